@@ -1,0 +1,120 @@
+#include "app/languages.h"
+
+#include "platform/profile.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr std::u16string_view kLanguageSection = u"Language";
+constexpr std::size_t kNameUnits = kLangEntryUnits - 1;
+
+// The controls of the main window that take entries 3, 4, ... 13 in this order.
+constexpr int kLanguageControls[] = {1028, 1029, 1032, 1000, 1009, 1038, 1012, 1, 1037, 1048, 1049};
+
+std::u16string ListKey(int k)
+{
+    std::u16string key;
+    for (char c : std::to_string(k))
+        key.push_back(static_cast<char16_t>(c));
+    return key;
+}
+
+bool SameNameIgnoringCase(std::u16string_view a, std::u16string_view b)
+{
+    auto fold = [](char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c; };
+    return std::ranges::equal(a, b, [&](char16_t x, char16_t y) { return fold(x) == fold(y); });
+}
+
+void ReadLanguageSection(LangTable& block, const Profile& profile)
+{
+    const std::u16string section(block.Text(kTxtLanguageName));
+    for (const LangKey& key : LanguageKeys())
+        block.SetText(key.entry, profile.GetString(section, key.key, u"", key.maxUnits + 1), key.maxUnits);
+}
+
+void WriteLanguageSection(const LangTable& block, const Profile& profile)
+{
+    const std::u16string section(block.Text(kTxtLanguageName));
+    for (const LangKey& key : LanguageKeys())
+        profile.WriteString(section, key.key, block.Text(key.entry, key.maxUnits));
+}
+
+} // namespace
+
+LanguageBlocks::LanguageBlocks()
+    : m_pLangTable(std::make_unique<std::array<LangTable, kMaxLanguages>>())
+{
+    (*m_pLangTable)[0] = BuiltInEnglish();
+    (*m_pLangTable)[1] = BuiltInChinese();
+    m_nLangCount = 2;
+}
+
+void LoadLanguages(LanguageBlocks& blocks, const Profile& profile)
+{
+    auto& tables = *blocks.m_pLangTable;
+    int n = 0;
+    for (int k = 1; k <= kMaxLanguages; ++k) {
+        const std::u16string name = profile.GetString(kLanguageSection, ListKey(k), u"", kNameUnits + 1);
+        if (name.empty())
+            continue;
+        tables[static_cast<std::size_t>(n)] = LangTable{};
+        tables[static_cast<std::size_t>(n)].SetText(kTxtLanguageName, name, kNameUnits);
+        ++n;
+    }
+
+    bool englishNeeded = true;
+    bool chineseNeeded = true;
+    for (int b = 0; b < n; ++b) {
+        LangTable& block = tables[static_cast<std::size_t>(b)];
+        ReadLanguageSection(block, profile);
+        const std::u16string_view name = block.Text(kTxtLanguageName);
+        if (SameNameIgnoringCase(name, BuiltInChinese().Text(kTxtLanguageName)))
+            chineseNeeded = false;
+        if (SameNameIgnoringCase(name, BuiltInEnglish().Text(kTxtLanguageName)))
+            englishNeeded = false;
+    }
+
+    blocks.m_nLangCount = n;
+    blocks.m_nCurLang = 0;
+    blocks.m_nAddedBuiltIns = 0;
+    // A built-in language is added only while a block is free: fifteen languages in the file leave
+    // room for English alone.
+    auto add = [&](const LangTable& builtIn) {
+        if (blocks.m_nLangCount >= kMaxLanguages)
+            return;
+        tables[static_cast<std::size_t>(blocks.m_nLangCount)] = builtIn;
+        blocks.m_nCurLang = blocks.m_nLangCount++;
+        ++blocks.m_nAddedBuiltIns;
+    };
+    if (englishNeeded)
+        add(BuiltInEnglish());
+    if (chineseNeeded)
+        add(BuiltInChinese());
+}
+
+void SaveLanguages(const LanguageBlocks& blocks, const Profile& profile)
+{
+    const int first = std::max(0, blocks.m_nLangCount - blocks.m_nAddedBuiltIns);
+    int key = 1;
+    for (int b = first; b < blocks.m_nLangCount; ++b) {
+        // Numbers that already name a language are kept, even after a gap in the list.
+        while (key <= kMaxLanguages && !profile.GetString(kLanguageSection, ListKey(key), u"", kNameUnits + 1).empty())
+            ++key;
+        if (key > kMaxLanguages)
+            return;
+        const LangTable& block = (*blocks.m_pLangTable)[static_cast<std::size_t>(b)];
+        profile.WriteString(kLanguageSection, ListKey(key), block.Text(kTxtLanguageName, kNameUnits));
+        WriteLanguageSection(block, profile);
+    }
+}
+
+void ApplyLanguage(const LanguageBlocks& blocks, LanguageTarget& target)
+{
+    const LangTable& table = blocks.Current();
+    target.SetCaption(table.Text(kTxtTitle));
+    int entry = kTxtOpen;
+    for (int control : kLanguageControls)
+        target.SetControlText(control, table.Text(entry++));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/lang_table.h"
+
+#include <memory>
+#include <string_view>
+
+class Profile;
+
+// The language blocks of the program: English and Simplified Chinese built in, up to 16 in all
+// read from the settings file, and the one the user picked.
+struct LanguageBlocks {
+    LanguageBlocks();
+
+    const LangTable& Current() const { return (*m_pLangTable)[static_cast<std::size_t>(m_nCurLang)]; }
+    // The text of an entry of the current language, running on into the next entry if it does.
+    std::u16string_view Text(int entry) const { return Current().Text(entry); }
+
+    std::unique_ptr<std::array<LangTable, kMaxLanguages>> m_pLangTable;
+    int m_nLangCount = 0;
+    int m_nCurLang = 0;
+    // How many built-in blocks LoadLanguages put behind the languages of the file (0..2).
+    int m_nAddedBuiltIns = 0;
+};
+
+// Fills the blocks from the "Language" section and the languages' own sections, then adds the
+// built-in languages that the file does not define.
+void LoadLanguages(LanguageBlocks& blocks, const Profile& profile);
+
+// Writes the built-in languages that LoadLanguages added into the file, each under the first
+// number of the "Language" section that names no language yet, with its whole section.
+void SaveLanguages(const LanguageBlocks& blocks, const Profile& profile);
+
+// The window whose texts follow the language: the main window's caption and its buttons.
+class LanguageTarget {
+public:
+    virtual ~LanguageTarget() = default;
+    virtual void SetCaption(std::u16string_view text) = 0;
+    // Returns false when the window has no such control; it is then skipped.
+    virtual bool SetControlText(int controlId, std::u16string_view text) = 0;
+};
+
+// Gives the caption and the eleven buttons of the main window their texts of the current language.
+void ApplyLanguage(const LanguageBlocks& blocks, LanguageTarget& target);

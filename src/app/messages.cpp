@@ -1,0 +1,27 @@
+#include "app/messages.h"
+
+#include "platform/message_box.h"
+
+namespace {
+
+int Show(MessageIcon icon, std::u16string_view format, std::initializer_list<FormatArg> args)
+{
+    return CurrentMessageBoxes().Show(icon, MessageButtons::Ok, FormatMessageText(format, args));
+}
+
+} // namespace
+
+int ShowWarning(std::u16string_view format, std::initializer_list<FormatArg> args)
+{
+    return Show(MessageIcon::Warning, format, args);
+}
+
+int ShowError(std::u16string_view format, std::initializer_list<FormatArg> args)
+{
+    return Show(MessageIcon::Error, format, args);
+}
+
+int ShowInfo(std::u16string_view format, std::initializer_list<FormatArg> args)
+{
+    return Show(MessageIcon::Information, format, args);
+}

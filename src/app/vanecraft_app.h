@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/languages.h"
+#include "platform/colorref.h"
+
+#include <string>
+#include <string_view>
+
+class CListCBmpView;
+class CMakeCBmpWnd;
+
+// The current drawing and background colours, shared by the editor, its frame and the text tools.
+extern COLORREF g_crCurColor;
+extern COLORREF g_crBkColor;
+
+// The program's single application object: its settings, read from the ini file beside the
+// program at start and written back at exit, the language blocks, and the windows that the
+// others reach each other through.
+class CVanecraftApp {
+public:
+    CVanecraftApp();
+    ~CVanecraftApp();
+
+    CVanecraftApp(const CVanecraftApp&) = delete;
+    CVanecraftApp& operator=(const CVanecraftApp&) = delete;
+
+    // Start-up: forms the ini path from the program file's path, loads the languages, then the
+    // settings.
+    void InitInstance(std::u16string_view programPath);
+    // Exit: writes the settings and the added languages back into the ini file.
+    void ExitInstance();
+
+    void LoadLanguages();
+    void SaveLanguages();
+    void LoadSettings();
+    void SaveSettings();
+
+    // The text of an entry of the current language.
+    std::u16string_view Text(int entry) const { return m_languages.Text(entry); }
+
+    // The application object of the running program: the one constructed last.
+    static CVanecraftApp& Instance();
+
+    std::u16string m_strAppDir;
+    std::u16string m_strIniPath;
+    int m_nSendDirect = 0;
+    std::u16string m_strSysFont;
+    int m_nSysFontW = 6;
+    int m_nSysFontH = 12;
+    int m_nChrGap = 2;
+    int m_nTxtBmpMode = 0;
+    CListCBmpView* m_pListView = nullptr;
+    CMakeCBmpWnd* m_pMakeWnd = nullptr;
+    LanguageBlocks m_languages;
+
+private:
+    CVanecraftApp* m_pPrevious;
+};
+
+// The folder of a program file and the ini file beside it: "D:\Tools\x.exe" gives "D:\Tools" and
+// "D:\Tools\Spinvane.ini". Both separators are understood; the ini path uses the one found.
+std::u16string ProgramFolder(std::u16string_view programPath);
+std::u16string IniPathBeside(std::u16string_view programPath);

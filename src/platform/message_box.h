@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The answers a message box can give, with the values of the Windows message box results.
+enum MessageResult : int {
+    IDOK = 1,
+    IDCANCEL = 2,
+    IDYES = 6,
+    IDNO = 7,
+};
+
+enum class MessageIcon { Warning, Error, Information, Question };
+
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+
+// Where the program's message boxes go. The running program shows them with Qt; a test installs
+// its own to read the texts and give the answers.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    virtual int Show(MessageIcon icon, MessageButtons buttons, std::u16string_view text) = 0;
+};
+
+// The message boxes in use; Qt's dialogs unless another is installed.
+MessageBoxes& CurrentMessageBoxes();
+
+// Installs the given message boxes (null puts Qt's back) and returns the ones that were in use.
+MessageBoxes* InstallMessageBoxes(MessageBoxes* boxes);

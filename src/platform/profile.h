@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// A settings file in the layout of a Windows profile (ini) file, stored as UTF-16 little-endian
+// text behind the FF FE mark. Every call reads or rewrites the file itself, as the Windows profile
+// calls do: nothing is cached between calls. Section and key names are compared without regard to
+// case, names and values are trimmed, and a write keeps every other line of the file as it was.
+class Profile {
+public:
+    explicit Profile(std::filesystem::path path);
+
+    const std::filesystem::path& Path() const { return m_path; }
+
+    // The value of the key as an integer: an optional sign followed by leading digits (anything
+    // after them is ignored, no digits give 0); the default when the key is absent or empty.
+    int GetInt(std::u16string_view section, std::u16string_view key, int defaultValue) const;
+
+    // The value of the key, or the default when the key is absent, cut to bufferSize - 1 units as
+    // a buffer of that size would hold it; its length is the length the profile call returns.
+    std::u16string GetString(std::u16string_view section, std::u16string_view key,
+                             std::u16string_view defaultValue, std::size_t bufferSize) const;
+
+    // Sets key = value in the section, creating the file, the section and the key as needed.
+    // Returns false when the file cannot be written; the old file is then left as it was.
+    bool WriteString(std::u16string_view section, std::u16string_view key, std::u16string_view value) const;
+
+    bool Exists() const;
+
+    // Creates an empty file holding only the FF FE mark. Returns false when it cannot.
+    bool CreateWithMark() const;
+
+private:
+    std::u16string ReadText() const;
+    bool WriteText(std::u16string_view text) const;
+
+    std::filesystem::path m_path;
+};
