@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/safe_file.h"
+
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <span>
+#include <sys/resource.h>
+#include <vector>
+
+// A fresh folder for the files of one test, removed with everything in it afterwards.
+class ScratchFolder {
+public:
+    std::filesystem::path File(const char* name) const
+    {
+        return std::filesystem::path(m_dir.path().toStdString()) / name;
+    }
+    std::size_t EntryCount() const
+    {
+        const std::filesystem::directory_iterator entries(m_dir.path().toStdString());
+        return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+inline void WriteBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
+{
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path)
+{
+    return ReadWholeFile(path).value_or(std::vector<std::uint8_t>{});
+}
+
+// While it lives, no file of this process can grow beyond `bytes`: a write past the limit fails
+// half-way, as on a full disk, instead of raising the signal that would end the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = nullptr;
+};
