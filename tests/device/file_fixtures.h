@@ -2,31 +2,42 @@
 
 #include "platform/safe_file.h"
 
-#include <QTemporaryDir>
-
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <span>
+#include <stdlib.h>
+#include <string>
 #include <sys/resource.h>
 #include <vector>
 
 // A fresh folder for the files of one test, removed with everything in it afterwards.
 class ScratchFolder {
 public:
-    std::filesystem::path File(const char* name) const
+    ScratchFolder()
     {
-        return std::filesystem::path(m_dir.path().toStdString()) / name;
+        std::string name = (std::filesystem::temp_directory_path() / "spinvane-XXXXXX").string();
+        m_path = mkdtemp(name.data()) ? name : std::string();
     }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        if (!m_path.empty())
+            std::filesystem::remove_all(m_path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    std::filesystem::path File(const char* name) const { return m_path / name; }
     std::size_t EntryCount() const
     {
-        const std::filesystem::directory_iterator entries(m_dir.path().toStdString());
+        const std::filesystem::directory_iterator entries(m_path);
         return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
     }
 
 private:
-    QTemporaryDir m_dir;
+    std::filesystem::path m_path;
 };
 
 inline void WriteBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
