@@ -1,17 +1,22 @@
 #include "device/device_image.h"
 
-#include "model/led_palette.h"
 #include "model/screen_set.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
 constexpr int kPlanes = 3;
+constexpr int kBitsPerPixel = 3;
+// Eight pixels of three bits fill three bytes; a row of 256 pixels is 96 bytes.
+constexpr int kPixelsPerGroup = 8;
+constexpr int kBytesPerGroup = 3;
+constexpr std::size_t kPackedRowBytes = kScreenColumns / kPixelsPerGroup * kBytesPerGroup;
 
-using ScreenColours = std::array<COLORREF, kScreenPixels>;
-using ColumnPlanes = std::array<std::array<std::uint32_t, kPlanes>, kScreenColumns>;
+// The palette index of every pixel of one row, by column.
+using RowIndices = std::array<std::uint32_t, kScreenColumns>;
+// Plane p of every column, by column number: bit j of planes[p][c] is index bit p of LED j.
+using ColumnPlanes = std::array<std::array<std::uint32_t, kScreenColumns>, kPlanes>;
 
 // LED j of a column is row 31 − j: LED 0 is the innermost ring.
 constexpr int RowOfLed(int led)
@@ -39,41 +44,67 @@ std::uint32_t ReadWord(const std::uint8_t* at)
            (static_cast<std::uint32_t>(at[2]) << 16) | (static_cast<std::uint32_t>(at[3]) << 24);
 }
 
-// The three bit planes of every column of a screen. A colour outside the palette lights all three.
-ColumnPlanes PlanesOf(const ScreenColours& colours)
+void UnpackRow(const std::uint8_t* packed, RowIndices& indices)
 {
-    ColumnPlanes planes{};
-    for (int led = 0; led < kScreenRows; ++led) {
-        const COLORREF* row = colours.data() + RowOfLed(led) * kScreenColumns;
-        for (int c = 0; c < kScreenColumns; ++c) {
-            const auto index = static_cast<std::uint32_t>(PaletteIndex(row[c])) & 7u;
-            for (int p = 0; p < kPlanes; ++p)
-                planes[c][p] |= ((index >> p) & 1u) << led;
-        }
+    for (int c = 0; c < kScreenColumns; c += kPixelsPerGroup, packed += kBytesPerGroup) {
+        const std::uint32_t bits = packed[0] | (packed[1] << 8) | (packed[2] << 16);
+        for (int k = 0; k < kPixelsPerGroup; ++k)
+            indices[c + k] = (bits >> (kBitsPerPixel * k)) & 7u;
     }
-    return planes;
+}
+
+void PackRow(const RowIndices& indices, std::uint8_t* packed)
+{
+    for (int c = 0; c < kScreenColumns; c += kPixelsPerGroup, packed += kBytesPerGroup) {
+        std::uint32_t bits = 0;
+        for (int k = 0; k < kPixelsPerGroup; ++k)
+            bits |= indices[c + k] << (kBitsPerPixel * k);
+        packed[0] = static_cast<std::uint8_t>(bits);
+        packed[1] = static_cast<std::uint8_t>(bits >> 8);
+        packed[2] = static_cast<std::uint8_t>(bits >> 16);
+    }
+}
+
+// Row after row, so that a whole row of columns is worked at once.
+void PlanesOf(const std::uint8_t* packedScreen, ColumnPlanes& planes)
+{
+    RowIndices indices;
+    for (auto& plane : planes)
+        plane.fill(0);
+    for (int led = 0; led < kScreenRows; ++led) {
+        UnpackRow(packedScreen + static_cast<std::size_t>(RowOfLed(led)) * kPackedRowBytes, indices);
+        for (int p = 0; p < kPlanes; ++p)
+            for (int c = 0; c < kScreenColumns; ++c)
+                planes[p][c] |= ((indices[c] >> p) & 1u) << led;
+    }
+}
+
+void PackPlanes(const ColumnPlanes& planes, std::uint8_t* packedScreen)
+{
+    RowIndices indices;
+    for (int led = 0; led < kScreenRows; ++led) {
+        for (int c = 0; c < kScreenColumns; ++c)
+            indices[c] = ((planes[0][c] >> led) & 1u) | (((planes[1][c] >> led) & 1u) << 1) |
+                         (((planes[2][c] >> led) & 1u) << 2);
+        PackRow(indices, packedScreen + static_cast<std::size_t>(RowOfLed(led)) * kPackedRowBytes);
+    }
 }
 
 void WriteBlock(std::uint8_t* block, const ColumnPlanes& planes, bool counterClockwise)
 {
     for (int t = 0; t < kScreenColumns; ++t, block += kColumnRecordBytes) {
-        const auto& column = planes[ColumnSent(t, counterClockwise)];
+        const int c = ColumnSent(t, counterClockwise);
         for (int p = 0; p < kPlanes; ++p)
-            WriteWord(block + 4 * p, column[p]);
+            WriteWord(block + 4 * p, planes[p][c]);
     }
 }
 
-void ReadBlock(const std::uint8_t* block, bool counterClockwise, ScreenColours& colours)
+void ReadBlock(const std::uint8_t* block, bool counterClockwise, ColumnPlanes& planes)
 {
     for (int t = 0; t < kScreenColumns; ++t, block += kColumnRecordBytes) {
         const int c = ColumnSent(t, counterClockwise);
-        const std::uint32_t red = ReadWord(block);
-        const std::uint32_t green = ReadWord(block + 4);
-        const std::uint32_t blue = ReadWord(block + 8);
-        for (int led = 0; led < kScreenRows; ++led) {
-            const std::uint32_t index = ((red >> led) & 1u) | (((green >> led) & 1u) << 1) | (((blue >> led) & 1u) << 2);
-            colours[RowOfLed(led) * kScreenColumns + c] = LedPalette[index];
-        }
+        for (int p = 0; p < kPlanes; ++p)
+            planes[p][c] = ReadWord(block + 4 * p);
     }
 }
 
@@ -91,10 +122,10 @@ int BuildDeviceImage(ImageBuffer& buffer, const CCBmpData& screens, bool counter
     buffer[kScreenCountByte] = static_cast<std::uint8_t>(count);
     buffer[kDirectionByte] = counterClockwise ? kCounterClockwiseMark : 0;
 
-    ScreenColours colours;
+    ColumnPlanes planes;
     for (int i = 0; i < count; ++i) {
-        screens.UnpackPixels(screens.Screen(i), colours.data());
-        WriteBlock(buffer.data() + ImageLength(i), PlanesOf(colours), counterClockwise);
+        PlanesOf(screens.Screen(i), planes);
+        WriteBlock(buffer.data() + ImageLength(i), planes, counterClockwise);
     }
     const std::size_t length = ImageLength(count);
     std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(length), buffer.end(), std::uint8_t{0});
@@ -107,10 +138,10 @@ int LoadDeviceImage(CCBmpData& screens, const ImageBuffer& buffer)
     const bool counterClockwise = ImageTurnsCounterClockwise(buffer);
     screens.SetCount(count);
 
-    ScreenColours colours;
+    ColumnPlanes planes;
     for (int i = 0; i < count; ++i) {
-        ReadBlock(buffer.data() + ImageLength(i), counterClockwise, colours);
-        screens.PackPixels(colours.data(), screens.Screen(i));
+        ReadBlock(buffer.data() + ImageLength(i), counterClockwise, planes);
+        PackPlanes(planes, screens.Screen(i));
     }
     return count;
 }
