@@ -51,9 +51,10 @@ constexpr ImageHeader kImageHeaderTemplate = MakeImageHeaderTemplate();
 // Writes the header template over the first 256 bytes of the buffer.
 void InitImageHeader(ImageBuffer& buffer);
 
-// The image is made from the set's packed screens as they stand: the set keeps every pixel as the
-// three bits of its palette index (a colour outside the palette became white when it was packed),
-// and a column record spreads exactly those bits over its three planes.
+// Building and loading work on the set's packed screens as they stand: the program's set keeps every
+// pixel as the three bits of its palette index (a colour outside the palette became white when it
+// was packed), which are exactly the bits a column record spreads over its three planes. The set
+// must hold the fan's three bits a pixel.
 
 // Builds the image of the first 21 screens of the set, in the order of columns the fan turning
 // the given way shows them, and zero-fills the rest of the buffer. Returns the image's length.
