@@ -73,9 +73,11 @@ void PlanesOf(const std::uint8_t* packedScreen, ColumnPlanes& planes)
         plane.fill(0);
     for (int led = 0; led < kScreenRows; ++led) {
         UnpackRow(packedScreen + static_cast<std::size_t>(RowOfLed(led)) * kPackedRowBytes, indices);
-        for (int p = 0; p < kPlanes; ++p)
-            for (int c = 0; c < kScreenColumns; ++c)
-                planes[p][c] |= ((indices[c] >> p) & 1u) << led;
+        for (int c = 0; c < kScreenColumns; ++c) {
+            planes[0][c] |= (indices[c] & 1u) << led;
+            planes[1][c] |= ((indices[c] >> 1) & 1u) << led;
+            planes[2][c] |= ((indices[c] >> 2) & 1u) << led;
+        }
     }
 }
 
