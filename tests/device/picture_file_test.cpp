@@ -1,7 +1,10 @@
 #include "device/picture_file.h"
 
-#include "file_fixtures.h"
+// The model's headers come before Qt's, whose keyword macros would rename the undo slots.
 #include "screen_fixtures.h"
+
+#include "file_fixtures.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +33,7 @@ COLORREF NumberedColour(std::size_t n)
 }
 
 struct PictureFileTest : ::testing::Test {
-    ScratchFolder folder;
+    TempDir folder;
 };
 
 TEST_F(PictureFileTest, ASavedScreenIsOneFourByteRecordPerPixelInPixelOrder)
@@ -38,7 +41,7 @@ TEST_F(PictureFileTest, ASavedScreenIsOneFourByteRecordPerPixelInPixelOrder)
     ScreenColours colours{};
     colours[0] = LedPalette[kPaletteRed];
     colours[kScreenColumns + 1] = LedPalette[6]; // cyan at (1, 1)
-    const auto path = folder.File("red.PIC");
+    const auto path = folder.Path("red.PIC");
 
     ASSERT_TRUE(WritePictureFile(path, colours));
 
@@ -46,15 +49,15 @@ TEST_F(PictureFileTest, ASavedScreenIsOneFourByteRecordPerPixelInPixelOrder)
     expected[1] = 0xFF;
     expected[4 * 257 + 2] = 0xFF;
     expected[4 * 257 + 3] = 0xFF;
-    EXPECT_EQ(FileBytes(path), expected);
+    EXPECT_EQ(ReadBytes(path), expected);
 }
 
 TEST_F(PictureFileTest, WritingSomethingOtherThanAWholeScreenFailsAndCreatesNothing)
 {
     const std::vector<COLORREF> partial(100, LedPalette[kPaletteWhite]);
-    EXPECT_FALSE(WritePictureFile(folder.File("none.PIC"), {}));
-    EXPECT_FALSE(WritePictureFile(folder.File("part.PIC"), partial));
-    EXPECT_EQ(folder.EntryCount(), 0u);
+    EXPECT_FALSE(WritePictureFile(folder.Path("none.PIC"), {}));
+    EXPECT_FALSE(WritePictureFile(folder.Path("part.PIC"), partial));
+    EXPECT_EQ(EntriesBeside(folder.Path("none.PIC")), 0u);
 }
 
 TEST_F(PictureFileTest, FilesFrom1024To65536BytesAreReadWhole)
@@ -65,7 +68,7 @@ TEST_F(PictureFileTest, FilesFrom1024To65536BytesAreReadWhole)
     };
     for (const Case c : {Case{0, false}, Case{1023, false}, Case{1024, true}, Case{32768, true},
                          Case{65536, true}, Case{65537, false}}) {
-        const auto path = folder.File("sized.PIC");
+        const auto path = folder.Path("sized.PIC");
         const Bytes file = NumberedRecords(c.length);
         WriteBytes(path, file);
         const Bytes previous{1, 2, 3};
@@ -75,7 +78,7 @@ TEST_F(PictureFileTest, FilesFrom1024To65536BytesAreReadWhole)
         EXPECT_EQ(body, c.accepted ? file : previous) << "a refused length leaves the last body as it was";
     }
     Bytes body;
-    EXPECT_FALSE(ReadPictureFile(folder.File("missing.PIC"), body));
+    EXPECT_FALSE(ReadPictureFile(folder.Path("missing.PIC"), body));
 }
 
 TEST_F(PictureFileTest, AShortReadForgetsTheBody)
@@ -118,7 +121,7 @@ TEST_F(PictureFileTest, AScreenWrittenAndReadBackHasTheSameColours)
     CCBmpData set;
     FillRandomScreens(set, 1, 4);
     const ScreenColours colours = ColoursOf(set, 0);
-    const auto path = folder.File("round.PIC");
+    const auto path = folder.Path("round.PIC");
     ASSERT_TRUE(WritePictureFile(path, colours));
 
     Bytes body;
@@ -130,7 +133,7 @@ TEST_F(PictureFileTest, AScreenWrittenAndReadBackHasTheSameColours)
 
 TEST_F(PictureFileTest, AWriteThatFailsHalfWayKeepsThePreviousFile)
 {
-    const auto path = folder.File("kept.PIC");
+    const auto path = folder.Path("kept.PIC");
     ScreenColours black{};
     ASSERT_TRUE(WritePictureFile(path, black));
     ScreenColours white;
@@ -139,8 +142,8 @@ TEST_F(PictureFileTest, AWriteThatFailsHalfWayKeepsThePreviousFile)
         const FileSizeLimit diskFullAfter(4096);
         EXPECT_FALSE(WritePictureFile(path, white));
     }
-    EXPECT_EQ(FileBytes(path), Bytes(32768, 0));
-    EXPECT_EQ(folder.EntryCount(), 1u);
+    EXPECT_EQ(ReadBytes(path), Bytes(32768, 0));
+    EXPECT_EQ(EntriesBeside(path), 1u);
 }
 
 } // namespace

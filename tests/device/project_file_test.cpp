@@ -1,7 +1,10 @@
 #include "device/project_images.h"
 
-#include "file_fixtures.h"
+// The model's headers come before Qt's, whose keyword macros would rename the undo slots.
 #include "screen_fixtures.h"
+
+#include "file_fixtures.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +23,7 @@ Bytes ImageBytes(const ImageBuffer& image, std::size_t length)
 }
 
 struct ProjectFileTest : ::testing::Test {
-    ScratchFolder folder;
+    TempDir folder;
     ProjectImages images;
     CCBmpData set;
 
@@ -53,7 +56,7 @@ TEST_P(ProjectFileCheck, AcceptsOrRefusesWithItsReasonAndKeepsTheSavedState)
         file[128] = c.count;
     for (std::size_t i = c.changedFrom; i < c.changedTo; ++i)
         file[i] ^= 0x5A;
-    const auto path = folder.File("project.Bin");
+    const auto path = folder.Path("project.Bin");
     WriteBytes(path, file);
     const ImageBuffer saved = KeepSomeSavedState();
     const Bytes screensBefore = PackedScreens(set);
@@ -95,9 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProjectFileTest, AFileThatCannotBeOpenedIsRefusedWithoutAReason)
 {
-    EXPECT_EQ(images.CheckProjectFile(folder.File("missing.Bin")), ProjectFileError::Open);
-    std::filesystem::create_directory(folder.File("folder.Bin"));
-    EXPECT_EQ(images.CheckProjectFile(folder.File("folder.Bin")), ProjectFileError::Open);
+    EXPECT_EQ(images.CheckProjectFile(folder.Path("missing.Bin")), ProjectFileError::Open);
+    std::filesystem::create_directory(folder.Path("folder.Bin"));
+    EXPECT_EQ(images.CheckProjectFile(folder.Path("folder.Bin")), ProjectFileError::Open);
 }
 
 TEST_F(ProjectFileTest, NoMoreBytesAreReadThanTheFileLengthAndFewerAreAReadError)
@@ -120,10 +123,10 @@ TEST_F(ProjectFileTest, SavingAndOpeningGivesTheSameBytesAndNothingCountsAsModif
 {
     for (bool counterClockwise : {false, true}) {
         FillRandomScreens(set, counterClockwise ? 21 : 4, 9);
-        const auto path = folder.File("round.Bin");
+        const auto path = folder.Path("round.Bin");
 
         ASSERT_EQ(images.SaveProjectFile(path, set, counterClockwise), ProjectFileError::None);
-        const Bytes written = FileBytes(path);
+        const Bytes written = ReadBytes(path);
         ASSERT_EQ(written.size(), ImageLength(set.m_nCount));
         EXPECT_EQ(written, ImageBytes(images.WorkingImage(), written.size()));
         EXPECT_TRUE(images.SavedImage() == images.WorkingImage());
@@ -142,10 +145,10 @@ TEST_F(ProjectFileTest, SavingAndOpeningGivesTheSameBytesAndNothingCountsAsModif
 
 TEST_F(ProjectFileTest, ASaveThatFailsHalfWayKeepsThePreviousFileAndTheSavedState)
 {
-    const auto path = folder.File("kept.Bin");
+    const auto path = folder.Path("kept.Bin");
     FillRandomScreens(set, 1, 2);
     ASSERT_EQ(images.SaveProjectFile(path, set, false), ProjectFileError::None);
-    const Bytes previous = FileBytes(path);
+    const Bytes previous = ReadBytes(path);
     const ImageBuffer saved = images.SavedImage();
 
     FillRandomScreens(set, 21, 3);
@@ -154,8 +157,8 @@ TEST_F(ProjectFileTest, ASaveThatFailsHalfWayKeepsThePreviousFileAndTheSavedStat
         EXPECT_EQ(images.SaveProjectFile(path, set, false), ProjectFileError::Write);
     }
 
-    EXPECT_EQ(FileBytes(path), previous);
-    EXPECT_EQ(folder.EntryCount(), 1u) << "no part-written file is left beside the project";
+    EXPECT_EQ(ReadBytes(path), previous);
+    EXPECT_EQ(EntriesBeside(path), 1u) << "no part-written file is left beside the project";
     EXPECT_TRUE(images.SavedImage() == saved);
     EXPECT_TRUE(images.IsModified(set, false));
 }
@@ -163,7 +166,7 @@ TEST_F(ProjectFileTest, ASaveThatFailsHalfWayKeepsThePreviousFileAndTheSavedStat
 TEST_F(ProjectFileTest, ASaveIntoAFolderThatDoesNotExistFails)
 {
     const ImageBuffer saved = KeepSomeSavedState();
-    EXPECT_EQ(images.SaveProjectFile(folder.File("no/such/folder.Bin"), set, false), ProjectFileError::Write);
+    EXPECT_EQ(images.SaveProjectFile(folder.Path("no/such/folder.Bin"), set, false), ProjectFileError::Write);
     EXPECT_TRUE(images.SavedImage() == saved);
 }
 
