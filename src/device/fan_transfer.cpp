@@ -1,0 +1,102 @@
+#include "device/fan_transfer.h"
+
+#include "device/chunk_transfer.h"
+#include "device/handshake.h"
+#include "device/project_images.h"
+#include "model/screen_set.h"
+
+FanTransfer::FanTransfer(HidLink& link, FanTransferListener& listener, UiPoster& poster, TransferClock& clock)
+    : m_link(link)
+    , m_listener(listener)
+    , m_clock(clock)
+    , m_opened(clock.Now())
+    , m_pImage(std::make_unique<ImageBuffer>())
+    , m_worker(poster)
+{
+}
+
+FanTransfer::~FanTransfer()
+{
+    WaitForEnd();
+}
+
+void FanTransfer::PollDevice()
+{
+    if (m_clock.Now() - m_opened < FanTiming::kPollStartGuard || IsBusy())
+        return;
+    m_bDevicePresent = m_link.FindUsb(kFanProductId) != 0;
+    if (m_bDevicePresent != m_bIndicatorPresent) {
+        m_bIndicatorPresent = m_bDevicePresent;
+        m_listener.ShowFanPresent(m_bDevicePresent);
+    }
+    m_listener.EnableSend(m_bDevicePresent);
+}
+
+bool FanTransfer::OnSend(const CCBmpData& screens, bool counterClockwise, ProjectImages& images)
+{
+    if (!m_bDevicePresent || IsBusy())
+        return false;
+    if (screens.m_nCount == 0) {
+        m_listener.ShowMessage(FanMessage::NoDataSend);
+        return false;
+    }
+    // The previous worker has cleared the busy flag and is at most posting its last news.
+    m_worker.Join();
+    m_nImageLen = images.BuildWorkingImage(screens, counterClockwise);
+    *m_pImage = images.WorkingImage();
+    m_link.FindUsb(kFanProductId);
+    switch (Handshake(m_link, m_clock)) {
+    case HandshakeResult::ReadFailed:
+        m_listener.ShowMessage(FanMessage::UsbReadError);
+        return false;
+    case HandshakeResult::EchoDiffers:
+        m_listener.ShowMessage(FanMessage::HandshakeFailed);
+        return false;
+    case HandshakeResult::Accepted:
+        break;
+    }
+    m_clock.Wait(FanTiming::kAfterHandshake);
+    m_listener.EnableSend(false);
+    m_bBusy = true;
+    m_worker.Start([this] { SendThread(); });
+    return true;
+}
+
+void FanTransfer::WaitForEnd()
+{
+    m_worker.Join();
+}
+
+void FanTransfer::SendThread()
+{
+    FanTransferListener& listener = m_listener;
+    const int chunks = ChunkCount(m_nImageLen);
+    m_worker.Post([&listener, chunks] { listener.SetProgressRange(chunks); });
+    PostNotice(TransferNotice::Started, 0);
+    const ChunkOutcome outcome = SendChunks(m_link, m_clock, *m_pImage, m_nImageLen,
+                                            [this](int chunk) { PostNotice(TransferNotice::Progress, chunk); });
+    PostNotice(TransferNotice::Ended, 0);
+    if (outcome == ChunkOutcome::AllEchoed) {
+        ShowFromWorker(FanMessage::SendOk);
+        m_bBusy = false;
+        return;
+    }
+    if (outcome == ChunkOutcome::NoAnswer)
+        ShowFromWorker(FanMessage::UsbReadError);
+    ShowFromWorker(FanMessage::SendFailure);
+    m_bBusy = false;
+    m_worker.Post([&listener] { listener.EnableSend(true); });
+    PostNotice(TransferNotice::Progress, 0);
+}
+
+void FanTransfer::PostNotice(TransferNotice notice, int chunk)
+{
+    FanTransferListener& listener = m_listener;
+    m_worker.Post([&listener, notice, chunk] { listener.OnTransferNotice(notice, chunk); });
+}
+
+void FanTransfer::ShowFromWorker(FanMessage message)
+{
+    FanTransferListener& listener = m_listener;
+    m_worker.Call([&listener, message] { listener.ShowMessage(message); });
+}

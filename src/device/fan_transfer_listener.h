@@ -1,0 +1,38 @@
+#pragma once
+
+// What the transfer tells the main window. Every call arrives on the user-interface thread.
+
+// The messages of a send; the window shows each in the current language, "Send OK." with the
+// information icon and the others with the warning icon.
+enum class FanMessage {
+    NoDataSend,      // "No Data Send!"
+    UsbReadError,    // "USB Read Data Error!"
+    HandshakeFailed, // "Handshake was not successful,communication failure!"
+    SendFailure,     // "Send Failure!"
+    SendOk,          // "Send OK."
+};
+
+// The news of a running transfer, numbered as the window's transfer message numbers them.
+enum class TransferNotice {
+    // Disable the screen list and the editor frame, show the wait cursor.
+    Started = 0,
+    // Set the progress bar to the chunk number that goes out now (0 resets it after a failure).
+    Progress = 2,
+    // End the wait cursor, enable the screen list and the editor frame again.
+    Ended = 3,
+};
+
+class FanTransferListener {
+public:
+    virtual ~FanTransferListener() = default;
+
+    // The connection indicator: the green plug when the fan is present, the red one when not.
+    // Called only when it changes; the window starts with the red one.
+    virtual void ShowFanPresent(bool present) = 0;
+    virtual void EnableSend(bool enable) = 0;
+    // The progress bar runs from 1 to this number of chunks.
+    virtual void SetProgressRange(int chunks) = 0;
+    virtual void OnTransferNotice(TransferNotice notice, int chunk) = 0;
+    // Shows the message and returns when the user has answered it.
+    virtual void ShowMessage(FanMessage message) = 0;
+};

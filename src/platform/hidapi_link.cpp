@@ -1,0 +1,110 @@
+#include "platform/hidapi_link.h"
+
+#include <hidapi/hidapi.h>
+
+#include <mutex>
+
+namespace {
+
+// Report ID and the fan's 64 data bytes.
+constexpr std::size_t kWireReportBytes = 65;
+constexpr std::size_t kDataBytes = kWireReportBytes - 1;
+// More queued answers than this are not stale answers but a fan that keeps talking.
+constexpr int kMaxLateAnswers = 64;
+
+// hidapi's library-wide state lives as long as any link does.
+std::mutex g_libraryMutex;
+int g_nLinks = 0;
+
+void UseLibrary()
+{
+    const std::lock_guard lock(g_libraryMutex);
+    if (g_nLinks++ == 0)
+        hid_init();
+}
+
+void ReleaseLibrary()
+{
+    const std::lock_guard lock(g_libraryMutex);
+    if (--g_nLinks == 0)
+        hid_exit();
+}
+
+} // namespace
+
+HidapiLink::HidapiLink(std::chrono::milliseconds readTimeout)
+    : m_readTimeout(readTimeout)
+{
+    UseLibrary();
+}
+
+HidapiLink::~HidapiLink()
+{
+    Close();
+    ReleaseLibrary();
+}
+
+int HidapiLink::FindUsb(int id)
+{
+    // Product id 0 would match every HID device.
+    if (id <= 0 || id > 0xFFFF) {
+        Close();
+        return 0;
+    }
+    hid_device_info* const found = hid_enumerate(0, static_cast<unsigned short>(id));
+    bool stillConnected = false;
+    for (const hid_device_info* device = found; device; device = device->next)
+        if (m_strPath == device->path)
+            stillConnected = true;
+    if (!stillConnected)
+        Close();
+    for (const hid_device_info* device = found; device && !IsOpen(); device = device->next) {
+        m_pDevice = hid_open_path(device->path);
+        if (m_pDevice)
+            m_strPath = device->path;
+    }
+    hid_free_enumeration(found);
+    return IsOpen() ? 1 : 0;
+}
+
+bool HidapiLink::Write(unsigned char* report)
+{
+    if (!IsOpen())
+        return false;
+    DiscardLateAnswers();
+    const int written = hid_write(m_pDevice, report, kWireReportBytes);
+    if (written < 0) {
+        Close();
+        return false;
+    }
+    return static_cast<std::size_t>(written) == kWireReportBytes;
+}
+
+bool HidapiLink::Read(unsigned char* report)
+{
+    if (!IsOpen())
+        return false;
+    const int read = hid_read_timeout(m_pDevice, report + 1, kDataBytes, static_cast<int>(m_readTimeout.count()));
+    if (read < 0) {
+        Close();
+        return false;
+    }
+    report[0] = 0;
+    return read > 0;
+}
+
+void HidapiLink::Close()
+{
+    if (m_pDevice)
+        hid_close(m_pDevice);
+    m_pDevice = nullptr;
+    m_strPath.clear();
+}
+
+void HidapiLink::DiscardLateAnswers()
+{
+    unsigned char scrap[kDataBytes];
+    for (int i = 0; i < kMaxLateAnswers; ++i)
+        if (hid_read_timeout(m_pDevice, scrap, kDataBytes, 0) <= 0)
+            return;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/hid_link.h"
+
+#include <chrono>
+#include <string>
+
+struct hid_device_;
+
+// The fan over USB through hidapi. The fan speaks unnumbered reports (report ID 0) of 64 data bytes
+// each way: a write sends the report ID and the 64 bytes, a read fills bytes 1..64.
+class HidapiLink final : public HidLink {
+public:
+    // Long enough for any answer of a working fan, short enough that a silent one ends the
+    // transfer with a read error instead of hanging the program.
+    static constexpr std::chrono::milliseconds kReadTimeout{1000};
+
+    explicit HidapiLink(std::chrono::milliseconds readTimeout = kReadTimeout);
+    ~HidapiLink() override;
+    HidapiLink(const HidapiLink&) = delete;
+    HidapiLink& operator=(const HidapiLink&) = delete;
+
+    // Keeps the device it found open while it stays connected; a device that went away is closed
+    // and the next connected one with the product id is opened.
+    int FindUsb(int id) override;
+    bool Write(unsigned char* report) override;
+    bool Read(unsigned char* report) override;
+
+    bool IsOpen() const { return m_pDevice != nullptr; }
+
+private:
+    void Close();
+    // Answers that came after their read gave up would otherwise be taken for the answer to the
+    // next report.
+    void DiscardLateAnswers();
+
+    std::chrono::milliseconds m_readTimeout;
+    hid_device_* m_pDevice = nullptr;
+    std::string m_strPath;
+};
