@@ -1,0 +1,55 @@
+#include "platform/hidapi_link.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <iterator>
+
+namespace {
+
+// The files this process holds open.
+std::size_t OpenFiles()
+{
+    const std::filesystem::directory_iterator entries("/proc/self/fd");
+    return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
+}
+
+// The machines the tests run on have no fan; what is checked is that the link behaves without one.
+TEST(HidapiLinkTest, WithoutAFanNothingIsFoundReadOrWritten)
+{
+    HidapiLink link;
+    std::array<unsigned char, kHidReportBytes> report{};
+    report[1] = 0x3F;
+
+    EXPECT_EQ(link.FindUsb(kFanProductId), 0);
+    EXPECT_FALSE(link.IsOpen());
+    EXPECT_FALSE(link.Write(report.data()));
+    EXPECT_FALSE(link.Read(report.data()));
+}
+
+// Product id 0 would match every HID device of the machine.
+TEST(HidapiLinkTest, IdsOutsideTheProductIdRangeFindNothing)
+{
+    HidapiLink link;
+    for (const int id : {0, -1, 0x10000, 0x1AC01})
+        EXPECT_EQ(link.FindUsb(id), 0) << id;
+    EXPECT_FALSE(link.IsOpen());
+}
+
+TEST(HidapiLinkTest, PollingAndRecreatingLinksLeaksNoHandle)
+{
+    {
+        HidapiLink warmUp;
+        warmUp.FindUsb(kFanProductId);
+    }
+    const std::size_t before = OpenFiles();
+    for (int i = 0; i < 20; ++i) {
+        HidapiLink link;
+        for (int poll = 0; poll < 5; ++poll)
+            link.FindUsb(kFanProductId);
+    }
+    EXPECT_EQ(OpenFiles(), before);
+}
+
+} // namespace
