@@ -1,0 +1,221 @@
+#pragma once
+
+#include "device/fan_transfer.h"
+#include "device/hid_report.h"
+#include "platform/fan_simulator.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+// What happened, in order, across threads.
+class Journal {
+public:
+    void Add(std::string entry)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_entries.push_back(std::move(entry));
+    }
+    std::vector<std::string> Entries() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_entries;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_entries;
+};
+
+// A clock that never waits: a wait only moves its time on and is noted in the journal.
+class FakeClock final : public TransferClock {
+public:
+    explicit FakeClock(Journal& journal)
+        : m_journal(journal)
+    {
+    }
+    TimePoint Now() override
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_now;
+    }
+    void Wait(std::chrono::milliseconds duration) override
+    {
+        Advance(duration);
+        m_journal.Add("wait " + std::to_string(duration.count()));
+    }
+    void Advance(std::chrono::milliseconds duration)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_now += duration;
+    }
+
+private:
+    Journal& m_journal;
+    std::mutex m_mutex;
+    TimePoint m_now{};
+};
+
+// The simulated fan, each call of the link noted in the journal.
+class JournalLink final : public HidLink {
+public:
+    JournalLink(FanSimulator& fan, Journal& journal)
+        : m_fan(fan)
+        , m_journal(journal)
+    {
+    }
+    int FindUsb(int id) override
+    {
+        m_journal.Add("find");
+        return m_fan.FindUsb(id);
+    }
+    bool Write(unsigned char* report) override
+    {
+        m_journal.Add("write");
+        return m_fan.Write(report);
+    }
+    bool Read(unsigned char* report) override
+    {
+        m_journal.Add("read");
+        return m_fan.Read(report);
+    }
+
+private:
+    FanSimulator& m_fan;
+    Journal& m_journal;
+};
+
+// The test thread's event queue: calls posted from any thread run when the test runs them.
+class QueuedCalls final : public UiPoster {
+public:
+    void Post(std::function<void()> call) override
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_calls.push_back(std::move(call));
+        }
+        m_posted.notify_all();
+    }
+    // Runs the oldest queued call, waiting a little for one when there is none.
+    void RunNext()
+    {
+        std::function<void()> call;
+        {
+            std::unique_lock lock(m_mutex);
+            if (!m_posted.wait_for(lock, 10ms, [this] { return !m_calls.empty(); }))
+                return;
+            call = std::move(m_calls.front());
+            m_calls.pop_front();
+        }
+        call();
+    }
+    void RunAll()
+    {
+        while (!Empty())
+            RunNext();
+    }
+    bool Empty() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_calls.empty();
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_posted;
+    std::deque<std::function<void()>> m_calls;
+};
+
+inline std::string NameOf(FanMessage message)
+{
+    switch (message) {
+    case FanMessage::NoDataSend:
+        return "NoDataSend";
+    case FanMessage::UsbReadError:
+        return "UsbReadError";
+    case FanMessage::HandshakeFailed:
+        return "HandshakeFailed";
+    case FanMessage::SendFailure:
+        return "SendFailure";
+    case FanMessage::SendOk:
+        return "SendOk";
+    }
+    return "?";
+}
+
+// Notes every call as text and whether all came on the thread that created it. It keeps no lock:
+// a call from another thread is a data race the thread sanitizer reports.
+class RecordingListener final : public FanTransferListener {
+public:
+    void ShowFanPresent(bool present) override { Note("present " + std::to_string(present)); }
+    void EnableSend(bool enable) override { Note("send " + std::to_string(enable)); }
+    void SetProgressRange(int chunks) override { Note("range " + std::to_string(chunks)); }
+    void OnTransferNotice(TransferNotice notice, int chunk) override
+    {
+        switch (notice) {
+        case TransferNotice::Started:
+            Note("started " + std::to_string(chunk));
+            break;
+        case TransferNotice::Progress:
+            Note("progress " + std::to_string(chunk));
+            break;
+        case TransferNotice::Ended:
+            Note("ended " + std::to_string(chunk));
+            break;
+        }
+    }
+    void ShowMessage(FanMessage message) override
+    {
+        Note("message " + NameOf(message));
+        if (onMessage)
+            onMessage(message);
+    }
+
+    std::vector<std::string> events;
+    bool allOnUiThread = true;
+    std::function<void(FanMessage)> onMessage;
+
+private:
+    void Note(std::string event)
+    {
+        allOnUiThread = allOnUiThread && std::this_thread::get_id() == m_uiThread;
+        events.push_back(std::move(event));
+    }
+
+    const std::thread::id m_uiThread = std::this_thread::get_id();
+};
+
+// Runs the queued calls as the window's event loop would, until the transfer has ended and all
+// its news has arrived.
+inline void RunTransfer(FanTransfer& transfer, QueuedCalls& ui)
+{
+    while (transfer.IsBusy())
+        ui.RunNext();
+    transfer.WaitForEnd();
+    ui.RunAll();
+}
+
+// The events of a transfer of `chunks` chunks up to chunk `last`, without its result.
+inline std::vector<std::string> TransferEvents(int chunks, int last)
+{
+    std::vector<std::string> events{"send 0", "range " + std::to_string(chunks), "started 0"};
+    for (int k = 1; k <= last; ++k)
+        events.push_back("progress " + std::to_string(k));
+    events.push_back("ended 0");
+    return events;
+}
+
+// The payloads the fan received, one after another, the handshake first.
+inline std::vector<std::uint8_t> PayloadsReceived(const FanSimulator& fan)
+{
+    std::vector<std::uint8_t> bytes;
+    for (const FanSimulator::Report& report : fan.ReceivedReports())
+        bytes.insert(bytes.end(), report.begin() + kPayloadByte, report.begin() + kPayloadByte + kPayloadBytes);
+    return bytes;
+}
