@@ -308,8 +308,10 @@ TEST(FanTransferRealTimingTest, OneScreenAtTheFansPaceThroughQtsEventLoop)
 
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(transfer.OnSend(screens, false, images));
-    while (transfer.IsBusy())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (transfer.IsBusy()) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(1ms);
+    }
     const auto elapsed = std::chrono::steady_clock::now() - start;
     transfer.WaitForEnd();
     QCoreApplication::processEvents();
