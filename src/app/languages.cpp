@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,9 +37,10 @@ void ReadLanguageSection(LangTable& block, const Profile& profile)
 
 void WriteLanguageSection(const LangTable& block, const Profile& profile)
 {
-    const std::u16string section(block.Text(kTxtLanguageName));
+    std::vector<Profile::Entry> entries;
     for (const LangKey& key : LanguageKeys())
-        profile.WriteString(section, key.key, block.Text(key.entry, key.maxUnits));
+        entries.push_back({key.key, block.Text(key.entry, key.maxUnits)});
+    profile.WriteStrings(block.Text(kTxtLanguageName), entries);
 }
 
 } // namespace

@@ -122,17 +122,15 @@ void CVanecraftApp::LoadSettings()
 void CVanecraftApp::SaveSettings()
 {
     // Every write produces a UTF-16 file with its FF FE mark, so a missing file is created marked.
-    const Profile profile(m_strIniPath);
-    const auto writeInt = [&](std::u16string_view key, int value) {
-        profile.WriteString(kSettingsSection, key, Decimal(value));
+    const std::u16string numbers[] = {
+        Decimal(m_nSendDirect),          Decimal(m_nSysFontW),           Decimal(m_nSysFontH),
+        Decimal(m_languages.m_nCurLang + 1), Decimal(PaletteIndexOf(g_crCurColor)), Decimal(PaletteIndexOf(g_crBkColor)),
+        Decimal(m_nChrGap),              Decimal(m_nTxtBmpMode),
     };
-    writeInt(u"SendDirect", m_nSendDirect);
-    profile.WriteString(kSettingsSection, u"SysFont", m_strSysFont);
-    writeInt(u"SysFontW", m_nSysFontW);
-    writeInt(u"SysFontH", m_nSysFontH);
-    writeInt(u"Lang", m_languages.m_nCurLang + 1);
-    writeInt(u"CurCIdx", PaletteIndexOf(g_crCurColor));
-    writeInt(u"CurBkCIdx", PaletteIndexOf(g_crBkColor));
-    writeInt(u"ChrGap", m_nChrGap);
-    writeInt(u"TxtBmpMode", m_nTxtBmpMode);
+    const Profile::Entry entries[] = {
+        {u"SendDirect", numbers[0]}, {u"SysFont", m_strSysFont},  {u"SysFontW", numbers[1]},
+        {u"SysFontH", numbers[2]},   {u"Lang", numbers[3]},       {u"CurCIdx", numbers[4]},
+        {u"CurBkCIdx", numbers[5]},  {u"ChrGap", numbers[6]},     {u"TxtBmpMode", numbers[7]},
+    };
+    Profile(m_strIniPath).WriteStrings(kSettingsSection, entries);
 }

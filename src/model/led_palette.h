@@ -18,9 +18,9 @@ constexpr int kPaletteWhite = 7;
 // is not an LED colour. Used as a set of three bits, −1 reads as all three set (white).
 constexpr int PaletteIndex(COLORREF colour)
 {
-    // A palette colour has each of its three bytes either 0 or 255 and nothing above them.
-    const COLORREF on = colour & 0x00808080u;
-    if (colour != (on | (on >> 1) | (on >> 2) | (on >> 3) | (on >> 4) | (on >> 5) | (on >> 6) | (on >> 7)))
+    // A palette colour has each of its three bytes either 0 or 255 and nothing above them: it equals
+    // the top bits of its bytes spread over their bytes.
+    if (colour != ((colour & 0x00808080u) >> 7) * 0xFFu)
         return -1;
     return static_cast<int>(((colour >> 7) & 1u) | ((colour >> 14) & 2u) | ((colour >> 21) & 4u));
 }

@@ -7,10 +7,12 @@
 
 namespace {
 
-// A colour outside the palette is stored as white, all three bits set.
+// The palette index as three bits; a colour outside the palette is stored as white, all three set.
+// Written without branches: packing runs over every pixel of a screen at each edit.
 std::uint32_t IndexBits(COLORREF colour)
 {
-    return static_cast<std::uint32_t>(PaletteIndex(colour)) & 7u;
+    const std::uint32_t index = ((colour >> 7) & 1u) | ((colour >> 14) & 2u) | ((colour >> 21) & 4u);
+    return colour == ((colour & 0x00808080u) >> 7) * 0xFFu ? index : 7u;
 }
 
 void PackThreeBits(const COLORREF* colours, std::uint8_t* packed)

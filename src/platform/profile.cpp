@@ -159,6 +159,23 @@ bool EndsWithLineBreak(std::u16string_view text)
     return text.empty() || text.back() == u'\n' || text.back() == u'\r';
 }
 
+void SetKey(std::u16string& text, std::u16string_view section, std::u16string_view key, std::u16string_view value)
+{
+    const KeyPlace place = FindKey(text, section, key);
+    if (place.keyFound) {
+        text.replace(place.valueBegin, place.valueEnd - place.valueBegin, value);
+    } else if (place.sectionFound) {
+        std::u16string line = std::u16string(key) + u"=" + std::u16string(value) + u"\r\n";
+        if (!EndsWithLineBreak(std::u16string_view(text).substr(0, place.insertAt)))
+            line.insert(0, u"\r\n");
+        text.insert(place.insertAt, line);
+    } else {
+        if (!EndsWithLineBreak(text))
+            text += u"\r\n";
+        text += u"[" + std::u16string(section) + u"]\r\n" + std::u16string(key) + u"=" + std::u16string(value) + u"\r\n";
+    }
+}
+
 } // namespace
 
 Profile::Profile(std::filesystem::path path)
@@ -203,20 +220,15 @@ std::u16string Profile::GetString(std::u16string_view section, std::u16string_vi
 
 bool Profile::WriteString(std::u16string_view section, std::u16string_view key, std::u16string_view value) const
 {
+    const Entry entry{key, value};
+    return WriteStrings(section, std::span(&entry, 1));
+}
+
+bool Profile::WriteStrings(std::u16string_view section, std::span<const Entry> entries) const
+{
     std::u16string text = ReadText();
-    const KeyPlace place = FindKey(text, section, key);
-    if (place.keyFound) {
-        text.replace(place.valueBegin, place.valueEnd - place.valueBegin, value);
-    } else if (place.sectionFound) {
-        std::u16string line = std::u16string(key) + u"=" + std::u16string(value) + u"\r\n";
-        if (!EndsWithLineBreak(std::u16string_view(text).substr(0, place.insertAt)))
-            line.insert(0, u"\r\n");
-        text.insert(place.insertAt, line);
-    } else {
-        if (!EndsWithLineBreak(text))
-            text += u"\r\n";
-        text += u"[" + std::u16string(section) + u"]\r\n" + std::u16string(key) + u"=" + std::u16string(value) + u"\r\n";
-    }
+    for (const Entry& entry : entries)
+        SetKey(text, section, entry.key, entry.value);
     return WriteText(text);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,14 @@ public:
     // Sets key = value in the section, creating the file, the section and the key as needed.
     // Returns false when the file cannot be written; the old file is then left as it was.
     bool WriteString(std::u16string_view section, std::u16string_view key, std::u16string_view value) const;
+
+    // Sets several keys of one section with a single rewrite of the file, as WriteString would one
+    // by one.
+    struct Entry {
+        std::u16string_view key;
+        std::u16string_view value;
+    };
+    bool WriteStrings(std::u16string_view section, std::span<const Entry> entries) const;
 
     bool Exists() const;
 
