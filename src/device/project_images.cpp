@@ -1,0 +1,51 @@
+#include "device/project_images.h"
+
+#include "device/input_file.h"
+#include "model/screen_set.h"
+#include "platform/safe_file.h"
+
+ProjectImages::ProjectImages()
+    : m_pImage(std::make_unique<ImageBuffer>())
+    , m_pSavedImage(std::make_unique<ImageBuffer>())
+{
+}
+
+int ProjectImages::BuildWorkingImage(const CCBmpData& screens, bool counterClockwise)
+{
+    m_nImageLen = BuildDeviceImage(*m_pImage, screens, counterClockwise);
+    return m_nImageLen;
+}
+
+void ProjectImages::KeepWorkingAsSaved()
+{
+    *m_pSavedImage = *m_pImage;
+}
+
+ProjectFileError ProjectImages::CheckProjectFile(const std::filesystem::path& path)
+{
+    InputFile file(path);
+    if (!file.IsOpen())
+        return ProjectFileError::Open;
+    const ProjectFileError error = ReadProjectImage(file.Stream(), file.Length(), *m_pImage);
+    if (error == ProjectFileError::None)
+        m_nImageLen = static_cast<int>(file.Length());
+    return error;
+}
+
+ProjectFileError ProjectImages::SaveProjectFile(const std::filesystem::path& path, const CCBmpData& screens,
+                                                bool counterClockwise)
+{
+    const int length = BuildWorkingImage(screens, counterClockwise);
+    if (!WriteFileSafely(path, std::span(m_pImage->data(), static_cast<std::size_t>(length))))
+        return ProjectFileError::Write;
+    KeepWorkingAsSaved();
+    return ProjectFileError::None;
+}
+
+bool ProjectImages::IsModified(const CCBmpData& screens, bool counterClockwise)
+{
+    if (screens.m_nCount == 0)
+        return false;
+    BuildWorkingImage(screens, counterClockwise);
+    return *m_pImage != *m_pSavedImage;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "device/device_image.h"
+#include "device/project_file.h"
+
+#include <filesystem>
+#include <memory>
+
+class CCBmpData;
+
+// The main window's two images of the project: the working image, rebuilt from the screens before
+// every save, modified check and transfer (or filled by opening a file), and the saved image, the
+// state last opened or saved, against which the working image tells whether anything changed.
+class ProjectImages {
+public:
+    ProjectImages();
+
+    // Zero-fills the working image, builds the screens into it and remembers its length.
+    int BuildWorkingImage(const CCBmpData& screens, bool counterClockwise);
+    // The working image becomes the saved state: after opening, after saving and at start.
+    void KeepWorkingAsSaved();
+
+    // Reads and checks a project file into the working image. On success the image is ready to be
+    // loaded into the screens (`LoadDeviceImage`); on any refusal nothing but the working image changed.
+    ProjectFileError CheckProjectFile(const std::filesystem::path& path);
+    // Builds the image of the screens and writes it through a temporary file beside the target, which
+    // replaces the target only when every byte is written: a failed save keeps the previous file.
+    // On success the image becomes the saved state; on failure (`Write`) the saved image is unchanged.
+    ProjectFileError SaveProjectFile(const std::filesystem::path& path, const CCBmpData& screens, bool counterClockwise);
+    // Whether the screens, built for the given direction, differ from the saved state. An empty set
+    // counts as unmodified. Rebuilds the working image.
+    bool IsModified(const CCBmpData& screens, bool counterClockwise);
+
+    const ImageBuffer& WorkingImage() const { return *m_pImage; }
+    const ImageBuffer& SavedImage() const { return *m_pSavedImage; }
+    // The length of the image last built or read.
+    int ImageLength() const { return m_nImageLen; }
+
+private:
+    std::unique_ptr<ImageBuffer> m_pImage;
+    std::unique_ptr<ImageBuffer> m_pSavedImage;
+    int m_nImageLen = static_cast<int>(kImageBufferBytes);
+};

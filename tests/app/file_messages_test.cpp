@@ -1,0 +1,65 @@
+#include "app/file_messages.h"
+
+#include "app/vanecraft_app.h"
+#include "platform/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ShownMessage {
+    MessageIcon icon;
+    std::u16string text;
+    bool operator==(const ShownMessage&) const = default;
+};
+
+class RecordedMessages final : public MessageBoxes {
+public:
+    RecordedMessages() : m_previous(InstallMessageBoxes(this)) {}
+    ~RecordedMessages() override { InstallMessageBoxes(m_previous); }
+
+    int Show(MessageIcon icon, MessageButtons, std::u16string_view text) override
+    {
+        shown.push_back({icon, std::u16string(text)});
+        return IDOK;
+    }
+
+    std::vector<ShownMessage> shown;
+
+private:
+    MessageBoxes* m_previous;
+};
+
+TEST(FileMessages, EachRefusalOfAProjectFileShowsItsErrorInTheCurrentLanguage)
+{
+    CVanecraftApp app;
+    struct Case {
+        ProjectFileError error;
+        std::vector<ShownMessage> expected;
+    };
+    const Case cases[] = {
+        {ProjectFileError::None, {}},
+        {ProjectFileError::Open, {}},
+        {ProjectFileError::Length, {{MessageIcon::Error, u"The file length is not right!"}}},
+        {ProjectFileError::Read, {{MessageIcon::Error, u"File read error!"}}},
+        {ProjectFileError::Format, {{MessageIcon::Error, u"Wrong file format!"}}},
+        {ProjectFileError::Write, {{MessageIcon::Error, u"Write file error!"}}},
+    };
+    for (const Case& c : cases) {
+        RecordedMessages boxes;
+        ShowProjectFileError(c.error);
+        EXPECT_EQ(boxes.shown, c.expected) << static_cast<int>(c.error);
+    }
+
+    app.m_languages.m_nCurLang = 1;
+    RecordedMessages boxes;
+    ShowProjectFileError(ProjectFileError::Length);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, app.Text(kMsgFileLength));
+    EXPECT_NE(boxes.shown[0].text, u"The file length is not right!");
+}
+
+} // namespace
