@@ -1,9 +1,11 @@
 #include "app/vanecraft_dlg.h"
 
+#include "app/file_messages.h"
 #include "app/lang_table.h"
 #include "app/messages.h"
 #include "app/vanecraft_app.h"
 #include "model/editor_link.h"
+#include "platform/file_dialog.h"
 #include "res/resources.h"
 
 #include <QResizeEvent>
@@ -116,12 +118,20 @@ void CVanecraftDlg::OnInitDialog()
     m_bmpUsbOff = ResourcePixmap(kBmpUsbOff, kIndicatorSize, devicePixelRatioF());
     LayoutControls();
     UpdateData(false);
+    m_images.BuildWorkingImage(m_wndList.Screens(), CounterClockwise());
+    m_images.KeepWorkingAsSaved();
     m_stcUsb.setPixmap(m_bmpUsbOff);
 }
 
 void CVanecraftDlg::OnCommand(int id)
 {
     switch (id) {
+    case kIdOpen:
+        OnOpen();
+        break;
+    case kIdSave:
+        OnSave();
+        break;
     case kIdClear:
         OnClear();
         break;
@@ -214,6 +224,66 @@ void CVanecraftDlg::resizeEvent(QResizeEvent* event)
         LayoutControls();
 }
 
+void CVanecraftDlg::OnOpen()
+{
+    if (m_bSending || !UpdateData(true) || !ModifiedCheckPasses())
+        return;
+    EndEditorOperation();
+    const auto path = CurrentFileDialogs().Ask({FileDialogRequest::Kind::Open, u"Open Data File",
+                                                u"Color Led File(*.Bin)|*.Bin||", u"Bin",
+                                                m_strBinPath.empty() ? u"*.Bin" : m_strBinPath});
+    if (!path)
+        return;
+    if (const ProjectFileError error = m_images.CheckProjectFile(*path); error != ProjectFileError::None) {
+        ShowProjectFileError(error);
+        return;
+    }
+    m_strBinPath = *path;
+    LoadDeviceImage(m_wndList.Screens(), m_images.WorkingImage());
+    m_wndList.List().ScreensReplaced();
+    m_nDirection = ImageTurnsCounterClockwise(m_images.WorkingImage()) ? 1 : 0;
+    m_images.KeepWorkingAsSaved();
+    UpdateData(false);
+}
+
+bool CVanecraftDlg::OnSave()
+{
+    if (!UpdateData(true) || m_bSending)
+        return false;
+    const CVanecraftApp& app = CVanecraftApp::Instance();
+    if (m_wndList.List().Count() == 0) {
+        ShowWarning(app.Text(kMsgNoData));
+        return false;
+    }
+    const auto path = CurrentFileDialogs().Ask({FileDialogRequest::Kind::Save, std::u16string(app.Text(kTxtSaveFile)),
+                                                u"Color Led File(*.BIN)|*.BIN||", u"BIN",
+                                                m_strBinPath.empty() ? u"*.BIN" : m_strBinPath});
+    if (!path)
+        return false;
+    if (const ProjectFileError error = m_images.SaveProjectFile(*path, m_wndList.Screens(), CounterClockwise());
+        error != ProjectFileError::None) {
+        ShowProjectFileError(error);
+        return false;
+    }
+    m_strBinPath = *path;
+    return true;
+}
+
+bool CVanecraftDlg::ModifiedCheckPasses()
+{
+    if (!m_images.IsModified(m_wndList.Screens(), CounterClockwise()))
+        return true;
+    switch (ShowQuestion(CVanecraftApp::Instance().Text(kMsgModified), MessageButtons::YesNoCancel)) {
+    case IDCANCEL:
+        return false;
+    case IDYES:
+        // Changes the user wanted saved are not thrown away when the save did not happen.
+        return OnSave();
+    default:
+        return true;
+    }
+}
+
 void CVanecraftDlg::OnClear()
 {
     if (!UpdateData(true) || m_bSending)
@@ -237,7 +307,7 @@ void CVanecraftDlg::OnLanguageChanged(int index)
 bool CVanecraftDlg::ReadyToClose()
 {
     // The transfer reads the working image and posts to this window: closing waits for its end.
-    if (!UpdateData(true) || m_bSending)
+    if (!UpdateData(true) || m_bSending || !ModifiedCheckPasses())
         return false;
     CVanecraftApp::Instance().m_nSendDirect = m_nDirection;
     return true;

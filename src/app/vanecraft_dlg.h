@@ -2,6 +2,7 @@
 
 #include "app/languages.h"
 #include "app/main_layout.h"
+#include "device/project_images.h"
 #include "model/screen_list_view.h"
 
 #include <QComboBox>
@@ -49,7 +50,13 @@ protected:
 private:
     void OnInitDialog();
     void PlaceControls();
+    void OnOpen();
+    bool OnSave();
     void OnClear();
+    // The question about unsaved changes before the content is replaced or the window closes;
+    // true when the caller may go on.
+    bool ModifiedCheckPasses();
+    bool CounterClockwise() const { return m_nDirection == 1; }
     void OnLanguageChanged(int index);
     // What Exit and Escape share: the direction read, a transfer let finish, unsaved changes
     // offered for saving, the direction kept for the next start.
@@ -79,6 +86,9 @@ private:
     // The editor frame's place; the frame itself comes with the editor.
     QFrame m_wndMake;
     EditorLink* m_pEditor = nullptr;
+    std::u16string m_strBinPath;
+    // The working image and the image of the last opened or saved state.
+    ProjectImages m_images;
     QPixmap m_bmpUsbOff;
     bool m_bSending = false;
 };

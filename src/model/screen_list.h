@@ -59,6 +59,9 @@ public:
     // Scrolls item i into view and makes it current; returns whether the list scrolled.
     bool EnsureVisible(int i);
     void ShowCurrentInEditor();
+    // After the whole set was replaced (a project opened): the first screen current, selected, in
+    // view and in the editor.
+    void ScreensReplaced() { AfterSetChanged(0); }
     // The editor's change of its screen: packed into the set, its thumbnail redrawn.
     void SetCurrentScreenPixels(const COLORREF* colours);
     // The editor's screen (or the first) as 8192 colour values; empty when there is none.

@@ -2,6 +2,7 @@
 
 #include "app/vanecraft_app.h"
 #include "app/vanecraft_dlg.h"
+#include "platform/file_dialog.h"
 #include "platform/message_box.h"
 
 #include <QApplication>
@@ -43,15 +44,38 @@ public:
     }
 };
 
+// File dialogs that record the requests and choose the files a test lined up (cancelled when none
+// is left).
+class ScriptedFileDialogs : public FileDialogs {
+public:
+    std::vector<FileDialogRequest> requests;
+    std::deque<std::optional<std::u16string>> answers;
+
+    std::optional<std::u16string> Ask(const FileDialogRequest& request) override
+    {
+        requests.push_back(request);
+        if (answers.empty())
+            return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
 // The main window as the program opens it, with the settings a test gives, its message boxes
 // answered by the test.
 class MainWindowTest : public testing::Test {
 protected:
-    void SetUp() override { m_previousBoxes = InstallMessageBoxes(&boxes); }
+    void SetUp() override
+    {
+        m_previousBoxes = InstallMessageBoxes(&boxes);
+        m_previousDialogs = InstallFileDialogs(&files);
+    }
     void TearDown() override
     {
         dialog.reset();
         InstallMessageBoxes(m_previousBoxes);
+        InstallFileDialogs(m_previousDialogs);
     }
 
     CVanecraftDlg& Open()
@@ -77,8 +101,10 @@ protected:
 
     CVanecraftApp app;
     ScriptedBoxes boxes;
+    ScriptedFileDialogs files;
     std::unique_ptr<CVanecraftDlg> dialog;
 
 private:
     MessageBoxes* m_previousBoxes = nullptr;
+    FileDialogs* m_previousDialogs = nullptr;
 };

@@ -130,23 +130,35 @@ TEST_F(MainWindowTest, TheDirectionIsTheSettingModuloTwo)
     }
 }
 
-TEST_F(MainWindowTest, ExitKeepsTheChosenDirectionForTheNextStart)
+TEST_F(MainWindowTest, ExitAfterADirectionChangeAsksAndKeepsTheDirection)
 {
     CVanecraftDlg& dlg = Open();
     Control<QRadioButton>(kIdCounterClockwise).click();
+    boxes.answers = {IDCANCEL, IDNO};
+    Control<QPushButton>(kIdExit).click();
+    EXPECT_EQ(boxes.Texts(), std::vector<std::u16string>{u"The content has been modified,do you want to save it?"})
+        << "the direction is part of what is saved";
+    EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(app.m_nSendDirect, 0);
+
     Control<QPushButton>(kIdExit).click();
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(app.m_nSendDirect, 1);
 }
 
-TEST_F(MainWindowTest, EscapeClosesLikeExitUnlessTheListHasTheFocus)
+TEST_F(MainWindowTest, EscapeAsksLikeExitUnlessTheListHasTheFocus)
 {
     CVanecraftDlg& dlg = Open();
     Key(dlg.ListView(), Qt::Key_Escape);
     EXPECT_TRUE(dlg.isVisible());
 
     Control<QRadioButton>(kIdCounterClockwise).click();
+    boxes.answers = {IDCANCEL, IDNO};
+    Key(Control(kIdLanguage), Qt::Key_Escape);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(dlg.isVisible());
     Key(Control(kIdLanguage), Qt::Key_Escape);
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
