@@ -14,9 +14,9 @@ struct UndoRecord {
     std::int32_t undoOrder[kUndoSlots];
     std::int32_t redoStack[kUndoSlots];
     std::uint8_t scratch[kPackedScreenBytes];
-    std::uint8_t slots[kUndoSlots][kPackedScreenBytes];
+    std::uint8_t steps[kUndoSlots][kPackedScreenBytes];
 };
 
 static_assert(sizeof(UndoRecord) == 33880);
 static_assert(offsetof(UndoRecord, scratch) == 88);
-static_assert(offsetof(UndoRecord, slots) == 3160);
+static_assert(offsetof(UndoRecord, steps) == 3160);

@@ -1,6 +1,5 @@
 #include "device/project_images.h"
 
-// The model's headers come before Qt's, whose keyword macros would rename the undo slots.
 #include "screen_fixtures.h"
 
 #include "file_fixtures.h"

@@ -14,7 +14,7 @@ void Mark(CCBmpData& set, int i, std::uint8_t mark)
 {
     set.Screen(i)[0] = mark;
     set.Undo(i)->undoCount = mark;
-    set.Undo(i)->slots[9][3071] = mark;
+    set.Undo(i)->steps[9][3071] = mark;
 }
 
 std::vector<int> Marks(CCBmpData& set)
@@ -22,7 +22,7 @@ std::vector<int> Marks(CCBmpData& set)
     std::vector<int> marks;
     for (int i = 0; i < set.m_nCount; ++i) {
         EXPECT_EQ(set.Undo(i)->undoCount, set.Screen(i)[0]) << "history left its screen at " << i;
-        EXPECT_EQ(set.Undo(i)->slots[9][3071], set.Screen(i)[0]) << "history left its screen at " << i;
+        EXPECT_EQ(set.Undo(i)->steps[9][3071], set.Screen(i)[0]) << "history left its screen at " << i;
         marks.push_back(set.Screen(i)[0]);
     }
     return marks;
@@ -89,12 +89,12 @@ TEST_F(ScreenSetTest, DeleteAndResetKeepTheOthersHistories)
     set->ResetScreen(2);
     EXPECT_EQ(set->Screen(2)[0], 0);
     EXPECT_EQ(set->Undo(2)->undoCount, 0);
-    EXPECT_EQ(set->Undo(2)->slots[9][3071], 0);
+    EXPECT_EQ(set->Undo(2)->steps[9][3071], 0);
     EXPECT_EQ(set->Screen(0)[0], 'A');
 
     // A slot freed by deletion comes back clean.
     set->InsertScreen(3);
-    EXPECT_EQ(set->Undo(3)->slots[9][3071], 0);
+    EXPECT_EQ(set->Undo(3)->steps[9][3071], 0);
 }
 
 TEST_F(ScreenSetTest, MoveCarriesHistories)
