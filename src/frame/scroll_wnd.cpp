@@ -140,9 +140,13 @@ void CScrollWnd::OnVScroll(unsigned request, int pos)
 
 void CScrollWnd::paintEvent(QPaintEvent*)
 {
-    const QSize size = viewport()->size().expandedTo(QSize(1, 1));
-    if (m_bmpBuffer.size() != size)
+    // The buffer has the screen's own pixels, so that labels stay sharp on a high-density screen.
+    const qreal ratio = viewport()->devicePixelRatioF();
+    const QSize size = (QSizeF(viewport()->size().expandedTo(QSize(1, 1))) * ratio).toSize();
+    if (m_bmpBuffer.size() != size || m_bmpBuffer.devicePixelRatio() != ratio) {
         m_bmpBuffer = QImage(size, QImage::Format_RGB32);
+        m_bmpBuffer.setDevicePixelRatio(ratio);
+    }
     m_bmpBuffer.fill(Qt::white);
     {
         QPainter buffer(&m_bmpBuffer);
