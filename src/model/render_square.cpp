@@ -9,34 +9,45 @@ namespace {
 // Only the first four LED cells that cover a point between the ring points colour it.
 constexpr int kGapPairs = 4;
 
+// Seven tenths of a colour component, as an integer division would give it.
+std::uint32_t SevenTenths(std::uint32_t component)
+{
+    return component * 7 * 0xCCCDu >> 19;
+}
+
+// The blend rule of BlendSquareColor, for the drawing loops.
+inline COLORREF Blend(COLORREF colour, COLORREF present)
+{
+    // The mean of each component, the three at once: halves without the bit that would spill into
+    // the next component, plus the carry of two odd halves.
+    const COLORREF mean = ((colour >> 1) & 0x7F7F7Fu) + ((present >> 1) & 0x7F7F7Fu) + (colour & present & 0x010101u);
+    const COLORREF dimmed = SevenTenths(GetRValue(colour)) | SevenTenths(GetGValue(colour)) << 8 |
+                            SevenTenths(GetBValue(colour)) << 16;
+    return present != 0 ? mean : dimmed;
+}
+
 struct Drawing {
     SquarePicture& picture;
     std::array<bool, kThumbSize * kThumbSize> drawn{};
 
     // Lays an LED colour onto a point: black never covers what is there, a colour blends with it.
+    // Chosen without branches: whether a point was drawn and whether an LED is black change from
+    // point to point in a way no branch predictor follows.
     void Lay(int at, COLORREF colour)
     {
-        if (colour == 0 && drawn[at])
-            return;
-        picture[at] = drawn[at] ? BlendSquareColor(colour, picture[at]) : colour;
+        const COLORREF present = picture[at];
+        const COLORREF blended = Blend(colour, present);
+        const COLORREF over = colour == 0 ? present : blended;
+        picture[at] = drawn[at] ? over : colour;
         drawn[at] = true;
     }
 };
-
-int Half(int a, int b) { return (a + b) / 2; }
-int SevenTenths(int a) { return a * 7 / 10; }
 
 } // namespace
 
 COLORREF BlendSquareColor(COLORREF colour, COLORREF present)
 {
-    if (present != 0)
-        return RGB(static_cast<std::uint8_t>(Half(GetRValue(colour), GetRValue(present))),
-                   static_cast<std::uint8_t>(Half(GetGValue(colour), GetGValue(present))),
-                   static_cast<std::uint8_t>(Half(GetBValue(colour), GetBValue(present))));
-    return RGB(static_cast<std::uint8_t>(SevenTenths(GetRValue(colour))),
-               static_cast<std::uint8_t>(SevenTenths(GetGValue(colour))),
-               static_cast<std::uint8_t>(SevenTenths(GetBValue(colour))));
+    return Blend(colour, present);
 }
 
 bool RenderSquare(const CCBmpData& screens, int index, SquareClip clip, SquarePicture& picture)
