@@ -10,16 +10,19 @@
 
 namespace {
 
-// Whether the pixel centre at doubled offsets (u, v) from the box centre lies within the ellipse
-// whose doubled half-axes are the box's width and height (the ellipse through the box's outer
-// pixel edges at their midpoints): u²h² + v²w² <= w²h².
+// Whether the pixel centre at doubled offsets (u, v) from the centre lies within the ellipse of
+// doubled half-axes (w − ½, h − ½) for odd w and h, the ellipse a quarter pixel beyond the
+// centres of the box's outermost pixels: (2u)²(2h − 1)² + (2v)²(2w − 1)² <= (2w − 1)²(2h − 1)².
+// The quarter pixel keeps a small circle round: a 3 × 3 box gives a ring without corners.
 bool Within(std::int64_t u, std::int64_t v, std::int64_t w, std::int64_t h)
 {
+    const std::int64_t across = 2 * w - 1;
+    const std::int64_t down = 2 * h - 1;
     constexpr std::int64_t kExactSide = 1 << 15;  // below this every product fits in 64 bits
-    if (w < kExactSide && h < kExactSide)
-        return u * u * h * h + v * v * w * w <= w * w * h * h;
-    const double du = static_cast<double>(u) / static_cast<double>(w);
-    const double dv = static_cast<double>(v) / static_cast<double>(h);
+    if (across < kExactSide && down < kExactSide)
+        return 4 * u * u * down * down + 4 * v * v * across * across <= across * across * down * down;
+    const double du = 2.0 * static_cast<double>(u) / static_cast<double>(across);
+    const double dv = 2.0 * static_cast<double>(v) / static_cast<double>(down);
     return du * du + dv * dv <= 1.0;
 }
 
@@ -29,23 +32,25 @@ struct RowSpan {
     int right = 0;
 };
 
-// The pixels of row y inside the ellipse: the centre pixel (or pair) always, so that the curve
-// reaches every side of the box, and as far out as the pixel centres lie within the ellipse.
+// The pixels of row y inside the ellipse. A box of odd width and height has a middle pixel; one
+// of even width (height) is drawn as the ellipse one pixel narrower (lower) with its middle column
+// (row) doubled, so that the curve reaches every side of the box. The middle pixel (pair) of each
+// row is always in, so that the tips of a tall, thin ellipse reach the top and bottom.
 RowSpan SpanOfRow(const Rect& box, int y)
 {
-    const std::int64_t w = box.Width();
-    const std::int64_t h = box.Height();
+    const std::int64_t evenWidth = 1 - (box.Width() & 1);
+    const std::int64_t evenHeight = 1 - (box.Height() & 1);
+    const std::int64_t w = box.Width() - evenWidth;
+    const std::int64_t h = box.Height() - evenHeight;
     const std::int64_t centreX2 = static_cast<std::int64_t>(box.left) + box.right - 1;
-    const std::int64_t v = 2 * static_cast<std::int64_t>(y) - (static_cast<std::int64_t>(box.top) + box.bottom - 1);
+    const std::int64_t v2 = 2 * static_cast<std::int64_t>(y) - (static_cast<std::int64_t>(box.top) + box.bottom - 1);
+    const std::int64_t v = std::max<std::int64_t>((v2 < 0 ? -v2 : v2) - evenHeight, 0);
     const double reach = static_cast<double>(w) * std::sqrt(std::max(0.0, 1.0 - static_cast<double>(v * v) / static_cast<double>(h * h)));
-    // u runs over the doubled offsets of pixel centres: the parity of w - 1.
-    const std::int64_t parity = (w - 1) & 1;
-    std::int64_t u = static_cast<std::int64_t>(reach) + 1;
-    if ((u & 1) != parity)
-        ++u;
-    u = std::min(u, w - 1);
-    while (u > parity && !Within(u, v, w, h))
+    // Doubled offsets of pixel centres from the (odd) ellipse's centre are even.
+    std::int64_t u = std::min(static_cast<std::int64_t>(reach) + 2, w - 1) & ~std::int64_t{1};
+    while (u > 0 && !Within(u, v, w, h))
         u -= 2;
+    u += evenWidth;
     return {static_cast<int>((centreX2 - u) / 2), static_cast<int>((centreX2 + u) / 2)};
 }
 
