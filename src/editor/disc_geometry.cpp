@@ -12,6 +12,52 @@ constexpr double kStraightDown = static_cast<double>(4.712389f);
 constexpr double kColumnStep = static_cast<double>(0.024543693f);
 constexpr double kFullTurn = static_cast<double>(6.2831855f);
 
+// π/2 as the sum of two doubles, so that an angle's distance to the nearest axis comes out exact.
+constexpr double kHalfPiHigh = 1.5707963267948966;
+constexpr double kHalfPiLow = 6.123233995736766e-17;
+
+// The cosine or sine of a column boundary's angle, kept in a form that lets a corner be the
+// truncation of its exact position: sign · (1 − part) towards the nearest axis, sign · part across
+// it. Straight down, for one, the exact position lies a hair's breadth above the rim, closer to it
+// than double precision can tell, and must still truncate to the pixel above.
+struct AxisFactor {
+    int sign = 1;
+    bool nearOne = false;
+    double part = 0;
+
+    AxisFactor operator-() const { return {-sign, nearOne, part}; }
+};
+
+struct Direction {
+    AxisFactor cosine;
+    AxisFactor sine;
+};
+
+Direction DirectionOf(double theta)
+{
+    // θ = quadrant · π/2 + φ with |φ| <= π/4.
+    const int quadrant = static_cast<int>(std::lround(theta / kHalfPiHigh));
+    const double phi = std::fma(-quadrant, kHalfPiHigh, theta) - quadrant * kHalfPiLow;
+    const double halfSine = std::sin(phi / 2);
+    const AxisFactor nearOne{1, true, 2 * halfSine * halfSine};  // cos φ = 1 − 2 sin²(φ/2)
+    const AxisFactor across{1, false, std::sin(phi)};
+    switch ((quadrant % 4 + 4) % 4) {
+    case 0: return {nearOne, across};
+    case 1: return {-across, nearOne};
+    case 2: return {-nearOne, -across};
+    default: return {across, -nearOne};
+    }
+}
+
+// trunc(centre + radius · factor) for a whole radius. The result is never negative, so the
+// truncation is the whole pixels plus the floor of the fraction, each computed on its own.
+int Coordinate(int centre, int radius, const AxisFactor& factor)
+{
+    if (factor.nearOne)
+        return centre + factor.sign * radius + static_cast<int>(std::floor(-factor.sign * radius * factor.part));
+    return centre + static_cast<int>(std::floor(factor.sign * radius * factor.part));
+}
+
 } // namespace
 
 void DiscGeometry::BuildVertexTables(int zoom)
@@ -19,17 +65,16 @@ void DiscGeometry::BuildVertexTables(int zoom)
     m_nZoom = std::clamp(zoom, kMinZoom, kMaxZoom);
     m_nInnerRadius = kInnerRadiusUnits * m_nZoom;
     m_nOuterRadius = kOuterRadiusUnits * m_nZoom;
+    // 32 rings over 32 × zoom pixels: the ring width is exactly the zoom, and every ring
+    // boundary's radius a whole number of pixels.
     m_fRingWidth = static_cast<float>(m_nOuterRadius - m_nInnerRadius) * 0.03125f;
     const Point centre = Centre();
-    const float outer = static_cast<float>(m_nOuterRadius);
     for (int i = 0; i < kScreenColumns; ++i) {
-        const double theta = kStraightDown - i * kColumnStep;
-        const double cosine = std::cos(theta);
-        const double sine = std::sin(theta);
+        const Direction direction = DirectionOf(kStraightDown - i * kColumnStep);
         for (int j = 0; j < kRingBoundaries; ++j) {
-            const double radius = static_cast<double>(outer) - j * static_cast<double>(m_fRingWidth);
-            m_VertexX[j][i] = static_cast<std::int16_t>(std::trunc(centre.x + radius * cosine));
-            m_VertexY[j][i] = static_cast<std::int16_t>(std::trunc(centre.y - radius * sine));
+            const int radius = m_nOuterRadius - j * m_nZoom;
+            m_VertexX[j][i] = static_cast<std::int16_t>(Coordinate(centre.x, radius, direction.cosine));
+            m_VertexY[j][i] = static_cast<std::int16_t>(Coordinate(centre.y, radius, -direction.sine));
         }
     }
 }
