@@ -67,19 +67,40 @@ bool PointInCell(const DiscGeometry& geometry, Point p, int row, int column)
     return false;
 }
 
+namespace {
+
+// Columns either side of a column position worth testing in a ring: a little more than the
+// columns one pixel of arc spans there.
+int ColumnSpan(const DiscGeometry& geometry, int ring)
+{
+    const double radius = geometry.OuterRadius() - ring * static_cast<double>(geometry.RingWidth());
+    return 1 + static_cast<int>(kScreenColumns / (2 * std::numbers::pi * radius));
+}
+
+// Tests the columns first … end − 1 (taken round the disc) of one ring, in order, until `limit`
+// cells are found.
+void SearchRing(const DiscGeometry& geometry, Point point, int ring, int first, int end, int limit, CellHits& hits)
+{
+    for (int n = first; n < end && hits.count < limit; ++n) {
+        const int column = ((n % kScreenColumns) + kScreenColumns) % kScreenColumns;
+        if (PointInCell(geometry, point, ring, column))
+            hits.cells[static_cast<std::size_t>(hits.count++)] = {ring, column};
+    }
+}
+
+} // namespace
+
 CellHits CellsAtPoint(const DiscGeometry& geometry, Point point)
 {
     CellHits hits;
     const PolarPosition polar = PolarOfPoint(geometry, point);
     if (polar.ring < 0 || polar.ring >= kScreenRows)
         return hits;
-    const double outer = geometry.OuterRadius();
-    const double ringWidth = geometry.RingWidth();
     const int firstRing = static_cast<int>(polar.ring);
     int endRing = std::min(firstRing + 2, kScreenRows);
 
     // Columns per pixel of arc at the inner edge of the last ring searched.
-    const double radius = outer - (endRing - 1) * ringWidth;
+    const double radius = geometry.OuterRadius() - (endRing - 1) * static_cast<double>(geometry.RingWidth());
     const double density = 1.0 / (radius * 2 * std::numbers::pi * 0.00390625);
     int limit = 4;
     if (density <= 0.25) {
@@ -91,15 +112,21 @@ CellHits CellsAtPoint(const DiscGeometry& geometry, Point point)
     }
 
     for (int ring = firstRing; ring < endRing && hits.count < limit; ++ring) {
-        const double ringRadius = outer - ring * ringWidth;
-        const int span = 1 + static_cast<int>(kScreenColumns / (2 * std::numbers::pi * ringRadius));
-        const int first = static_cast<int>(polar.column - span);
-        const int end = static_cast<int>(polar.column + 2 * span);
-        for (int n = first; n < end && hits.count < limit; ++n) {
-            const int column = (n + kScreenColumns) % kScreenColumns;
-            if (PointInCell(geometry, point, ring, column))
-                hits.cells[static_cast<std::size_t>(hits.count++)] = {ring, column};
-        }
+        const int span = ColumnSpan(geometry, ring);
+        SearchRing(geometry, point, ring, static_cast<int>(polar.column - span), static_cast<int>(polar.column + 2 * span),
+                   limit, hits);
+    }
+    if (hits.count > 0)
+        return hits;
+
+    // Corners rounded to whole pixels move a cell's edges by up to a pixel against the ring and
+    // column positions, so a thin sliver along each boundary belongs to a cell just outside the
+    // rings and columns searched above. A point there still lies on a cell the user sees: look
+    // for it one ring either side and a few columns further.
+    for (int ring = std::max(firstRing - 1, 0); ring <= std::min(firstRing + 1, kScreenRows - 1) && hits.count == 0; ++ring) {
+        const int span = ColumnSpan(geometry, ring);
+        const int column = static_cast<int>(polar.column);
+        SearchRing(geometry, point, ring, column - 2 * span, column + 2 * span + 1, 1, hits);
     }
     return hits;
 }
