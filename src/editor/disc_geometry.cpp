@@ -12,9 +12,10 @@ constexpr double kStraightDown = static_cast<double>(4.712389f);
 constexpr double kColumnStep = static_cast<double>(0.024543693f);
 constexpr double kFullTurn = static_cast<double>(6.2831855f);
 
-// π/2 as the sum of two doubles, so that an angle's distance to the nearest axis comes out exact.
-constexpr double kHalfPiHigh = 1.5707963267948966;
-constexpr double kHalfPiLow = 6.123233995736766e-17;
+// π/2 as the sum of two doubles, the first with its low 20 bits clear: a small multiple of it is
+// exact, so an angle's distance to the nearest axis comes out exact.
+constexpr double kHalfPiHigh = 1.57079632673412561417;
+constexpr double kHalfPiLow = 6.07710050650619224932e-11;
 
 // The cosine or sine of a column boundary's angle, kept in a form that lets a corner be the
 // truncation of its exact position: sign · (1 − part) towards the nearest axis, sign · part across
@@ -37,7 +38,7 @@ Direction DirectionOf(double theta)
 {
     // θ = quadrant · π/2 + φ with |φ| <= π/4.
     const int quadrant = static_cast<int>(std::lround(theta / kHalfPiHigh));
-    const double phi = std::fma(-quadrant, kHalfPiHigh, theta) - quadrant * kHalfPiLow;
+    const double phi = (theta - quadrant * kHalfPiHigh) - quadrant * kHalfPiLow;
     const double halfSine = std::sin(phi / 2);
     const AxisFactor nearOne{1, true, 2 * halfSine * halfSine};  // cos φ = 1 − 2 sin²(φ/2)
     const AxisFactor across{1, false, std::sin(phi)};
@@ -49,13 +50,19 @@ Direction DirectionOf(double theta)
     }
 }
 
+int Floor(double value)
+{
+    const int truncated = static_cast<int>(value);
+    return truncated - (value < truncated ? 1 : 0);
+}
+
 // trunc(centre + radius · factor) for a whole radius. The result is never negative, so the
 // truncation is the whole pixels plus the floor of the fraction, each computed on its own.
 int Coordinate(int centre, int radius, const AxisFactor& factor)
 {
     if (factor.nearOne)
-        return centre + factor.sign * radius + static_cast<int>(std::floor(-factor.sign * radius * factor.part));
-    return centre + static_cast<int>(std::floor(factor.sign * radius * factor.part));
+        return centre + factor.sign * radius + Floor(-factor.sign * radius * factor.part);
+    return centre + Floor(factor.sign * radius * factor.part);
 }
 
 } // namespace

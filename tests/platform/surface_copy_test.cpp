@@ -128,4 +128,19 @@ TEST(SurfaceCopy, ConstantBlendMixesEachChannelRoundedToNearest)
             EXPECT_EQ(BlendColour(RGB(value, 255 - value, 3), RGB(value, 255 - value, 3), opacity), RGB(value, 255 - value, 3));
 }
 
+TEST(SurfaceCopy, ConstantBlendRoundsEveryChannelValueExactly)
+{
+    for (const int opacity : {0, 1, 50, 127, 160, 200, 254, 255}) {
+        for (unsigned top = 0; top < 256; ++top) {
+            for (unsigned bottom = 0; bottom < 256; ++bottom) {
+                const unsigned expected = (top * opacity + bottom * (255 - opacity) + 127) / 255;
+                const COLORREF blended = BlendColour(RGB(top, 255 - top, bottom), RGB(bottom, bottom, top), opacity);
+                ASSERT_EQ(GetRValue(blended), expected) << top << " over " << bottom << " at " << opacity;
+                ASSERT_EQ(GetGValue(blended), ((255 - top) * opacity + bottom * (255 - opacity) + 127) / 255);
+                ASSERT_EQ(GetBValue(blended), (bottom * opacity + top * (255 - opacity) + 127) / 255);
+            }
+        }
+    }
+}
+
 } // namespace
