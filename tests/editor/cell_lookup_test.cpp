@@ -4,17 +4,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace {
 
 // Every cell that owns each canvas pixel by PointInCell, found by testing every pixel of every
 // cell's bounding box: the exhaustive answer CellsAtPoint must agree with.
-struct Ownership {
-    static constexpr int kMostOwners = 8;
+class Ownership {
+public:
     struct Owners {
         int count = 0;
-        std::array<CellIndex, kMostOwners> cells;
+        std::array<CellIndex, 8> cells;
 
         bool empty() const { return count == 0; }
         std::size_t size() const { return static_cast<std::size_t>(count); }
@@ -23,38 +25,56 @@ struct Ownership {
         const CellIndex& operator[](std::size_t i) const { return cells[i]; }
     };
 
-    int width = 0;
-    std::vector<Owners> owners;  // per pixel, row by row
-
-    const Owners& At(Point p) const { return owners[static_cast<std::size_t>(p.y * width + p.x)]; }
-};
-
-Ownership OwnersOfEveryPixel(const DiscGeometry& geometry)
-{
-    Ownership result;
-    result.width = geometry.CanvasWidth();
-    result.owners.resize(static_cast<std::size_t>(result.width * result.width));
-    for (int row = 0; row < kScreenRows; ++row) {
-        for (int column = 0; column < kScreenColumns; ++column) {
-            const auto& q = geometry.Corners(row, column).q;
-            const int left = std::min({q[0].x, q[1].x, q[2].x, q[3].x});
-            const int right = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
-            const int top = std::min({q[0].y, q[1].y, q[2].y, q[3].y});
-            const int bottom = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
-            for (int y = top; y <= bottom; ++y) {
-                for (int x = left; x <= right; ++x) {
-                    if (!PointInCell(geometry, {x, y}, row, column))
-                        continue;
-                    Ownership::Owners& owners = result.owners[static_cast<std::size_t>(y * result.width + x)];
-                    EXPECT_LT(owners.count, Ownership::kMostOwners) << x << ", " << y;
-                    if (owners.count < Ownership::kMostOwners)
-                        owners.cells[static_cast<std::size_t>(owners.count++)] = {row, column};
-                }
+    explicit Ownership(const DiscGeometry& geometry)
+        : m_width(geometry.CanvasWidth()), m_first(static_cast<std::size_t>(m_width * m_width), kNone)
+    {
+        for (int row = 0; row < kScreenRows; ++row) {
+            for (int column = 0; column < kScreenColumns; ++column) {
+                const auto& q = geometry.Corners(row, column).q;
+                const int left = std::min({q[0].x, q[1].x, q[2].x, q[3].x});
+                const int right = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
+                const int top = std::min({q[0].y, q[1].y, q[2].y, q[3].y});
+                const int bottom = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
+                for (int y = top; y <= bottom; ++y)
+                    for (int x = left; x <= right; ++x)
+                        if (PointInCell(geometry, {x, y}, row, column))
+                            Add(static_cast<std::size_t>(y * m_width + x), {row, column});
             }
         }
     }
-    return result;
-}
+
+    int Width() const { return m_width; }
+
+    Owners At(Point p) const
+    {
+        Owners owners;
+        const std::size_t offset = static_cast<std::size_t>(p.y * m_width + p.x);
+        if (m_first[offset] == kNone)
+            return owners;
+        owners.cells[0] = {m_first[offset] / kScreenColumns, m_first[offset] % kScreenColumns};
+        owners.count = 1;
+        if (const auto more = m_more.find(offset); more != m_more.end())
+            for (const CellIndex& cell : more->second)
+                if (owners.count < static_cast<int>(owners.cells.size()))
+                    owners.cells[static_cast<std::size_t>(owners.count++)] = cell;
+        return owners;
+    }
+
+private:
+    static constexpr std::uint16_t kNone = 0xFFFF;
+
+    void Add(std::size_t offset, CellIndex cell)
+    {
+        if (m_first[offset] == kNone)
+            m_first[offset] = static_cast<std::uint16_t>(cell.row * kScreenColumns + cell.column);
+        else
+            m_more[offset].push_back(cell);
+    }
+
+    int m_width;
+    std::vector<std::uint16_t> m_first;  // the first owner of each pixel, row by row
+    std::unordered_map<std::size_t, std::vector<CellIndex>> m_more;  // the further owners, if any
+};
 
 class CellLookupAtZoom : public ::testing::TestWithParam<int> {};
 
@@ -72,12 +92,12 @@ bool Narrowed(const DiscGeometry& geometry, const CellIndex& cell)
 TEST_P(CellLookupAtZoom, NoPixelLiesInTwoCellsUnlessOneIsNarrowedToATriangle)
 {
     const DiscGeometry geometry(GetParam());
-    const Ownership ownership = OwnersOfEveryPixel(geometry);
+    const Ownership ownership(geometry);
     int owned = 0;
     int shared = 0;
-    for (int y = 0; y < ownership.width; ++y) {
-        for (int x = 0; x < ownership.width; ++x) {
-            const auto& owners = ownership.At({x, y});
+    for (int y = 0; y < ownership.Width(); ++y) {
+        for (int x = 0; x < ownership.Width(); ++x) {
+            const auto owners = ownership.At({x, y});
             owned += !owners.empty();
             if (owners.size() < 2)
                 continue;
@@ -100,12 +120,12 @@ TEST_P(CellLookupAtZoom, NoPixelLiesInTwoCellsUnlessOneIsNarrowedToATriangle)
 TEST_P(CellLookupAtZoom, CellsAtPointFindWhatAnExhaustiveSearchFinds)
 {
     const DiscGeometry geometry(GetParam());
-    const Ownership ownership = OwnersOfEveryPixel(geometry);
-    for (int y = 0; y < ownership.width; ++y) {
-        for (int x = 0; x < ownership.width; ++x) {
+    const Ownership ownership(geometry);
+    for (int y = 0; y < ownership.Width(); ++y) {
+        for (int x = 0; x < ownership.Width(); ++x) {
             const Point p{x, y};
             const CellHits hits = CellsAtPoint(geometry, p);
-            const auto& owners = ownership.At(p);
+            const auto owners = ownership.At(p);
             for (const CellIndex& hit : hits)
                 ASSERT_NE(std::find(owners.begin(), owners.end(), hit), owners.end()) << x << ", " << y;
             const PolarPosition polar = PolarOfPoint(geometry, p);
