@@ -20,8 +20,10 @@ struct CellHits {
 bool PointInCell(const DiscGeometry& geometry, Point point, int row, int column);
 
 // The cells under a canvas point, for a stroke of the drawing tools. Looks only near the point:
-// in the ring the point's ring position gives and the next one inward, a few columns either side
-// of its column position; stops after one cell where a column is more than 4 pixels wide, after
-// two where it is more than 2.5, and after four otherwise. None for a point outside the disc or
-// in its hole.
+// in the ring of the point's ring position and the next one inward, a few columns either side of
+// its column position; stops after one cell where a column is more than 4 pixels wide (and then
+// looks in the point's own ring only), after two where it is more than 2.5, and after four
+// otherwise. A point that lies in a cell but finds none there (on the sliver that rounding the
+// corners to whole pixels moves across a ring or column boundary) gets the cell one ring or a
+// few columns further. None for a point whose ring position is outside the disc or in its hole.
 CellHits CellsAtPoint(const DiscGeometry& geometry, Point point);

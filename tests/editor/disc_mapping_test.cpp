@@ -211,22 +211,28 @@ TEST(BitmapToDisc, SmallCellsTakeTheMiddlePixelAndTheClipAndPasteModeApply)
     }
 }
 
-TEST(BitmapToDisc, APictureOfTheDiscReadsBackAsTheScreen)
+TEST(BitmapToDisc, APictureOfTheDiscReadsBackAsTheScreenAtEveryZoom)
 {
-    // Every cell painted in its colour and read back gives the colours again.
-    const DiscGeometry geometry(12);
+    // Every cell painted in its colour and read back gives its colour again wherever a column is
+    // at least 2 pixels wide; closer to the hole the pixel at a thin cell's diagonal midpoint may
+    // be its neighbour's.
     ScreenArray colours;
     for (std::size_t i = 0; i < colours.size(); ++i)
         colours[i] = LedPalette[(i * 7 + i / 256) % 8];
-    Surface picture(geometry.CanvasWidth(), geometry.CanvasWidth());
-    PaintDisc(picture, geometry, colours);
-    ScreenArray screen = ScreenOf(kNoLed);
-    BitmapToDisc(geometry, picture, geometry.Canvas(), kOpaque, screen);
-    int wrong = 0;
-    for (std::size_t i = 0; i < colours.size(); ++i)
-        wrong += screen[i] != colours[i];
-    // Only cells thinner than their neighbours' reach may read a neighbour's colour.
-    EXPECT_LT(wrong, kScreenPixels / 50);
+    for (int zoom = kMinZoom; zoom <= kMaxZoom; ++zoom) {
+        const DiscGeometry geometry(zoom);
+        Surface picture(geometry.CanvasWidth(), geometry.CanvasWidth());
+        PaintDisc(picture, geometry, colours);
+        ScreenArray screen = ScreenOf(kNoLed);
+        BitmapToDisc(geometry, picture, geometry.Canvas(), kOpaque, screen);
+        for (int row = 0; row < kScreenRows; ++row) {
+            const double innerRadius = geometry.OuterRadius() - (row + 1) * zoom;
+            if (innerRadius * 2 * 3.14159265 / kScreenColumns < 2)
+                break;
+            for (int column = 0; column < kScreenColumns; ++column)
+                ASSERT_EQ(screen[CellAt(row, column)], colours[CellAt(row, column)]) << "zoom " << zoom << ", cell " << row << ", " << column;
+        }
+    }
 }
 
 TEST(StripToDisc, EachPixelIsOneLed)
