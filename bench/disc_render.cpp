@@ -60,12 +60,29 @@ void BM_DiscCanvasBuild(benchmark::State& state)
     }
 }
 
-// The same picture with QPainter: the outside colour, every cell an aliased polygon in its colour
-// (a cell narrowed to a line a line), then the grid layer, drawn once for the zoom as our layer
-// is, composed over it with an opacity of 160/255.
+void DrawGridLines(QImage& layer, const DiscGeometry& geometry)
+{
+    layer.fill(Qt::transparent);
+    QPainter painter(&layer);
+    for (int row = 0; row < kScreenRows; ++row) {
+        for (int column = 0; column < kScreenColumns; ++column) {
+            const auto& q = geometry.Corners(row, column).q;
+            painter.setPen(ToQColor(kRadialGridColour));
+            painter.drawLine(q[0].x, q[0].y, q[1].x, q[1].y);
+            painter.setPen(ToQColor(kRingGridColour));
+            painter.drawLine(q[1].x, q[1].y, q[2].x, q[2].y);
+        }
+    }
+}
+
+// The same picture with QPainter: the outside colour, every cell an aliased polygon in its
+// colour, then the grid layer composed over it with an opacity of 160/255. The second argument
+// says whether the grid lines are drawn again every time (1) or, as our layer is, once for the
+// zoom (0).
 void BM_QPainterReference(benchmark::State& state)
 {
     const DiscGeometry geometry(static_cast<int>(state.range(0)));
+    const bool drawGridEveryTime = state.range(1) != 0;
     const int width = geometry.CanvasWidth();
     std::vector<QPolygon> cells;
     cells.reserve(kScreenPixels);
@@ -76,22 +93,12 @@ void BM_QPainterReference(benchmark::State& state)
         }
     }
     QImage grid(width, width, QImage::Format_ARGB32_Premultiplied);
-    grid.fill(Qt::transparent);
-    {
-        QPainter painter(&grid);
-        for (int row = 0; row < kScreenRows; ++row) {
-            for (int column = 0; column < kScreenColumns; ++column) {
-                const auto& q = geometry.Corners(row, column).q;
-                painter.setPen(ToQColor(kRadialGridColour));
-                painter.drawLine(q[0].x, q[0].y, q[1].x, q[1].y);
-                painter.setPen(ToQColor(kRingGridColour));
-                painter.drawLine(q[1].x, q[1].y, q[2].x, q[2].y);
-            }
-        }
-    }
+    DrawGridLines(grid, geometry);
     const auto screen = RandomScreen();
     QImage canvas(width, width, QImage::Format_RGB32);
     for (auto _ : state) {
+        if (drawGridEveryTime)
+            DrawGridLines(grid, geometry);
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.fillRect(canvas.rect(), ToQColor(kOutsideColour));
@@ -157,7 +164,7 @@ void BM_BuildVertexTables(benchmark::State& state)
 
 BENCHMARK(BM_DiscRender)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DiscCanvasBuild)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QPainterReference)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QPainterReference)->Args({8, 0})->Args({20, 0})->Args({8, 1})->Args({20, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemcpyCanvas)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CellsAtPoint)->Arg(4)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildSquareMap)->Unit(benchmark::kMillisecond);

@@ -55,6 +55,8 @@ void DiscCanvas::LayOutCells(const DiscGeometry& geometry)
         m_sharedPixels.push_back({static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(m_painters.size()), 0});
         m_painters.resize(m_painters.size() + painted[offset]);
     }
+    if (m_sharedPixels.empty())
+        return;
     forEachCellPixel([&](std::size_t offset, std::uint16_t cell) {
         if (painted[offset] < 2)
             return;
