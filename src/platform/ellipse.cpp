@@ -58,9 +58,7 @@ RowSpan SpanOfRow(const Rect& box, int y)
 
 void DrawEllipse(Surface& surface, const Rect& box, COLORREF pen, std::optional<COLORREF> brush)
 {
-    const Point topLeft = ClampToDrawingSpace({box.left, box.top});
-    const Point bottomRight = ClampToDrawingSpace({box.right, box.bottom});
-    const Rect clamped{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    const Rect clamped = ClampToDrawingSpace(box);
     if (clamped.IsEmpty())
         return;
     // Rows on the surface, and one more on each side to tell the outline from the inside.

@@ -1,5 +1,7 @@
 #include "platform/surface_copy.h"
 
+#include "platform/drawing_space.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -17,8 +19,10 @@ int NearestSource(int i, int count, int sourceStart, int sourceCount)
 // Calls combine(targetPixel, sourcePixel) for every target pixel of `to` that lies on the target
 // and is taken from a source pixel that lies on the source.
 template <class Combine>
-void MapPixels(Surface& target, const Rect& to, const Surface& source, const Rect& from, Combine combine)
+void MapPixels(Surface& target, const Rect& unclampedTo, const Surface& source, const Rect& unclampedFrom, Combine combine)
 {
+    const Rect to = ClampToDrawingSpace(unclampedTo);
+    const Rect from = ClampToDrawingSpace(unclampedFrom);
     if (to.IsEmpty() || from.IsEmpty())
         return;
     const Rect visible = to.Intersect(target.Bounds());
@@ -43,8 +47,10 @@ void MapPixels(Surface& target, const Rect& to, const Surface& source, const Rec
 
 } // namespace
 
-void BlockCopy(Surface& target, Point to, const Surface& source, const Rect& from)
+void BlockCopy(Surface& target, Point unclampedTo, const Surface& source, const Rect& unclampedFrom)
 {
+    const Point to = ClampToDrawingSpace(unclampedTo);
+    const Rect from = ClampToDrawingSpace(unclampedFrom);
     if (from.IsEmpty())
         return;
     // Clip the source rectangle to both pictures, moving the target corner with it.

@@ -9,7 +9,8 @@
 // rectangle is mapped onto the target rectangle; a target pixel is written only when it lies on
 // the target picture and the source pixel it is taken from lies on the source picture, so the
 // copies clip at both pictures' edges and never read or write outside them. Rectangles without
-// pixels (including mirrored ones, right before left) copy nothing.
+// pixels (including mirrored ones, right before left) copy nothing. Coordinates beyond the
+// drawing space (±2^27) are taken as its edge.
 
 // Copies the source rectangle unchanged with its top left corner at `to`.
 void BlockCopy(Surface& target, Point to, const Surface& source, const Rect& from);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 
 namespace {
@@ -91,6 +92,25 @@ TEST(SurfaceCopy, EmptyOrMirroredRectanglesCopyNothing)
         BlockCopy(target, {0, 0}, source, from);
         EXPECT_TRUE(SamePixels(target, untouched));
     }
+}
+
+TEST(SurfaceCopy, FarFlungRectanglesStillClipToBothPictures)
+{
+    const Surface source(4, 4, kRed);
+    // The same enormous rectangle on both sides copies pixel for pixel; an enormous stretch of
+    // the whole source shows its middle here.
+    Surface same(3, 3, kBlue);
+    StretchCopy(same, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, source, {INT_MIN, INT_MIN, INT_MAX, INT_MAX});
+    EXPECT_TRUE(SamePixels(same, Surface(3, 3, kRed)));
+    Surface magnified(3, 3, kBlue);
+    StretchCopy(magnified, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, Numbered(4, 4), {0, 0, 4, 4});
+    EXPECT_TRUE(SamePixels(magnified, Surface(3, 3, Numbered(4, 4).Pixel(2, 2))));
+    Surface blocked(3, 3, kBlue);
+    BlockCopy(blocked, {INT_MAX, INT_MIN}, source, {INT_MIN, 0, INT_MAX, 4});
+    BlockCopy(blocked, {1, 1}, source, {INT_MIN, INT_MIN, INT_MAX, INT_MAX});
+    EXPECT_TRUE(SamePixels(blocked, Surface(3, 3, kBlue)));
+    BlockCopy(blocked, {-2, -2}, source, {0, 0, INT_MAX, INT_MAX});
+    EXPECT_TRUE(SamePixels(blocked, PictureFromArt({"RR.", "RR.", "..."}, {{'R', kRed}, {'.', kBlue}})));
 }
 
 TEST(SurfaceCopy, TransparentCopyLeavesTheTransparentColourOut)
