@@ -4,9 +4,10 @@
 
 namespace {
 
-int Show(MessageIcon icon, std::u16string_view format, std::initializer_list<FormatArg> args)
+int Show(MessageIcon icon, std::u16string_view format, std::initializer_list<FormatArg> args,
+         MessageButtons buttons = MessageButtons::Ok)
 {
-    return CurrentMessageBoxes().Show(icon, MessageButtons::Ok, FormatMessageText(format, args));
+    return CurrentMessageBoxes().Show(icon, buttons, FormatMessageText(format, args));
 }
 
 } // namespace
@@ -24,4 +25,9 @@ int ShowError(std::u16string_view format, std::initializer_list<FormatArg> args)
 int ShowInfo(std::u16string_view format, std::initializer_list<FormatArg> args)
 {
     return Show(MessageIcon::Information, format, args);
+}
+
+int ShowQuestion(std::u16string_view format, MessageButtons buttons, std::initializer_list<FormatArg> args)
+{
+    return Show(MessageIcon::Question, format, args, buttons);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/message_format.h"
+#include "platform/message_box.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -10,3 +11,7 @@
 int ShowWarning(std::u16string_view format, std::initializer_list<FormatArg> args = {});
 int ShowError(std::u16string_view format, std::initializer_list<FormatArg> args = {});
 int ShowInfo(std::u16string_view format, std::initializer_list<FormatArg> args = {});
+
+// A question box with the given buttons (Yes and No, or Yes, No and Cancel); returns IDYES, IDNO or
+// IDCANCEL.
+int ShowQuestion(std::u16string_view format, MessageButtons buttons, std::initializer_list<FormatArg> args = {});

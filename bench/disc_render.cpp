@@ -1,0 +1,196 @@
+// The disc's drawing work as the editor does it, beside the references it is measured against:
+// the same render done with QPainter, and one memcpy of the canvas (the floor).
+
+#include "editor/cell_lookup.h"
+#include "editor/cell_painting.h"
+#include "editor/disc_canvas.h"
+#include "editor/disc_geometry.h"
+#include "editor/square_map.h"
+#include "model/led_palette.h"
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPolygon>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+std::array<COLORREF, kScreenPixels> RandomScreen()
+{
+    std::mt19937 random(1);
+    std::array<COLORREF, kScreenPixels> screen;
+    for (COLORREF& colour : screen)
+        colour = LedPalette[random() % LedPalette.size()];
+    return screen;
+}
+
+QColor ToQColor(COLORREF colour)
+{
+    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
+void BM_DiscRender(benchmark::State& state)
+{
+    const DiscGeometry geometry(static_cast<int>(state.range(0)));
+    DiscCanvas disc(geometry);
+    const auto screen = RandomScreen();
+    for (auto _ : state) {
+        disc.Render(screen, true);
+        benchmark::DoNotOptimize(disc.Canvas().Pixels().data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// A zoom change: the canvas laid out and the grid layer drawn for the new zoom.
+void BM_DiscCanvasBuild(benchmark::State& state)
+{
+    const DiscGeometry geometry(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        DiscCanvas disc(geometry);
+        benchmark::DoNotOptimize(disc.Grid().Pixels().data());
+    }
+}
+
+void DrawGridLines(QImage& layer, const DiscGeometry& geometry)
+{
+    layer.fill(Qt::transparent);
+    QPainter painter(&layer);
+    for (int row = 0; row < kScreenRows; ++row) {
+        for (int column = 0; column < kScreenColumns; ++column) {
+            const auto& q = geometry.Corners(row, column).q;
+            painter.setPen(ToQColor(kRadialGridColour));
+            painter.drawLine(q[0].x, q[0].y, q[1].x, q[1].y);
+            painter.setPen(ToQColor(kRingGridColour));
+            painter.drawLine(q[1].x, q[1].y, q[2].x, q[2].y);
+        }
+    }
+}
+
+// The same picture with QPainter: the outside colour, every cell an aliased polygon in its
+// colour, then the grid layer composed over it with an opacity of 160/255. The second argument
+// says whether the grid lines are drawn again every time (1) or, as our layer is, once for the
+// zoom (0).
+void BM_QPainterReference(benchmark::State& state)
+{
+    const DiscGeometry geometry(static_cast<int>(state.range(0)));
+    const bool drawGridEveryTime = state.range(1) != 0;
+    const int width = geometry.CanvasWidth();
+    std::vector<QPolygon> cells;
+    cells.reserve(kScreenPixels);
+    for (int row = 0; row < kScreenRows; ++row) {
+        for (int column = 0; column < kScreenColumns; ++column) {
+            const auto& q = geometry.Corners(row, column).q;
+            cells.push_back(QPolygon({QPoint(q[0].x, q[0].y), QPoint(q[1].x, q[1].y), QPoint(q[2].x, q[2].y), QPoint(q[3].x, q[3].y)}));
+        }
+    }
+    QImage grid(width, width, QImage::Format_ARGB32_Premultiplied);
+    DrawGridLines(grid, geometry);
+    const auto screen = RandomScreen();
+    QImage canvas(width, width, QImage::Format_RGB32);
+    for (auto _ : state) {
+        if (drawGridEveryTime)
+            DrawGridLines(grid, geometry);
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.fillRect(canvas.rect(), ToQColor(kOutsideColour));
+        painter.setPen(Qt::NoPen);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            painter.setBrush(ToQColor(screen[i]));
+            painter.drawPolygon(cells[i]);
+        }
+        painter.setOpacity(kGridOpacity / 255.0);
+        painter.drawImage(0, 0, grid);
+        painter.end();
+        benchmark::DoNotOptimize(canvas.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+// The floor: one copy of a canvas-size picture.
+void BM_MemcpyCanvas(benchmark::State& state)
+{
+    const std::size_t bytes = static_cast<std::size_t>(70 * state.range(0)) * static_cast<std::size_t>(70 * state.range(0)) * sizeof(COLORREF);
+    std::vector<char> from(bytes, 1);
+    std::vector<char> to(bytes, 2);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// Every 5th pixel of the canvas in both directions; the counter is the time per point.
+void BM_CellsAtPoint(benchmark::State& state)
+{
+    const DiscGeometry geometry(static_cast<int>(state.range(0)));
+    std::vector<Point> points;
+    for (int y = 0; y < geometry.CanvasWidth(); y += 5)
+        for (int x = 0; x < geometry.CanvasWidth(); x += 5)
+            points.push_back({x, y});
+    for (auto _ : state) {
+        for (const Point& p : points)
+            benchmark::DoNotOptimize(CellsAtPoint(geometry, p));
+    }
+    state.counters["per_point"] = benchmark::Counter(static_cast<double>(points.size()),
+                                                     benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_BuildSquareMap(benchmark::State& state)
+{
+    auto map = std::make_unique<SquareMap>();
+    for (auto _ : state) {
+        BuildSquareMap(*map);
+        benchmark::DoNotOptimize(map->data());
+    }
+}
+
+void BM_BuildVertexTables(benchmark::State& state)
+{
+    DiscGeometry geometry;
+    for (auto _ : state) {
+        geometry.BuildVertexTables(static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(&geometry);
+    }
+}
+
+BENCHMARK(BM_DiscRender)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiscCanvasBuild)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QPainterReference)->Args({8, 0})->Args({20, 0})->Args({8, 1})->Args({20, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemcpyCanvas)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CellsAtPoint)->Arg(4)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildSquareMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildVertexTables)->Arg(4)->Arg(8)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+// Right after the application is created, libm's sine and cosine run about ten times slower until
+// the processor's upper vector state is cleared, which Qt's own painting does: paint once first.
+void WarmUpPainting()
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), Qt::black);
+    painter.setBrush(Qt::red);
+    painter.drawPolygon(QPolygon({QPoint(1, 1), QPoint(12, 3), QPoint(6, 14)}));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    QGuiApplication application(argc, argv);
+    WarmUpPainting();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

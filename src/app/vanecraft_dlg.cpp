@@ -1,0 +1,334 @@
+#include "app/vanecraft_dlg.h"
+
+#include "app/file_messages.h"
+#include "app/lang_table.h"
+#include "app/messages.h"
+#include "app/vanecraft_app.h"
+#include "model/editor_link.h"
+#include "platform/file_dialog.h"
+#include "res/resources.h"
+
+#include <QResizeEvent>
+
+namespace {
+
+constexpr int kButtonIconSize = 24;
+constexpr int kIndicatorSize = 20;
+
+QRect ToQRect(const PixelRect& r)
+{
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
+
+PixelRect ToPixelRect(const QRect& r)
+{
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+QString ToQString(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+CVanecraftDlg::CVanecraftDlg(QWidget* parent)
+    : QDialog(parent)
+    , m_nDirection(CVanecraftApp::Instance().m_nSendDirect % 2)
+    , m_stcUsb(this)
+    , m_progress(this)
+    , m_btnImport(this)
+    , m_btnOpen(this)
+    , m_btnSave(this)
+    , m_btnLoadPic(this)
+    , m_btnSavePic(this)
+    , m_btnClear(this)
+    , m_btnSend(this)
+    , m_btnExit(this)
+    , m_radClockwise(this)
+    , m_radCounterClockwise(this)
+    , m_frmLanguage(this)
+    , m_cmbLanguage(this)
+    , m_frmUsb(this)
+    , m_wndMake(this)
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    resize(DialogUnitsToPixels(kDialogWidthUnits), DialogUnitsToPixels(kDialogHeightUnits));
+    setMinimumSize(kMinWindowWidth, kMinWindowHeight);
+    PlaceControls();
+    OnInitDialog();
+}
+
+CVanecraftDlg::~CVanecraftDlg()
+{
+    CVanecraftApp& app = CVanecraftApp::Instance();
+    if (app.m_pListView == &m_wndList)
+        app.m_pListView = nullptr;
+}
+
+void CVanecraftDlg::PlaceControls()
+{
+    for (int id : {kIdOpen, kIdSave, kIdLoadPic, kIdSavePic, kIdImport, kIdSend, kIdClockwise, kIdCounterClockwise,
+                   kIdLanguageFrame, kIdUsbFrame, kIdUsbIndicator, kIdClear, kIdExit, kIdProgress})
+        Control(id)->setGeometry(ToQRect(TemplateRect(id)));
+    // A drop-down list is as high as its font; the template's height is that of the open list.
+    const PixelRect combo = TemplateRect(kIdLanguage);
+    m_cmbLanguage.setGeometry(combo.left, combo.top, combo.Width(), m_cmbLanguage.sizeHint().height());
+
+    m_frmLanguage.setFrameStyle(QFrame::Box | QFrame::Sunken);
+    m_frmUsb.setFrameStyle(QFrame::Box | QFrame::Sunken);
+    m_stcUsb.setAlignment(Qt::AlignCenter);
+    m_progress.setTextVisible(false);
+    m_btnSend.setEnabled(false);
+    m_btnExit.setDefault(true);
+    m_wndMake.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+}
+
+void CVanecraftDlg::OnInitDialog()
+{
+    CVanecraftApp& app = CVanecraftApp::Instance();
+    setWindowIcon(ResourceIcon(kIconProgram));
+
+    const std::pair<QPushButton*, int> pictures[] = {
+        {&m_btnImport, kBmpImport}, {&m_btnOpen, kBmpOpen},   {&m_btnSave, kBmpSave}, {&m_btnLoadPic, kBmpLoadPic},
+        {&m_btnSavePic, kBmpSavePic}, {&m_btnClear, kBmpClear}, {&m_btnExit, kBmpExit}, {&m_btnSend, kBmpSend},
+    };
+    for (const auto& [button, picture] : pictures) {
+        button->setIcon(ResourceIcon(picture));
+        button->setIconSize(QSize(kButtonIconSize, kButtonIconSize));
+        button->setFlat(false);
+    }
+    for (int id : {kIdOpen, kIdSave, kIdLoadPic, kIdSavePic, kIdImport, kIdSend, kIdClear, kIdExit})
+        connect(static_cast<QPushButton*>(Control(id)), &QPushButton::clicked, this, [this, id] { OnCommand(id); });
+
+    const LanguageBlocks& languages = app.m_languages;
+    for (int b = 0; b < languages.m_nLangCount; ++b)
+        m_cmbLanguage.addItem(ToQString((*languages.m_pLangTable)[static_cast<std::size_t>(b)].Text(kTxtLanguageName)));
+    m_cmbLanguage.setCurrentIndex(languages.m_nCurLang);
+    connect(&m_cmbLanguage, &QComboBox::currentIndexChanged, this, &CVanecraftDlg::OnLanguageChanged);
+    ApplyLanguage(languages, *this);
+
+    m_wndList.Create(this, ToQRect(InitialListRect()), kListViewId);
+    m_wndMake.setGeometry(ToQRect(InitialEditorRect()));
+    app.m_pListView = &m_wndList;
+    m_wndList.setFocus();
+
+    m_progress.setRange(1, 100);
+    m_bmpUsbOff = ResourcePixmap(kBmpUsbOff, kIndicatorSize, devicePixelRatioF());
+    LayoutControls();
+    UpdateData(false);
+    m_images.BuildWorkingImage(m_wndList.Screens(), CounterClockwise());
+    m_images.KeepWorkingAsSaved();
+    m_stcUsb.setPixmap(m_bmpUsbOff);
+}
+
+void CVanecraftDlg::OnCommand(int id)
+{
+    switch (id) {
+    case kIdOpen:
+        OnOpen();
+        break;
+    case kIdSave:
+        OnSave();
+        break;
+    case kIdClear:
+        OnClear();
+        break;
+    case kIdExit:
+        accept();
+        break;
+    default:
+        break;
+    }
+}
+
+bool CVanecraftDlg::UpdateData(bool bSaveAndValidate)
+{
+    if (bSaveAndValidate) {
+        if (m_radClockwise.isChecked())
+            m_nDirection = 0;
+        else if (m_radCounterClockwise.isChecked())
+            m_nDirection = 1;
+        return true;
+    }
+    // A direction that is neither of the two shows no choice, as it reads back.
+    for (QRadioButton* radio : {&m_radClockwise, &m_radCounterClockwise})
+        radio->setAutoExclusive(false);
+    m_radClockwise.setChecked(m_nDirection == 0);
+    m_radCounterClockwise.setChecked(m_nDirection == 1);
+    for (QRadioButton* radio : {&m_radClockwise, &m_radCounterClockwise})
+        radio->setAutoExclusive(true);
+    return true;
+}
+
+void CVanecraftDlg::LayoutControls()
+{
+    const MainLayout current{ToPixelRect(m_progress.geometry()), ToPixelRect(m_wndList.geometry()),
+                             ToPixelRect(m_btnExit.geometry()), ToPixelRect(m_btnClear.geometry()),
+                             ToPixelRect(m_wndMake.geometry())};
+    const MainLayout next = ::LayoutControls(width(), height(), ToPixelRect(m_btnOpen.geometry()), current);
+    m_progress.setGeometry(ToQRect(next.progress));
+    m_wndList.setGeometry(ToQRect(next.list));
+    m_btnExit.setGeometry(ToQRect(next.exit));
+    m_btnClear.setGeometry(ToQRect(next.clear));
+    m_wndMake.setGeometry(ToQRect(next.editor));
+}
+
+void CVanecraftDlg::SetEditor(EditorLink* editor)
+{
+    m_pEditor = editor;
+    m_wndList.SetEditor(editor);
+}
+
+QWidget* CVanecraftDlg::Control(int id)
+{
+    switch (id) {
+    case kIdExit: return &m_btnExit;
+    case kIdLoadPic: return &m_btnLoadPic;
+    case kIdSavePic: return &m_btnSavePic;
+    case kIdSend: return &m_btnSend;
+    case kIdUsbIndicator: return &m_stcUsb;
+    case kIdOpen: return &m_btnOpen;
+    case kIdSave: return &m_btnSave;
+    case kIdClear: return &m_btnClear;
+    case kIdLanguage: return &m_cmbLanguage;
+    case kIdLanguageFrame: return &m_frmLanguage;
+    case kIdImport: return &m_btnImport;
+    case kIdUsbFrame: return &m_frmUsb;
+    case kIdProgress: return &m_progress;
+    case kIdClockwise: return &m_radClockwise;
+    case kIdCounterClockwise: return &m_radCounterClockwise;
+    case kIdEditorFrame: return &m_wndMake;
+    case kListViewId: return &m_wndList;
+    default: return nullptr;
+    }
+}
+
+void CVanecraftDlg::accept()
+{
+    if (ReadyToClose())
+        QDialog::accept();
+}
+
+void CVanecraftDlg::reject()
+{
+    if (ReadyToClose())
+        QDialog::reject();
+}
+
+void CVanecraftDlg::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (!isMinimized())
+        LayoutControls();
+}
+
+void CVanecraftDlg::OnOpen()
+{
+    if (m_bSending || !UpdateData(true) || !ModifiedCheckPasses())
+        return;
+    EndEditorOperation();
+    const auto path = CurrentFileDialogs().Ask({FileDialogRequest::Kind::Open, u"Open Data File",
+                                                u"Color Led File(*.Bin)|*.Bin||", u"Bin",
+                                                m_strBinPath.empty() ? u"*.Bin" : m_strBinPath});
+    if (!path)
+        return;
+    if (const ProjectFileError error = m_images.CheckProjectFile(*path); error != ProjectFileError::None) {
+        ShowProjectFileError(error);
+        return;
+    }
+    m_strBinPath = *path;
+    LoadDeviceImage(m_wndList.Screens(), m_images.WorkingImage());
+    m_wndList.List().ScreensReplaced();
+    m_nDirection = ImageTurnsCounterClockwise(m_images.WorkingImage()) ? 1 : 0;
+    m_images.KeepWorkingAsSaved();
+    UpdateData(false);
+}
+
+bool CVanecraftDlg::OnSave()
+{
+    if (!UpdateData(true) || m_bSending)
+        return false;
+    const CVanecraftApp& app = CVanecraftApp::Instance();
+    if (m_wndList.List().Count() == 0) {
+        ShowWarning(app.Text(kMsgNoData));
+        return false;
+    }
+    const auto path = CurrentFileDialogs().Ask({FileDialogRequest::Kind::Save, std::u16string(app.Text(kTxtSaveFile)),
+                                                u"Color Led File(*.BIN)|*.BIN||", u"BIN",
+                                                m_strBinPath.empty() ? u"*.BIN" : m_strBinPath});
+    if (!path)
+        return false;
+    if (const ProjectFileError error = m_images.SaveProjectFile(*path, m_wndList.Screens(), CounterClockwise());
+        error != ProjectFileError::None) {
+        ShowProjectFileError(error);
+        return false;
+    }
+    m_strBinPath = *path;
+    return true;
+}
+
+bool CVanecraftDlg::ModifiedCheckPasses()
+{
+    if (!m_images.IsModified(m_wndList.Screens(), CounterClockwise()))
+        return true;
+    switch (ShowQuestion(CVanecraftApp::Instance().Text(kMsgModified), MessageButtons::YesNoCancel)) {
+    case IDCANCEL:
+        return false;
+    case IDYES:
+        // Changes the user wanted saved are not thrown away when the save did not happen.
+        return OnSave();
+    default:
+        return true;
+    }
+}
+
+void CVanecraftDlg::OnClear()
+{
+    if (!UpdateData(true) || m_bSending)
+        return;
+    if (ShowQuestion(CVanecraftApp::Instance().Text(kMsgClearAll), MessageButtons::YesNo) != IDYES)
+        return;
+    EndEditorOperation();
+    m_wndList.OnCommand(kCmdDeleteAll);
+}
+
+void CVanecraftDlg::OnLanguageChanged(int index)
+{
+    EndEditorOperation();
+    if (index < 0)
+        return;
+    CVanecraftApp& app = CVanecraftApp::Instance();
+    app.m_languages.m_nCurLang = index;
+    ApplyLanguage(app.m_languages, *this);
+}
+
+bool CVanecraftDlg::ReadyToClose()
+{
+    // The transfer reads the working image and posts to this window: closing waits for its end.
+    if (!UpdateData(true) || m_bSending || !ModifiedCheckPasses())
+        return false;
+    CVanecraftApp::Instance().m_nSendDirect = m_nDirection;
+    return true;
+}
+
+void CVanecraftDlg::EndEditorOperation()
+{
+    if (m_pEditor)
+        m_pEditor->EndPendingOperation();
+}
+
+void CVanecraftDlg::SetCaption(std::u16string_view text)
+{
+    setWindowTitle(ToQString(text));
+}
+
+bool CVanecraftDlg::SetControlText(int controlId, std::u16string_view text)
+{
+    auto* button = qobject_cast<QAbstractButton*>(Control(controlId));
+    if (!button)
+        return false;
+    button->setText(ToQString(text));
+    return true;
+}

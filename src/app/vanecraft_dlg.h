@@ -1,0 +1,94 @@
+#pragma once
+
+#include "app/languages.h"
+#include "app/main_layout.h"
+#include "device/project_images.h"
+#include "model/screen_list_view.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+class EditorLink;
+
+// The program's main window: the file and device buttons, the rotation direction, the language and
+// the fan's indicator across the top; the screen list with Clear and Exit at the left; the editor
+// frame beside it; the transfer's progress along the bottom.
+class CVanecraftDlg : public QDialog, private LanguageTarget {
+    Q_OBJECT
+
+public:
+    explicit CVanecraftDlg(QWidget* parent = nullptr);
+    ~CVanecraftDlg() override;
+
+    // Runs the command of a button.
+    void OnCommand(int id);
+    // Reads the direction radio buttons into the direction (true) or shows it on them (false).
+    bool UpdateData(bool bSaveAndValidate);
+    void LayoutControls();
+    // The editor frame to end its pending operation before the set is replaced or cleared and to
+    // show the list's screens; none until the frame exists.
+    void SetEditor(EditorLink* editor);
+
+    int Direction() const { return m_nDirection; }
+    CListCBmpView& ListView() { return m_wndList; }
+    // The control with the given id, or null.
+    QWidget* Control(int id);
+
+    // Exit and Enter on the default button; Escape and the close box.
+    void accept() override;
+    void reject() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void OnInitDialog();
+    void PlaceControls();
+    void OnOpen();
+    bool OnSave();
+    void OnClear();
+    // The question about unsaved changes before the content is replaced or the window closes;
+    // true when the caller may go on.
+    bool ModifiedCheckPasses();
+    bool CounterClockwise() const { return m_nDirection == 1; }
+    void OnLanguageChanged(int index);
+    // What Exit and Escape share: the direction read, a transfer let finish, unsaved changes
+    // offered for saving, the direction kept for the next start.
+    bool ReadyToClose();
+    void EndEditorOperation();
+
+    void SetCaption(std::u16string_view text) override;
+    bool SetControlText(int controlId, std::u16string_view text) override;
+
+    int m_nDirection;
+    QLabel m_stcUsb;
+    QProgressBar m_progress;
+    QPushButton m_btnImport;
+    QPushButton m_btnOpen;
+    QPushButton m_btnSave;
+    QPushButton m_btnLoadPic;
+    QPushButton m_btnSavePic;
+    QPushButton m_btnClear;
+    QPushButton m_btnSend;
+    QPushButton m_btnExit;
+    QRadioButton m_radClockwise;
+    QRadioButton m_radCounterClockwise;
+    QFrame m_frmLanguage;
+    QComboBox m_cmbLanguage;
+    QFrame m_frmUsb;
+    CListCBmpView m_wndList;
+    // The editor frame's place; the frame itself comes with the editor.
+    QFrame m_wndMake;
+    EditorLink* m_pEditor = nullptr;
+    std::u16string m_strBinPath;
+    // The working image and the image of the last opened or saved state.
+    ProjectImages m_images;
+    QPixmap m_bmpUsbOff;
+    bool m_bSending = false;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "frame/scroll_model.h"
+
+#include <QAbstractScrollArea>
+#include <QImage>
+
+class QPainter;
+
+// The base of the two scrolling views: a content size larger or smaller than the window, the
+// window's own bars shown only while the content does not fit, scrolling that moves the pixels on
+// screen, and painting through an off-screen buffer in content coordinates.
+class CScrollWnd : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    explicit CScrollWnd(QWidget* parent = nullptr);
+
+    // Makes the window a child of `parent` at `rect` (client pixels of the parent) with the control
+    // id, then lets the view set itself up (OnInitialUpdate) and shows it.
+    bool Create(QWidget* parent, const QRect& rect, int controlId);
+    bool IsCreated() const { return m_bCreated; }
+    int ControlId() const { return m_nControlId; }
+
+    void SetScrollSizes(ScrollExtent sizeTotal, ScrollExtent sizeLine);
+    ScrollPoint GetScrollPosition() const { return m_scroll.Position(); }
+    void ScrollToPosition(ScrollPoint pt);
+    // Paints the window at once, without waiting for a paint message.
+    void DoPaint();
+    void UpdateBars();
+
+    const ScrollModel& Scroll() const { return m_scroll; }
+
+protected:
+    // Shifts the drawing origin by the scroll position, so that views draw in content coordinates.
+    virtual void OnPrepareDC(QPainter& painter);
+    virtual void OnDraw(QPainter& painter) = 0;
+    virtual void OnInitialUpdate() = 0;
+    virtual bool OnScroll(unsigned code, int pos, bool bDoScroll);
+    virtual bool OnScrollBy(ScrollExtent sizeScroll, bool bDoScroll);
+    // The bars' notifications; views that take the focus on a bar override these.
+    virtual void OnHScroll(unsigned request, int pos);
+    virtual void OnVScroll(unsigned request, int pos);
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void OnBarAction(Qt::Orientation orientation, int action);
+    // Shows the model's bars and positions on the window's own bars; the pixels follow.
+    void ApplyBars();
+    void ApplyPosition();
+    ScrollExtent BarThickness() const;
+
+    ScrollModel m_scroll;
+    QImage m_bmpBuffer;
+    bool m_bInsideUpdate = false;
+    bool m_bCreated = false;
+    int m_nControlId = 0;
+};

@@ -1,0 +1,292 @@
+#include "model/screen_list.h"
+
+#include "model/editor_link.h"
+#include "model/screen_format.h"
+
+#include <algorithm>
+#include <cstring>
+
+ScreenList::ScreenList(ScreenListWindow& window)
+    : m_window(window)
+{
+}
+
+void ScreenList::OnInitialUpdate()
+{
+    m_screens.SetCount(1);
+    m_screens.m_nCurIndex = 0;
+    m_nCur = 0;
+    UpdateContentSize();
+}
+
+void ScreenList::UpdateContentSize()
+{
+    m_window.SetContentSize(kListCellWidth, Count() * kListCellHeight);
+}
+
+int ScreenList::ItemFromPoint(bool anyGap, int x, int y) const
+{
+    return ::ItemFromPoint(Count(), anyGap, x, y, m_window.ScrollX(), m_window.ScrollY());
+}
+
+std::optional<ItemRect> ScreenList::GetItemRect(int i) const
+{
+    if (i < 0)
+        i = m_screens.m_nCurIndex;
+    if (Count() == 0 || i < 0 || i >= Count())
+        return std::nullopt;
+    return ThumbnailRect(i);
+}
+
+bool ScreenList::EnsureVisible(int i)
+{
+    const int before = m_window.ScrollY();
+    if (const auto target = VisiblePositionFor(Count(), i, m_window.ScrollX(), before, m_window.ClientHeight()))
+        m_window.ScrollToY(*target);
+    m_nCur = i;
+    const bool scrolled = m_window.ScrollY() != before;
+    if (scrolled)
+        m_window.Repaint();
+    return scrolled;
+}
+
+void ScreenList::ShowCurrentInEditor()
+{
+    EndEditorOperation();
+    m_screens.m_nCurIndex = m_nCur;
+    const std::uint8_t* packed = m_screens.Screen(m_nCur);
+    if (!packed || !m_pEditor)
+        return;
+    std::vector<COLORREF> colours(kScreenPixels);
+    m_screens.UnpackPixels(packed, colours.data());
+    m_pEditor->SetScreenPixels(colours.data(), colours.size() * sizeof(COLORREF));
+}
+
+void ScreenList::SetCurrentScreenPixels(const COLORREF* colours)
+{
+    const int index = m_screens.m_nCurIndex;
+    std::uint8_t* packed = m_screens.Screen(index);
+    if (!packed)
+        return;
+    m_screens.PackPixels(colours, packed);
+    m_window.RedrawItem(index);
+}
+
+std::vector<COLORREF> ScreenList::CurrentScreenColors() const
+{
+    const std::uint8_t* packed = m_screens.Screen(std::max(m_screens.m_nCurIndex, 0));
+    if (!packed)
+        return {};
+    std::vector<COLORREF> colours(kScreenPixels);
+    m_screens.UnpackPixels(packed, colours.data());
+    return colours;
+}
+
+void ScreenList::LeftButtonDown(int x, int y)
+{
+    const int i = ItemFromPoint(false, x, y);
+    if (i == kNoScreens)
+        return;
+    if (i < 0) {
+        if (m_bSelected) {
+            m_bSelected = false;
+            m_window.Repaint();
+        }
+        return;
+    }
+    if (i == m_nCur && m_bSelected)
+        return;
+    const bool changed = i != m_nCur;
+    m_bSelected = true;
+    m_nCur = i;
+    m_window.Repaint();
+    if (changed)
+        ShowCurrentInEditor();
+}
+
+void ScreenList::FocusLost()
+{
+    m_bSelected = false;
+    m_window.Repaint();
+}
+
+void ScreenList::OnKey(ListKey key)
+{
+    if (Count() == 0)
+        return;
+    const bool wasSelected = m_bSelected;
+    const int before = m_nCur;
+    m_bSelected = true;
+    const int next = ItemAfterKey(key, m_nCur, Count(), m_window.ClientHeight());
+    bool repainted = EnsureVisible(next);
+    if (!wasSelected && !repainted) {
+        m_window.Repaint();
+        repainted = true;
+    }
+    if (next != before) {
+        if (!repainted)
+            m_window.Repaint();
+        ShowCurrentInEditor();
+    }
+}
+
+bool ScreenList::PrepareContextMenu(int x, int y)
+{
+    if (Count() == 0)
+        return false;
+    m_nContextItem = ItemFromPoint(true, x, y);
+    return true;
+}
+
+bool ScreenList::IsMenuCommandEnabled(int command) const
+{
+    const bool onCurrent = m_nContextItem == m_nCur;
+    const bool bothKnown = m_nContextItem >= 0 && m_nCur >= 0;
+    switch (command) {
+    case kCmdMoveUp:
+        return onCurrent && m_nCur != 0;
+    case kCmdMoveDown:
+        return onCurrent && m_nCur != Count() - 1;
+    case kCmdMoveToCurrent:
+        return !onCurrent && bothKnown;
+    case kCmdDeleteItem:
+    case kCmdInsertNew:
+        return onCurrent;
+    case kCmdInsertToCurrent:
+        return bothKnown;
+    default:
+        return true;
+    }
+}
+
+void ScreenList::OnCommand(int command)
+{
+    switch (command) {
+    case kCmdInsertNew:
+        InsertNew();
+        break;
+    case kCmdAddNew:
+        AddNew();
+        break;
+    case kCmdInsertToCurrent:
+        InsertToCurrent();
+        break;
+    case kCmdDeleteItem:
+        DeleteItem();
+        break;
+    case kCmdDeleteAll:
+        DeleteAll();
+        break;
+    case kCmdMoveUp:
+        if (Count() >= 2 && m_nCur > 0)
+            Move(m_nCur, m_nCur - 1);
+        break;
+    case kCmdMoveDown:
+        if (Count() >= 2 && m_nCur >= 0 && m_nCur < Count() - 1)
+            Move(m_nCur, m_nCur + 1);
+        break;
+    case kCmdMoveToCurrent:
+        if (m_nContextItem >= 0 && Count() >= 2 && m_nContextItem != m_nCur)
+            Move(m_nCur, m_nContextItem);
+        break;
+    default:
+        break;
+    }
+}
+
+const std::uint8_t* ScreenList::ScreenToCopy() const
+{
+    return m_nCur >= 0 ? m_screens.Screen(m_nCur) : nullptr;
+}
+
+void ScreenList::PasteScreen(std::span<const std::uint8_t> block)
+{
+    if (Count() > 0) {
+        m_nCur = std::max(m_nCur, 0);
+        if (Count() >= kMaxScreens)
+            return;
+    }
+    EndEditorOperation();
+    const int at = m_screens.InsertScreen(Count() > 0 ? m_nCur : 0);
+    std::memcpy(m_screens.Screen(at), block.data(), std::min(block.size(), m_screens.ScreenBytes()));
+    AfterSetChanged(at);
+}
+
+void ScreenList::InsertNew()
+{
+    if (Count() == 0) {
+        AddNew();
+        return;
+    }
+    m_nCur = std::max(m_nCur, 0);
+    if (Count() >= kMaxScreens)
+        return;
+    EndEditorOperation();
+    AfterSetChanged(m_screens.InsertScreen(m_nCur));
+}
+
+void ScreenList::AddNew()
+{
+    if (Count() >= kMaxScreens) {
+        m_window.WarnSetFull(kMaxScreens);
+        return;
+    }
+    EndEditorOperation();
+    AfterSetChanged(m_screens.InsertScreen(Count()));
+}
+
+void ScreenList::InsertToCurrent()
+{
+    if (Count() == 0 || Count() >= kMaxScreens)
+        return;
+    EndEditorOperation();
+    AfterSetChanged(m_screens.InsertScreen(m_nContextItem));
+}
+
+void ScreenList::DeleteItem()
+{
+    // With no current screen there is nothing to delete, unless the list is empty already.
+    if (Count() > 0 && !m_screens.IsValidIndex(m_nCur))
+        return;
+    EndEditorOperation();
+    m_screens.DeleteScreen(m_nCur);
+    int next = std::min(m_nCur, Count() - 1);
+    if (Count() == 0) {
+        m_screens.SetCount(1);
+        next = 0;
+    }
+    AfterSetChanged(next);
+}
+
+void ScreenList::DeleteAll()
+{
+    EndEditorOperation();
+    m_screens.SetCount(1);
+    AfterSetChanged(0);
+}
+
+void ScreenList::Move(int from, int to)
+{
+    if (m_screens.MoveScreen(from, to) < 0)
+        return;
+    // The editor still shows the same screen, now at its new place.
+    m_nCur = to;
+    m_screens.m_nCurIndex = to;
+    m_bSelected = true;
+    m_window.Repaint();
+}
+
+void ScreenList::EndEditorOperation()
+{
+    if (m_pEditor)
+        m_pEditor->SetTool(-1);
+}
+
+void ScreenList::AfterSetChanged(int item)
+{
+    UpdateContentSize();
+    m_bSelected = true;
+    if (!EnsureVisible(item))
+        m_window.Repaint();
+    ShowCurrentInEditor();
+}

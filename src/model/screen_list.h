@@ -1,0 +1,107 @@
+#pragma once
+
+#include "model/list_layout.h"
+#include "model/screen_set.h"
+#include "platform/colorref.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class EditorLink;
+
+// The commands of the screen list (menu 135 and its keys).
+enum ListCommand : int {
+    kCmdInsertNew = 32786,
+    kCmdAddNew = 32791,
+    kCmdInsertToCurrent = 32800,
+    kCmdDeleteItem = 32792,
+    kCmdDeleteAll = 32797,
+    kCmdMoveUp = 32793,
+    kCmdMoveDown = 32794,
+    kCmdMoveToCurrent = 32799,
+    kCmdCopyScreen = 8024,
+    kCmdPasteScreen = 8025,
+};
+
+// What the screen list needs of its window: the scroll position, the client height, the content
+// size, repainting, and the one warning it gives.
+class ScreenListWindow {
+public:
+    virtual ~ScreenListWindow() = default;
+    virtual int ScrollX() const = 0;
+    virtual int ScrollY() const = 0;
+    virtual int ClientHeight() const = 0;
+    virtual void SetContentSize(int cx, int cy) = 0;
+    virtual void ScrollToY(int y) = 0;
+    virtual void Repaint() = 0;
+    // Redraws the thumbnail of item i at once.
+    virtual void RedrawItem(int i) = 0;
+    virtual void WarnSetFull(int maxScreens) = 0;
+};
+
+// The screen list without its window: the program's one screen set, the highlighted item, and
+// everything the user does to them with clicks, keys and commands. It hands the current screen to
+// the editor and takes the edited one back.
+class ScreenList {
+public:
+    explicit ScreenList(ScreenListWindow& window);
+
+    void SetEditor(EditorLink* editor) { m_pEditor = editor; }
+
+    // The window exists: one black screen, current and shown.
+    void OnInitialUpdate();
+    void UpdateContentSize();
+
+    int ItemFromPoint(bool anyGap, int x, int y) const;
+    // The thumbnail of item i (a negative i means the editor's screen); nothing past the end.
+    std::optional<ItemRect> GetItemRect(int i) const;
+    // Scrolls item i into view and makes it current; returns whether the list scrolled.
+    bool EnsureVisible(int i);
+    void ShowCurrentInEditor();
+    // After the whole set was replaced (a project opened): the first screen current, selected, in
+    // view and in the editor.
+    void ScreensReplaced() { AfterSetChanged(0); }
+    // The editor's change of its screen: packed into the set, its thumbnail redrawn.
+    void SetCurrentScreenPixels(const COLORREF* colours);
+    // The editor's screen (or the first) as 8192 colour values; empty when there is none.
+    std::vector<COLORREF> CurrentScreenColors() const;
+
+    void LeftButtonDown(int x, int y);
+    void FocusLost();
+    void OnKey(ListKey key);
+    // Remembers the item under the point for the menu's commands; false for an empty list, which
+    // has no menu.
+    bool PrepareContextMenu(int x, int y);
+    bool IsMenuCommandEnabled(int command) const;
+
+    // Runs one of the list's commands except Copy and Paste, which go through the clipboard.
+    void OnCommand(int command);
+    // The packed current screen to copy, or null when there is none.
+    const std::uint8_t* ScreenToCopy() const;
+    // Inserts a screen made of a clipboard block before the current one; a block shorter than a
+    // screen fills its beginning, a longer one is read only as far as a screen goes.
+    void PasteScreen(std::span<const std::uint8_t> block);
+
+    int Count() const { return m_screens.m_nCount; }
+
+    int m_nCur = -1;
+    bool m_bSelected = false;
+    CCBmpData m_screens;
+    int m_nContextItem = -1;
+
+private:
+    void InsertNew();
+    void AddNew();
+    void InsertToCurrent();
+    void DeleteItem();
+    void DeleteAll();
+    void Move(int from, int to);
+    // Ends the editor's floating selection before the set changes under it.
+    void EndEditorOperation();
+    // After an insertion or deletion: item becomes current, selected, in view and in the editor.
+    void AfterSetChanged(int item);
+
+    ScreenListWindow& m_window;
+    EditorLink* m_pEditor = nullptr;
+};

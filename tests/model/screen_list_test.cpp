@@ -1,0 +1,354 @@
+#include "model/screen_list.h"
+
+#include "model/editor_link.h"
+#include "model/led_palette.h"
+#include "model/screen_format.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// A window of a given client height whose scrolling clamps like the real one.
+class FakeWindow : public ScreenListWindow {
+public:
+    int scrollY = 0;
+    int clientHeight = 300;
+    int contentHeight = 0;
+    int repaints = 0;
+    std::vector<int> redrawn;
+    std::vector<int> warnings;
+
+    int ScrollX() const override { return 0; }
+    int ScrollY() const override { return scrollY; }
+    int ClientHeight() const override { return clientHeight; }
+    void SetContentSize(int, int cy) override
+    {
+        contentHeight = cy;
+        ScrollToY(scrollY);
+    }
+    void ScrollToY(int y) override { scrollY = std::clamp(y, 0, std::max(0, contentHeight - clientHeight)); }
+    void Repaint() override { ++repaints; }
+    void RedrawItem(int i) override { redrawn.push_back(i); }
+    void WarnSetFull(int maxScreens) override { warnings.push_back(maxScreens); }
+};
+
+// Records what the list asks of the editor, and how many screens the set held at each call.
+class FakeEditor : public EditorLink {
+public:
+    explicit FakeEditor(const ScreenList& list) : m_list(list) {}
+    std::vector<int> countsAtSetTool;
+    std::vector<COLORREF> shown;
+    int screensShown = 0;
+
+    void SetTool(int nTool) override
+    {
+        EXPECT_EQ(nTool, -1);
+        countsAtSetTool.push_back(m_list.Count());
+    }
+    void EndPendingOperation() override {}
+    void SetScreenPixels(const COLORREF* colours, std::size_t byteCount) override
+    {
+        ASSERT_EQ(byteCount, kScreenPixels * sizeof(COLORREF));
+        shown.assign(colours, colours + kScreenPixels);
+        ++screensShown;
+    }
+
+private:
+    const ScreenList& m_list;
+};
+
+// A list of n screens, screen i marked by its first byte i + 1 (pixel 0 gets palette index i + 1).
+class ListFixture : public testing::Test {
+protected:
+    FakeWindow window;
+    ScreenList list{window};
+    FakeEditor editor{list};
+
+    void Make(int n)
+    {
+        list.SetEditor(&editor);
+        list.OnInitialUpdate();
+        list.m_screens.SetCount(n);
+        for (int i = 0; i < n; ++i)
+            list.m_screens.Screen(i)[0] = static_cast<std::uint8_t>(i + 1);
+        list.UpdateContentSize();
+        editor.countsAtSetTool.clear();
+        editor.screensShown = 0;
+    }
+    int Mark(int i) { return list.m_screens.Screen(i)[0]; }
+    std::vector<int> Marks()
+    {
+        std::vector<int> marks;
+        for (int i = 0; i < list.Count(); ++i)
+            marks.push_back(Mark(i));
+        return marks;
+    }
+};
+
+struct PointCase {
+    int count;
+    bool anyGap;
+    int x;
+    int y;
+    int scrollY;
+    int expected;
+};
+
+TEST(ListLayout, ItemFromPoint)
+{
+    const PointCase cases[] = {
+        {0, true, 40, 40, 0, kNoScreens},
+        {3, false, 7, 40, 0, -1},   {3, false, 8, 40, 0, 0},   {3, false, 78, 40, 0, 0},
+        {3, false, 79, 40, 0, -1},  {3, false, 40, 5, 0, -1},  {3, true, 40, 5, 0, 0},
+        {3, false, 40, 8, 0, 0},    {3, false, 40, 103, 0, -1}, {3, false, 40, 104, 0, 1},
+        {3, false, 40, 95, 0, 0},   {3, true, 40, 290, 0, -1}, {3, false, 40, 10, 96, 1},
+        {3, true, 40, -1, 0, -1},
+    };
+    for (const PointCase& c : cases)
+        EXPECT_EQ(ItemFromPoint(c.count, c.anyGap, c.x, c.y, 0, c.scrollY), c.expected)
+            << "count " << c.count << " at " << c.x << ", " << c.y << " scrolled " << c.scrollY;
+}
+
+TEST_F(ListFixture, ItemRectsFollowTheCellsAndStopAtTheEnd)
+{
+    Make(3);
+    EXPECT_EQ(list.GetItemRect(2), (ItemRect{8, 200, 77, 269}));
+    list.m_screens.m_nCurIndex = 1;
+    EXPECT_EQ(list.GetItemRect(-1), (ItemRect{8, 104, 77, 173}));
+    EXPECT_EQ(list.GetItemRect(3), std::nullopt);
+}
+
+TEST_F(ListFixture, StartsWithOneBlackScreenCurrent)
+{
+    list.OnInitialUpdate();
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.m_nCur, 0);
+    EXPECT_EQ(list.m_screens.m_nCurIndex, 0);
+    EXPECT_EQ(window.contentHeight, 96);
+}
+
+TEST_F(ListFixture, PageDownWithAThreeHundredPixelClientMovesThreeItemsOn)
+{
+    Make(10);
+    list.OnKey(ListKey::PageDown);
+    EXPECT_EQ(list.m_nCur, 3);
+    EXPECT_TRUE(list.m_bSelected);
+    EXPECT_EQ(window.scrollY, 4 * 96 - 300);
+    EXPECT_EQ(list.m_screens.m_nCurIndex, 3);
+    EXPECT_EQ(editor.shown[0], LedPalette[4]);
+
+    list.OnKey(ListKey::PageDown);
+    EXPECT_EQ(window.scrollY, 7 * 96 - 300);
+    list.OnKey(ListKey::PageUp);
+    EXPECT_EQ(list.m_nCur, 3);
+    EXPECT_EQ(window.scrollY, 3 * 96);
+    list.OnKey(ListKey::Last);
+    EXPECT_EQ(list.m_nCur, 9);
+    list.OnKey(ListKey::Next);
+    EXPECT_EQ(list.m_nCur, 9);
+    list.OnKey(ListKey::First);
+    EXPECT_EQ(list.m_nCur, 0);
+    EXPECT_EQ(window.scrollY, 0);
+    EXPECT_EQ(editor.screensShown, 5);
+}
+
+TEST_F(ListFixture, AKeyOnTheSameItemOnlySelectsIt)
+{
+    Make(2);
+    list.m_bSelected = false;
+    const int repaints = window.repaints;
+    list.OnKey(ListKey::Previous);
+    EXPECT_TRUE(list.m_bSelected);
+    EXPECT_EQ(window.repaints, repaints + 1);
+    EXPECT_EQ(editor.screensShown, 0);
+}
+
+TEST_F(ListFixture, DeleteItemMakesTheNextOrThePreviousCurrent)
+{
+    Make(3);
+    list.m_nCur = 2;
+    list.OnCommand(kCmdDeleteItem);
+    EXPECT_EQ(Marks(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(list.m_nCur, 1);
+    EXPECT_EQ(list.m_screens.m_nCurIndex, 1);
+    EXPECT_EQ(editor.shown[0], LedPalette[2]);
+    EXPECT_EQ(editor.countsAtSetTool.front(), 3) << "the editor lets go before the set changes";
+
+    list.m_nCur = 0;
+    list.OnCommand(kCmdDeleteItem);
+    EXPECT_EQ(Marks(), (std::vector<int>{2}));
+    EXPECT_EQ(list.m_nCur, 0);
+}
+
+TEST_F(ListFixture, DeletingTheOnlyScreenLeavesOneBlackScreen)
+{
+    Make(1);
+    list.OnCommand(kCmdDeleteItem);
+    EXPECT_EQ(Marks(), (std::vector<int>{0}));
+    EXPECT_EQ(list.m_nCur, 0);
+    EXPECT_EQ(editor.shown, std::vector<COLORREF>(kScreenPixels, LedPalette[0]));
+}
+
+TEST_F(ListFixture, DeleteAllLeavesOneBlackScreenAtTheTop)
+{
+    Make(8);
+    list.OnKey(ListKey::Last);
+    list.OnCommand(kCmdDeleteAll);
+    EXPECT_EQ(Marks(), (std::vector<int>{0}));
+    EXPECT_EQ(list.m_nCur, 0);
+    EXPECT_EQ(window.scrollY, 0);
+    EXPECT_EQ(window.contentHeight, 96);
+}
+
+TEST_F(ListFixture, AClickInTheGapAboveAThumbnailSelectsNothing)
+{
+    Make(3);
+    list.LeftButtonDown(40, 96 + 40);
+    EXPECT_EQ(list.m_nCur, 1);
+    EXPECT_TRUE(list.m_bSelected);
+    EXPECT_EQ(editor.screensShown, 1);
+
+    list.LeftButtonDown(40, 2 * 96 + 5);
+    EXPECT_EQ(list.m_nCur, 1);
+    EXPECT_FALSE(list.m_bSelected);
+    ASSERT_TRUE(list.PrepareContextMenu(40, 2 * 96 + 5));
+    EXPECT_EQ(list.m_nContextItem, 2);
+    EXPECT_EQ(editor.screensShown, 1);
+}
+
+TEST_F(ListFixture, MenuForAnotherItemAllowsOnlyWhatMakesSenseThere)
+{
+    Make(5);
+    list.m_nCur = 1;
+    ASSERT_TRUE(list.PrepareContextMenu(40, 3 * 96 + 40));
+    for (int command : {kCmdMoveUp, kCmdMoveDown, kCmdDeleteItem, kCmdInsertNew})
+        EXPECT_FALSE(list.IsMenuCommandEnabled(command)) << command;
+    for (int command : {kCmdAddNew, kCmdInsertToCurrent, kCmdDeleteAll, kCmdMoveToCurrent, kCmdCopyScreen, kCmdPasteScreen})
+        EXPECT_TRUE(list.IsMenuCommandEnabled(command)) << command;
+
+    list.OnCommand(kCmdMoveToCurrent);
+    EXPECT_EQ(Marks(), (std::vector<int>{1, 3, 4, 2, 5}));
+    EXPECT_EQ(list.m_nCur, 3);
+    EXPECT_EQ(list.m_screens.m_nCurIndex, 3);
+    EXPECT_EQ(editor.screensShown, 0) << "the editor still shows the moved screen";
+}
+
+TEST_F(ListFixture, MenuOnTheCurrentItemOrOnNoItem)
+{
+    Make(3);
+    ASSERT_TRUE(list.PrepareContextMenu(40, 40));
+    EXPECT_FALSE(list.IsMenuCommandEnabled(kCmdMoveUp));
+    EXPECT_TRUE(list.IsMenuCommandEnabled(kCmdMoveDown));
+    EXPECT_FALSE(list.IsMenuCommandEnabled(kCmdMoveToCurrent));
+    EXPECT_TRUE(list.IsMenuCommandEnabled(kCmdDeleteItem));
+
+    ASSERT_TRUE(list.PrepareContextMenu(40, 290));
+    EXPECT_EQ(list.m_nContextItem, -1);
+    for (int command : {kCmdMoveToCurrent, kCmdInsertToCurrent, kCmdMoveUp, kCmdDeleteItem})
+        EXPECT_FALSE(list.IsMenuCommandEnabled(command)) << command;
+
+    list.m_screens.SetCount(0);
+    EXPECT_FALSE(list.PrepareContextMenu(40, 40));
+}
+
+TEST_F(ListFixture, MovesKeepTheMovedScreenCurrent)
+{
+    Make(3);
+    list.OnCommand(kCmdMoveUp);
+    EXPECT_EQ(Marks(), (std::vector<int>{1, 2, 3}));
+    list.OnCommand(kCmdMoveDown);
+    list.OnCommand(kCmdMoveDown);
+    EXPECT_EQ(Marks(), (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(list.m_nCur, 2);
+    list.OnCommand(kCmdMoveDown);
+    EXPECT_EQ(Marks(), (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(list.m_screens.m_nCurIndex, 2);
+}
+
+TEST_F(ListFixture, InsertionsPutABlackScreenInPlaceAndShowIt)
+{
+    Make(3);
+    list.m_nCur = 1;
+    list.OnCommand(kCmdInsertNew);
+    EXPECT_EQ(Marks(), (std::vector<int>{1, 0, 2, 3}));
+    EXPECT_EQ(list.m_nCur, 1);
+    list.OnCommand(kCmdAddNew);
+    EXPECT_EQ(Marks(), (std::vector<int>{1, 0, 2, 3, 0}));
+    EXPECT_EQ(list.m_nCur, 4);
+    EXPECT_EQ(window.scrollY, 5 * 96 - 300);
+    ASSERT_TRUE(list.PrepareContextMenu(40, 40 - window.scrollY + 96 * 2));
+    list.OnCommand(kCmdInsertToCurrent);
+    EXPECT_EQ(Marks(), (std::vector<int>{1, 0, 0, 2, 3, 0}));
+    EXPECT_EQ(list.m_nCur, 2);
+    EXPECT_EQ(editor.screensShown, 3);
+    EXPECT_EQ(window.contentHeight, 6 * 96);
+}
+
+TEST_F(ListFixture, AFullSetTakesNoMoreScreens)
+{
+    Make(kMaxScreens);
+    list.OnCommand(kCmdAddNew);
+    EXPECT_EQ(window.warnings, (std::vector<int>{21}));
+    list.OnCommand(kCmdInsertNew);
+    list.OnCommand(kCmdInsertToCurrent);
+    const std::uint8_t block[3072] = {7};
+    list.PasteScreen(block);
+    EXPECT_EQ(list.Count(), kMaxScreens);
+    EXPECT_TRUE(editor.countsAtSetTool.empty());
+    EXPECT_EQ(window.warnings.size(), 1u);
+}
+
+TEST_F(ListFixture, CopyThenPasteInsertsACopyBeforeTheCurrentScreen)
+{
+    Make(3);
+    list.m_nCur = 2;
+    const std::uint8_t* copied = list.ScreenToCopy();
+    ASSERT_NE(copied, nullptr);
+    const std::vector<std::uint8_t> block(copied, copied + 3072);
+    list.PasteScreen(block);
+    EXPECT_EQ(Marks(), (std::vector<int>{1, 2, 3, 3}));
+    EXPECT_EQ(list.m_nCur, 2);
+    EXPECT_TRUE(std::equal(block.begin(), block.end(), list.m_screens.Screen(2)));
+    EXPECT_EQ(editor.shown[0], LedPalette[3]);
+}
+
+TEST_F(ListFixture, APastedBlockIsReadOnlyWithinItsLengthAndAScreensLength)
+{
+    Make(1);
+    list.PasteScreen(std::vector<std::uint8_t>{0xFF, 0x07});
+    EXPECT_EQ(list.m_screens.Screen(0)[0], 0xFF);
+    EXPECT_EQ(list.m_screens.Screen(0)[1], 0x07);
+    EXPECT_TRUE(std::all_of(list.m_screens.Screen(0) + 2, list.m_screens.Screen(0) + 3072, [](auto b) { return b == 0; }));
+
+    std::vector<std::uint8_t> longBlock(5000, 0x24);
+    list.PasteScreen(longBlock);
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_TRUE(std::all_of(list.m_screens.Screen(0), list.m_screens.Screen(0) + 3072, [](auto b) { return b == 0x24; }));
+
+    list.m_screens.SetCount(0);
+    list.PasteScreen(longBlock);
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.m_nCur, 0);
+}
+
+TEST_F(ListFixture, TheEditorsChangeGoesIntoItsScreenAndThumbnail)
+{
+    Make(3);
+    list.LeftButtonDown(40, 96 + 40);
+    std::vector<COLORREF> colours(kScreenPixels, LedPalette[0]);
+    colours[0] = LedPalette[7];
+    list.SetCurrentScreenPixels(colours.data());
+    EXPECT_EQ(Mark(1), 7);
+    EXPECT_EQ(window.redrawn, (std::vector<int>{1}));
+    EXPECT_EQ(list.CurrentScreenColors(), colours);
+
+    list.m_screens.m_nCurIndex = 5;
+    list.SetCurrentScreenPixels(colours.data());
+    EXPECT_EQ(window.redrawn.size(), 1u);
+    EXPECT_TRUE(list.CurrentScreenColors().empty());
+}
+
+} // namespace
