@@ -26,7 +26,7 @@ function(spinvane_tests folder)
   add_executable(tests_${folder} ${sources} ${CMAKE_CURRENT_SOURCE_DIR}/test_main.cpp)
   target_include_directories(tests_${folder} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_definitions(tests_${folder} PRIVATE SPINVANE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
-  target_link_libraries(tests_${folder} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock Qt6::Widgets)
+  target_link_libraries(tests_${folder} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock Qt6::Widgets Qt6::Test)
   gtest_discover_tests(tests_${folder}
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                        DISCOVERY_TIMEOUT 60)

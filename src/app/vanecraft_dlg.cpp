@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kButtonIconSize = 24;
-constexpr int kIndicatorSize = 20;
 
 QRect ToQRect(const PixelRect& r)
 {
@@ -51,6 +50,7 @@ CVanecraftDlg::CVanecraftDlg(QWidget* parent)
     , m_cmbLanguage(this)
     , m_frmUsb(this)
     , m_wndMake(this)
+    , m_fan(*this, {m_stcUsb, m_btnSend, m_progress, m_wndList, m_wndMake})
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -80,7 +80,6 @@ void CVanecraftDlg::PlaceControls()
     m_frmUsb.setFrameStyle(QFrame::Box | QFrame::Sunken);
     m_stcUsb.setAlignment(Qt::AlignCenter);
     m_progress.setTextVisible(false);
-    m_btnSend.setEnabled(false);
     m_btnExit.setDefault(true);
     m_wndMake.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
 }
@@ -115,12 +114,10 @@ void CVanecraftDlg::OnInitDialog()
     m_wndList.setFocus();
 
     m_progress.setRange(1, 100);
-    m_bmpUsbOff = ResourcePixmap(kBmpUsbOff, kIndicatorSize, devicePixelRatioF());
     LayoutControls();
     UpdateData(false);
     m_images.BuildWorkingImage(m_wndList.Screens(), CounterClockwise());
     m_images.KeepWorkingAsSaved();
-    m_stcUsb.setPixmap(m_bmpUsbOff);
 }
 
 void CVanecraftDlg::OnCommand(int id)
@@ -134,6 +131,10 @@ void CVanecraftDlg::OnCommand(int id)
         break;
     case kIdClear:
         OnClear();
+        break;
+    case kIdSend:
+        if (UpdateData(true))
+            m_fan.Send(m_wndList.Screens(), CounterClockwise(), m_images);
         break;
     case kIdExit:
         accept();
@@ -226,7 +227,7 @@ void CVanecraftDlg::resizeEvent(QResizeEvent* event)
 
 void CVanecraftDlg::OnOpen()
 {
-    if (m_bSending || !UpdateData(true) || !ModifiedCheckPasses())
+    if (m_fan.IsBusy() || !UpdateData(true) || !ModifiedCheckPasses())
         return;
     EndEditorOperation();
     const auto path = CurrentFileDialogs().Ask({FileDialogRequest::Kind::Open, u"Open Data File",
@@ -248,7 +249,7 @@ void CVanecraftDlg::OnOpen()
 
 bool CVanecraftDlg::OnSave()
 {
-    if (!UpdateData(true) || m_bSending)
+    if (!UpdateData(true) || m_fan.IsBusy())
         return false;
     const CVanecraftApp& app = CVanecraftApp::Instance();
     if (m_wndList.List().Count() == 0) {
@@ -286,7 +287,7 @@ bool CVanecraftDlg::ModifiedCheckPasses()
 
 void CVanecraftDlg::OnClear()
 {
-    if (!UpdateData(true) || m_bSending)
+    if (!UpdateData(true) || m_fan.IsBusy())
         return;
     if (ShowQuestion(CVanecraftApp::Instance().Text(kMsgClearAll), MessageButtons::YesNo) != IDYES)
         return;
@@ -307,7 +308,7 @@ void CVanecraftDlg::OnLanguageChanged(int index)
 bool CVanecraftDlg::ReadyToClose()
 {
     // The transfer reads the working image and posts to this window: closing waits for its end.
-    if (!UpdateData(true) || m_bSending || !ModifiedCheckPasses())
+    if (!UpdateData(true) || m_fan.IsBusy() || !ModifiedCheckPasses())
         return false;
     CVanecraftApp::Instance().m_nSendDirect = m_nDirection;
     return true;

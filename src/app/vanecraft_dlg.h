@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/fan_panel.h"
 #include "app/languages.h"
 #include "app/main_layout.h"
 #include "device/project_images.h"
@@ -9,7 +10,6 @@
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
-#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -89,6 +89,6 @@ private:
     std::u16string m_strBinPath;
     // The working image and the image of the last opened or saved state.
     ProjectImages m_images;
-    QPixmap m_bmpUsbOff;
-    bool m_bSending = false;
+    // After the controls it drives, so that it goes first and a transfer ends before they do.
+    FanPanel m_fan;
 };

@@ -1,0 +1,105 @@
+#include "app/fan_panel.h"
+
+#include "app/lang_table.h"
+#include "app/messages.h"
+#include "app/vanecraft_app.h"
+#include "device/transfer_clock.h"
+#include "platform/fan_link.h"
+#include "res/resources.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kIndicatorSize = 20;
+
+} // namespace
+
+FanPanel::FanPanel(QWidget& window, const Controls& controls)
+    : m_controls(controls)
+    , m_bmpUsbOff(ResourcePixmap(kBmpUsbOff, kIndicatorSize, window.devicePixelRatioF()))
+    , m_bmpUsbOn(ResourcePixmap(kBmpUsbOn, kIndicatorSize, window.devicePixelRatioF()))
+    , m_pLink(CreateFanLink())
+    , m_poster(this)
+    , m_pTransfer(std::make_unique<FanTransfer>(*m_pLink, static_cast<FanTransferListener&>(*this), m_poster))
+{
+    m_controls.indicator.setPixmap(m_bmpUsbOff);
+    m_controls.send.setEnabled(false);
+    m_pollTimer.setInterval(static_cast<int>(FanTiming::kPollPeriod.count()));
+    connect(&m_pollTimer, &QTimer::timeout, this, [this] { m_pTransfer->PollDevice(); });
+    m_pollTimer.start();
+}
+
+FanPanel::~FanPanel()
+{
+    m_pollTimer.stop();
+    m_pTransfer->WaitForEnd();
+}
+
+void FanPanel::Send(const CCBmpData& screens, bool counterClockwise, ProjectImages& images)
+{
+    m_pTransfer->OnSend(screens, counterClockwise, images);
+}
+
+void FanPanel::ShowFanPresent(bool present)
+{
+    m_controls.indicator.setPixmap(present ? m_bmpUsbOn : m_bmpUsbOff);
+}
+
+void FanPanel::EnableSend(bool enable)
+{
+    m_controls.send.setEnabled(enable);
+}
+
+void FanPanel::SetProgressRange(int chunks)
+{
+    m_controls.progress.setRange(1, chunks);
+}
+
+void FanPanel::OnTransferNotice(TransferNotice notice, int chunk)
+{
+    switch (notice) {
+    case TransferNotice::Started:
+        m_controls.list.setEnabled(false);
+        m_controls.editorFrame.setEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        break;
+    case TransferNotice::Progress:
+        // The bar runs from 1; position 0 empties it.
+        if (chunk == 0)
+            m_controls.progress.reset();
+        else
+            m_controls.progress.setValue(chunk);
+        break;
+    case TransferNotice::Ended:
+        QApplication::restoreOverrideCursor();
+        m_controls.list.setEnabled(true);
+        m_controls.editorFrame.setEnabled(true);
+        break;
+    }
+}
+
+void FanPanel::ShowMessage(FanMessage message)
+{
+    const CVanecraftApp& app = CVanecraftApp::Instance();
+    switch (message) {
+    case FanMessage::NoDataSend:
+        ShowWarning(app.Text(kMsgNoDataSend));
+        break;
+    case FanMessage::UsbReadError:
+        ShowWarning(app.Text(kMsgUsbReadError));
+        break;
+    case FanMessage::HandshakeFailed:
+        ShowWarning(app.Text(kMsgHandshakeFailed));
+        break;
+    case FanMessage::SendFailure:
+        ShowWarning(app.Text(kMsgSendFailure));
+        break;
+    case FanMessage::SendOk:
+        ShowInfo(app.Text(kMsgSendOk));
+        break;
+    }
+}

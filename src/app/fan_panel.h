@@ -1,0 +1,56 @@
+#pragma once
+
+#include "device/fan_transfer.h"
+#include "device/fan_transfer_listener.h"
+#include "platform/hid_link.h"
+#include "platform/ui_poster.h"
+
+#include <QObject>
+#include <QPixmap>
+#include <QTimer>
+
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QWidget;
+
+// The main window's side of sending to the fan: the indicator, the Send button, the progress bar,
+// the presence polling every second, and the list and the editor frame put out of reach while a
+// transfer runs.
+class FanPanel final : public QObject, private FanTransferListener {
+public:
+    struct Controls {
+        QLabel& indicator;
+        QPushButton& send;
+        QProgressBar& progress;
+        QWidget& list;
+        QWidget& editorFrame;
+    };
+
+    // Starts the presence polling; the indicator shows the absent fan until a poll finds it.
+    FanPanel(QWidget& window, const Controls& controls);
+    ~FanPanel() override;
+
+    // The Send button, with the direction already read from the window.
+    void Send(const CCBmpData& screens, bool counterClockwise, ProjectImages& images);
+    // A transfer runs: Open, Save, Clear, Save picture and closing the window wait for its end.
+    bool IsBusy() const { return m_pTransfer->IsBusy(); }
+
+private:
+    void ShowFanPresent(bool present) override;
+    void EnableSend(bool enable) override;
+    void SetProgressRange(int chunks) override;
+    void OnTransferNotice(TransferNotice notice, int chunk) override;
+    void ShowMessage(FanMessage message) override;
+
+    Controls m_controls;
+    QPixmap m_bmpUsbOff;
+    QPixmap m_bmpUsbOn;
+    std::unique_ptr<HidLink> m_pLink;
+    QtUiPoster m_poster;
+    QTimer m_pollTimer;
+    // Last, so that a running transfer ends before the link and the controls it reports to go.
+    std::unique_ptr<FanTransfer> m_pTransfer;
+};

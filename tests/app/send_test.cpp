@@ -1,0 +1,74 @@
+#include "main_window_fixture.h"
+
+#include "app/lang_table.h"
+#include "model/screen_list_view.h"
+#include "res/resources.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+// The main window talking to the simulated fan at the fan's own pace: the presence polling waits
+// out its start-up guard, then a Send of the one black screen goes through as 70 chunks.
+class SendTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        qputenv("SPINVANE_FAN", "simulator");
+    }
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        qunsetenv("SPINVANE_FAN");
+    }
+
+    bool IndicatorShows(int picture)
+    {
+        const QPixmap expected = ResourcePixmap(picture, 20, dialog->devicePixelRatioF());
+        return Control<QLabel>(kIdUsbIndicator).pixmap().toImage() == expected.toImage();
+    }
+
+    bool Said(std::u16string_view text) const
+    {
+        const auto texts = boxes.Texts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+};
+
+TEST_F(SendTest, FanFoundAfterTheGuardThenOneScreenSentWithTheListOutOfReach)
+{
+    CVanecraftDlg& dlg = Open();
+    auto& send = Control<QPushButton>(kIdSend);
+
+    QTest::qWait(2500);
+    EXPECT_FALSE(send.isEnabled()) << "the fan is not looked for in the first 3 s";
+    EXPECT_TRUE(IndicatorShows(kBmpUsbOff));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return send.isEnabled(); }, 2500));
+    EXPECT_TRUE(IndicatorShows(kBmpUsbOn));
+
+    dlg.OnCommand(kIdSend);
+    QTest::qWait(50);
+    EXPECT_FALSE(dlg.ListView().isEnabled());
+    EXPECT_FALSE(Control(kIdEditorFrame).isEnabled());
+    EXPECT_FALSE(send.isEnabled());
+    // Closing waits for the transfer's end.
+    dlg.reject();
+    EXPECT_TRUE(dlg.isVisible());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Said(u"Send OK."); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.ListView().isEnabled(); }, 1000));
+    EXPECT_TRUE(Control(kIdEditorFrame).isEnabled());
+    EXPECT_EQ(Control<QProgressBar>(kIdProgress).maximum(), 70);
+    EXPECT_EQ(Control<QProgressBar>(kIdProgress).value(), 70);
+    EXPECT_EQ(boxes.shown.back().icon, MessageIcon::Information);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+} // namespace
