@@ -2,6 +2,7 @@
 
 #include "model/editor_link.h"
 #include "model/screen_format.h"
+#include "model/undo_history.h"
 
 #include <algorithm>
 #include <cstring>
@@ -288,5 +289,71 @@ void ScreenList::AfterSetChanged(int item)
     m_bSelected = true;
     if (!EnsureVisible(item))
         m_window.Repaint();
+    ShowCurrentInEditor();
+}
+
+UndoRecord* ScreenList::CurrentUndo()
+{
+    return m_screens.Undo(m_screens.m_nCurIndex);
+}
+
+const UndoRecord* ScreenList::CurrentUndo() const
+{
+    return m_screens.Undo(m_screens.m_nCurIndex);
+}
+
+std::span<std::uint8_t> ScreenList::CurrentScreen()
+{
+    std::uint8_t* packed = m_screens.Screen(m_screens.m_nCurIndex);
+    return packed ? std::span<std::uint8_t>(packed, m_screens.ScreenBytes()) : std::span<std::uint8_t>();
+}
+
+int ScreenList::PushUndo()
+{
+    UndoRecord* record = CurrentUndo();
+    return record ? ::PushUndo(*record, CurrentScreen()) : 0;
+}
+
+bool ScreenList::UndoStep(bool apply)
+{
+    UndoRecord* record = CurrentUndo();
+    if (!record || !::UndoStep(*record, CurrentScreen(), apply))
+        return false;
+    if (apply)
+        ShowUndone();
+    return true;
+}
+
+bool ScreenList::Redo()
+{
+    UndoRecord* record = CurrentUndo();
+    if (!record || !::Redo(*record, CurrentScreen()))
+        return false;
+    ShowUndone();
+    return true;
+}
+
+bool ScreenList::TopEqualsCurrent() const
+{
+    const UndoRecord* record = CurrentUndo();
+    const std::uint8_t* packed = m_screens.Screen(m_screens.m_nCurIndex);
+    return record && ::TopEqualsCurrent(*record, std::span<const std::uint8_t>(packed, m_screens.ScreenBytes()));
+}
+
+int ScreenList::UndoCount() const
+{
+    const UndoRecord* record = CurrentUndo();
+    return record ? record->undoCount : 0;
+}
+
+int ScreenList::RedoCount() const
+{
+    const UndoRecord* record = CurrentUndo();
+    return record ? record->redoCount : 0;
+}
+
+void ScreenList::ShowUndone()
+{
+    m_window.Repaint();
     ShowCurrentInEditor();
 }

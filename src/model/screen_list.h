@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/list_layout.h"
+#include "model/screen_link.h"
 #include "model/screen_set.h"
 #include "platform/colorref.h"
 
@@ -43,7 +44,7 @@ public:
 // The screen list without its window: the program's one screen set, the highlighted item, and
 // everything the user does to them with clicks, keys and commands. It hands the current screen to
 // the editor and takes the edited one back.
-class ScreenList {
+class ScreenList : public ScreenLink {
 public:
     explicit ScreenList(ScreenListWindow& window);
 
@@ -63,7 +64,7 @@ public:
     // view and in the editor.
     void ScreensReplaced() { AfterSetChanged(0); }
     // The editor's change of its screen: packed into the set, its thumbnail redrawn.
-    void SetCurrentScreenPixels(const COLORREF* colours);
+    void SetCurrentScreenPixels(const COLORREF* colours) override;
     // The editor's screen (or the first) as 8192 colour values; empty when there is none.
     std::vector<COLORREF> CurrentScreenColors() const;
 
@@ -85,6 +86,15 @@ public:
 
     int Count() const { return m_screens.m_nCount; }
 
+    // The undo history of the editor's screen (m_nCurIndex). Each does nothing, returning 0 or
+    // false, while there is no such screen. Undo and Redo repaint the list and reload the editor.
+    int PushUndo() override;
+    bool UndoStep(bool apply) override;
+    bool Redo() override;
+    bool TopEqualsCurrent() const override;
+    int UndoCount() const override;
+    int RedoCount() const override;
+
     int m_nCur = -1;
     bool m_bSelected = false;
     CCBmpData m_screens;
@@ -101,6 +111,12 @@ private:
     void EndEditorOperation();
     // After an insertion or deletion: item becomes current, selected, in view and in the editor.
     void AfterSetChanged(int item);
+    // The editor's screen and its history; null when m_nCurIndex names no screen.
+    UndoRecord* CurrentUndo();
+    const UndoRecord* CurrentUndo() const;
+    std::span<std::uint8_t> CurrentScreen();
+    // After Undo or Redo changed the screen: the list repainted, the editor reloaded.
+    void ShowUndone();
 
     ScreenListWindow& m_window;
     EditorLink* m_pEditor = nullptr;

@@ -115,6 +115,11 @@ UndoRecord* CCBmpData::Undo(int i)
     return IsValidIndex(i) ? &m_pUndo[i] : nullptr;
 }
 
+const UndoRecord* CCBmpData::Undo(int i) const
+{
+    return IsValidIndex(i) ? &m_pUndo[i] : nullptr;
+}
+
 std::unique_ptr<std::uint8_t[]> CCBmpData::NewBlackScreen() const
 {
     return std::unique_ptr<std::uint8_t[]>(new std::uint8_t[m_nScreenBytes]());

@@ -46,6 +46,7 @@ public:
     const std::uint8_t* Screen(int i) const;
     // The undo history of screen i, or null when there is no such screen.
     UndoRecord* Undo(int i);
+    const UndoRecord* Undo(int i) const;
     std::size_t ScreenBytes() const { return m_nScreenBytes; }
     bool IsValidIndex(int i) const { return i >= 0 && i < m_nCount; }
 

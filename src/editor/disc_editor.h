@@ -1,0 +1,128 @@
+#pragma once
+
+// The pixel editor without its window: the screen being edited as 32 × 256 colours, the disc
+// canvas that shows it, the drawing tools, Clear All, Undo and Redo, the context menu's choices and
+// the cursors. The view that hosts it turns mouse events into Press, Move and Release with points
+// in canvas pixels (the scroll position added), paints Canvas() at (0, 0) on RGB(210, 210, 215),
+// and repaints what CanvasChanged names. Every visible change of the screen is handed to the
+// screen list at once; before each stroke an undo step of the screen is pushed there.
+//
+// Wiring: the host (EditorHost) gives the tool and the colours and takes the repaints; the screen
+// list (ScreenLink) keeps the undo history and the screens. The list reloads the editor through
+// SetScreenPixels after Undo, Redo and every change of screen; before that it ends the pending
+// operation, which for the editor is DropSelection.
+
+#include "editor/disc_geometry.h"
+#include "editor/edit_tool.h"
+#include "editor/editor_menu.h"
+#include "model/screen_format.h"
+#include "platform/colorref.h"
+#include "platform/rect.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+
+class DiscCanvas;
+class EditorHost;
+class ScreenLink;
+class StrokeTool;
+class Surface;
+struct StrokeContext;
+
+// The colour of the view around the canvas.
+constexpr COLORREF kViewBackground = RGB(210, 210, 215);
+
+// Ctrl+letter characters the editor answers (Ctrl+Y redo, Ctrl+Z undo).
+constexpr int kCtrlY = 25;
+constexpr int kCtrlZ = 26;
+
+class DiscEditor {
+public:
+    explicit DiscEditor(EditorHost& host);
+    ~DiscEditor();
+
+    DiscEditor(const DiscEditor&) = delete;
+    DiscEditor& operator=(const DiscEditor&) = delete;
+
+    // The screen list to hand changes to and to keep the undo history; null for none.
+    void SetScreens(ScreenLink* screens) { m_pScreens = screens; }
+
+    int Zoom() const { return m_geometry.Zoom(); }
+    // Zoom 4 … 20; other values and the current one are ignored. The canvas is rebuilt at the new
+    // size (the host hears CanvasResized); with `redraw` the screen list is handed the screen.
+    void SetZoom(int zoom, bool redraw = true);
+    const DiscGeometry& Geometry() const { return m_geometry; }
+    // Always (0, 0, 70 × zoom, 70 × zoom).
+    Rect CanvasRect() const { return m_geometry.Canvas(); }
+    // What the view shows at (0, 0): the cells with the grid blended over them.
+    const Surface& Canvas() const;
+
+    // The screen being edited, row 0 (the outer ring) first.
+    std::span<const COLORREF, kScreenPixels> Pixels() const { return m_Pixels; }
+    // Shows another screen (byteCount bytes of colour values; a shorter block leaves the rest
+    // black, a longer one is read only as far as a screen goes) without handing it back to the
+    // list. A stroke in progress ends: the rest of its drag does nothing.
+    void SetScreenPixels(const COLORREF* colours, std::size_t byteCount);
+    // The body of a picture file: 4-byte pixels, bytes 1, 2, 3 red, green, blue; at most one
+    // screen's worth is read and the rest is black. Nothing for null or a length <= 0. Handed to
+    // the list.
+    void LoadPicturePixels(const std::uint8_t* bytes, std::ptrdiff_t length);
+    // Keeps the screen as it is now, for the text tool to lay its text over.
+    void TakeSnapshot();
+
+    // The mouse, in canvas pixels. The right button draws only with the pencil; other tools
+    // ignore it (it opens the context menu).
+    void Press(Point point, MouseButton button);
+    void Move(Point point);
+    void Release(Point point, MouseButton button);
+    // The cursor for the pointer at `point` while no button is held.
+    CursorSlot CursorAt(Point point) const;
+
+    // Undo (8028), Redo (8029) and Clear All (8037); false for a command the editor leaves to
+    // the frame.
+    bool OnCommand(int command);
+    // Ctrl+Y and Ctrl+Z as character codes; false for other characters.
+    bool OnControlCharacter(int code);
+    void Undo();
+    void Redo();
+    // Every LED in the background colour, as one undo step.
+    void ClearAll();
+
+    // The context menu for a right click at `canvasPoint`; nothing for a request without a
+    // position (the menu key) or a click on the canvas while the pencil draws with that button.
+    std::optional<EditorContextMenu> ContextMenuAt(std::optional<Point> canvasPoint, bool clipboardHasSelection) const;
+
+    // Ends the selection, writing floating content into the screen. The editor has no selection
+    // yet, so there is nothing to end.
+    void DropSelection() {}
+    bool HasSelection() const { return false; }
+
+private:
+    friend struct StrokeContext;
+
+    // Brings the canvas in line with the screen, re-rendering only the cells that differ from what
+    // it shows. Tells the host what changed and, when anything did (or when `alwaysNotify`), hands
+    // the screen to the list. Returns whether anything changed.
+    bool Refresh(bool alwaysNotify);
+    void RenderAll();
+    void PushUndo();
+    void EndStroke();
+    StrokeTool* ToolFor(int tool);
+
+    EditorHost& m_host;
+    ScreenLink* m_pScreens = nullptr;
+    DiscGeometry m_geometry;
+    std::unique_ptr<DiscCanvas> m_canvas;
+
+    std::array<COLORREF, kScreenPixels> m_Pixels{};
+    // The colours the canvas shows now; a refresh renders the cells where m_Pixels differs.
+    std::array<COLORREF, kScreenPixels> m_shown{};
+    std::unique_ptr<std::array<COLORREF, kScreenPixels>> m_pSnapshot;
+    bool m_bUnchanged = true;
+
+    std::unique_ptr<StrokeContext> m_stroke;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/colorref.h"
+
+// What the editor asks of the screen list beside it: the undo history of the screen it shows and
+// taking that screen back after each change. The screen list answers.
+class ScreenLink {
+public:
+    virtual ~ScreenLink() = default;
+
+    // Records the current screen as the newest undo step, dropping every redo step. Returns the
+    // new number of undo steps, or 0 when nothing was recorded (no screen, or the newest step
+    // already holds exactly this screen).
+    virtual int PushUndo() = 0;
+    // Takes the newest undo step off; with `apply` the screen goes back to it (and the step keeps
+    // the screen as it was, for Redo), the list repaints and the editor is reloaded.
+    virtual bool UndoStep(bool apply) = 0;
+    // Brings back the screen of the last undone step, reloading the editor.
+    virtual bool Redo() = 0;
+    // Whether the newest undo step holds exactly the current screen.
+    virtual bool TopEqualsCurrent() const = 0;
+    virtual int UndoCount() const = 0;
+    virtual int RedoCount() const = 0;
+    // The editor's screen after a change, 256 × 32 colour values with row 0 first.
+    virtual void SetCurrentScreenPixels(const COLORREF* colours) = 0;
+};
