@@ -4,6 +4,7 @@
 #include "app/lang_table.h"
 #include "app/messages.h"
 #include "app/vanecraft_app.h"
+#include "device/picture_file.h"
 #include "model/editor_link.h"
 #include "platform/file_dialog.h"
 #include "res/resources.h"
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr int kButtonIconSize = 24;
+constexpr char16_t kPictureFilter[] = u"PIC File(*.PIC)|*.PIC||";
 constexpr int kIndicatorSize = 20;
 
 QRect ToQRect(const PixelRect& r)
@@ -65,6 +67,8 @@ CVanecraftDlg::~CVanecraftDlg()
     CVanecraftApp& app = CVanecraftApp::Instance();
     if (app.m_pListView == &m_wndList)
         app.m_pListView = nullptr;
+    if (app.m_pMakeWnd == &m_wndMake)
+        app.m_pMakeWnd = nullptr;
 }
 
 void CVanecraftDlg::PlaceControls()
@@ -82,7 +86,6 @@ void CVanecraftDlg::PlaceControls()
     m_progress.setTextVisible(false);
     m_btnSend.setEnabled(false);
     m_btnExit.setDefault(true);
-    m_wndMake.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
 }
 
 void CVanecraftDlg::OnInitDialog()
@@ -112,6 +115,10 @@ void CVanecraftDlg::OnInitDialog()
     m_wndList.Create(this, ToQRect(InitialListRect()), kListViewId);
     m_wndMake.setGeometry(ToQRect(InitialEditorRect()));
     app.m_pListView = &m_wndList;
+    app.m_pMakeWnd = &m_wndMake;
+    m_wndMake.SetScreens(&m_wndList.List());
+    SetEditor(&m_wndMake);
+    m_wndList.List().ShowCurrentInEditor();
     m_wndList.setFocus();
 
     m_progress.setRange(1, 100);
@@ -134,6 +141,12 @@ void CVanecraftDlg::OnCommand(int id)
         break;
     case kIdClear:
         OnClear();
+        break;
+    case kIdLoadPic:
+        OnLoadPicture();
+        break;
+    case kIdSavePic:
+        OnSavePicture();
         break;
     case kIdExit:
         accept();
@@ -292,6 +305,44 @@ void CVanecraftDlg::OnClear()
         return;
     EndEditorOperation();
     m_wndList.OnCommand(kCmdDeleteAll);
+}
+
+void CVanecraftDlg::OnLoadPicture()
+{
+    EndEditorOperation();
+    const CVanecraftApp& app = CVanecraftApp::Instance();
+    const auto path = CurrentFileDialogs().Ask({FileDialogRequest::Kind::Open, std::u16string(app.Text(kTxtOpenFile)),
+                                                kPictureFilter, u"PIC", m_strPicPath.empty() ? u"*.PIC" : m_strPicPath});
+    if (!path)
+        return;
+    if (!ReadPictureFile(*path, m_picData)) {
+        ShowError(app.Text(kMsgOpenFileError));
+        return;
+    }
+    m_strPicPath = *path;
+    // The picture replaces the whole screen; what was there stays one undo step away.
+    m_wndList.List().PushUndo();
+    m_wndMake.View().LoadPicturePixels(m_picData.data(), std::ssize(m_picData));
+}
+
+void CVanecraftDlg::OnSavePicture()
+{
+    if (!UpdateData(true) || m_bSending)
+        return;
+    const CVanecraftApp& app = CVanecraftApp::Instance();
+    if (m_wndList.List().Count() == 0) {
+        ShowWarning(app.Text(kMsgNoData));
+        return;
+    }
+    const auto path = CurrentFileDialogs().Ask({FileDialogRequest::Kind::Save, std::u16string(app.Text(kTxtSaveFile)),
+                                                kPictureFilter, u"PIC", m_strPicPath.empty() ? u"*.PIC" : m_strPicPath});
+    if (!path)
+        return;
+    if (!WritePictureFile(*path, m_wndList.CurrentScreenColors())) {
+        ShowError(app.Text(kMsgWriteFileError));
+        return;
+    }
+    m_strPicPath = *path;
 }
 
 void CVanecraftDlg::OnLanguageChanged(int index)
