@@ -9,9 +9,8 @@ DiscCanvas::DiscCanvas(const DiscGeometry& geometry)
     : m_bmCanvas(geometry.CanvasWidth(), geometry.CanvasWidth(), kOutsideColour),
       m_bmGrid(geometry.CanvasWidth(), geometry.CanvasWidth())
 {
-    LayOutCells(geometry);
     DrawGridLayer(m_bmGrid, geometry);
-    CollectGridLines();
+    LayOutCells(geometry);
     IndexRows();
 }
 
@@ -22,6 +21,8 @@ void DiscCanvas::LayOutCells(const DiscGeometry& geometry)
     // The cell painted last on each pixel, and how many cells paint it.
     std::vector<std::uint16_t> top(pixels, kNoCell);
     std::vector<std::uint8_t> painted(pixels, 0);
+    m_cellBounds.assign(kScreenPixels, Rect{});
+    m_dirty.assign(kNoCell + 1, 0);
     const auto forEachCellPixel = [&](auto&& visit) {
         for (int cell = 0; cell < kScreenPixels; ++cell) {
             WalkCellSpans(geometry, cell / kScreenColumns, cell % kScreenColumns, m_bmCanvas.Bounds(), [&](int y, int x0, int x1) {
@@ -34,7 +35,13 @@ void DiscCanvas::LayOutCells(const DiscGeometry& geometry)
     forEachCellPixel([&](std::size_t offset, std::uint16_t cell) {
         top[offset] = cell;
         painted[offset] = static_cast<std::uint8_t>(std::min(painted[offset] + 1, 255));
+        const int x = static_cast<int>(offset % static_cast<std::size_t>(width));
+        const int y = static_cast<int>(offset / static_cast<std::size_t>(width));
+        Rect& bounds = m_cellBounds[cell];
+        bounds = bounds.IsEmpty() ? Rect{x, y, x + 1, y + 1}
+                                  : Rect{std::min(bounds.left, x), std::min(bounds.top, y), std::max(bounds.right, x + 1), std::max(bounds.bottom, y + 1)};
     });
+    CollectGridLines(top, painted);
 
     // A run ends at the end of its row or where another cell shows.
     for (std::size_t rowStart = 0; rowStart < pixels; rowStart += static_cast<std::size_t>(width)) {
@@ -67,13 +74,14 @@ void DiscCanvas::LayOutCells(const DiscGeometry& geometry)
     });
 }
 
-void DiscCanvas::CollectGridLines()
+void DiscCanvas::CollectGridLines(std::span<const std::uint16_t> top, std::span<const std::uint8_t> painted)
 {
     const std::span<const COLORREF> grid = m_bmGrid.Pixels();
     for (std::size_t i = 0; i < grid.size(); ++i) {
         if (grid[i] != RGB(0, 0, 0)) {
             m_gridOffsets.push_back(static_cast<std::uint32_t>(i));
             m_gridColours.push_back(grid[i]);
+            m_gridCells.push_back(painted[i] >= 2 ? kSharedCell : top[i]);
         }
     }
 }
@@ -124,18 +132,8 @@ void DiscCanvas::Render(std::span<const COLORREF, kScreenPixels> colours, bool s
             for (std::uint32_t r = row.run; r < next.run; ++r)
                 std::fill_n(canvas + m_runs[r].offset, m_runs[r].length, m_cellColours[m_runs[r].cell]);
         }
-        for (std::uint32_t s = row.shared; s < next.shared; ++s) {
-            const SharedPixel& shared = m_sharedPixels[s];
-            COLORREF shown = kOutsideColour;
-            for (std::uint32_t k = shared.painterCount; k-- > 0;) {
-                const COLORREF colour = colours[m_painters[shared.firstPainter + k]];
-                if (colour != kOutsideColour) {
-                    shown = colour;
-                    break;
-                }
-            }
-            canvas[shared.offset] = shown;
-        }
+        for (std::uint32_t s = row.shared; s < next.shared; ++s)
+            canvas[m_sharedPixels[s].offset] = SharedPixelColour(m_sharedPixels[s], colours);
         if (!showGrid)
             continue;
         // Copying the grid over the canvas with black left out and blending that over the
@@ -145,4 +143,65 @@ void DiscCanvas::Render(std::span<const COLORREF, kScreenPixels> colours, bool s
             pixel = BlendColour(m_gridColours[g], pixel, kGridOpacity);
         }
     }
+}
+
+COLORREF DiscCanvas::SharedPixelColour(const SharedPixel& shared, std::span<const COLORREF, kScreenPixels> colours) const
+{
+    for (std::uint32_t k = shared.painterCount; k-- > 0;) {
+        const COLORREF colour = colours[m_painters[shared.firstPainter + k]];
+        if (colour != kOutsideColour)
+            return colour;
+    }
+    return kOutsideColour;
+}
+
+Rect DiscCanvas::RenderCells(std::span<const COLORREF, kScreenPixels> colours, std::span<const std::uint16_t> cells)
+{
+    Rect bounds;
+    for (const std::uint16_t cell : cells) {
+        if (cell >= kNoCell)
+            continue;
+        m_cellColours[cell] = colours[cell];
+        m_dirty[cell] = 1;
+        const Rect& own = m_cellBounds[cell];
+        if (own.IsEmpty())
+            continue;
+        bounds = bounds.IsEmpty() ? own
+                                  : Rect{std::min(bounds.left, own.left), std::min(bounds.top, own.top),
+                                         std::max(bounds.right, own.right), std::max(bounds.bottom, own.bottom)};
+    }
+    COLORREF* const canvas = m_bmCanvas.Pixels().data();
+    const std::uint32_t width = static_cast<std::uint32_t>(m_bmCanvas.Width());
+    for (int y = bounds.top; y < bounds.bottom; ++y) {
+        const RowStart& row = m_rowStarts[static_cast<std::size_t>(y)];
+        const RowStart& next = m_rowStarts[static_cast<std::size_t>(y) + 1];
+        const std::uint32_t left = static_cast<std::uint32_t>(y) * width + static_cast<std::uint32_t>(bounds.left);
+        const std::uint32_t right = static_cast<std::uint32_t>(y) * width + static_cast<std::uint32_t>(bounds.right);
+        // A changed cell's runs lie wholly within its bounds; the first run that reaches into
+        // them starts the search.
+        auto run = std::upper_bound(m_runs.begin() + row.run, m_runs.begin() + next.run, left,
+                                    [](std::uint32_t offset, const Run& r) { return offset < r.offset + r.length; });
+        for (; run != m_runs.begin() + next.run && run->offset < right; ++run) {
+            if (m_dirty[run->cell])
+                std::fill_n(canvas + run->offset, run->length, m_cellColours[run->cell]);
+        }
+        // Pixels several cells paint are worked out again wherever the repaint reaches.
+        for (std::uint32_t s = row.shared; s < next.shared; ++s) {
+            const SharedPixel& shared = m_sharedPixels[s];
+            if (shared.offset >= left && shared.offset < right)
+                canvas[shared.offset] = SharedPixelColour(shared, colours);
+        }
+        const auto firstLine = std::lower_bound(m_gridOffsets.begin() + row.grid, m_gridOffsets.begin() + next.grid, left);
+        for (auto line = firstLine; line != m_gridOffsets.begin() + next.grid && *line < right; ++line) {
+            const std::size_t g = static_cast<std::size_t>(line - m_gridOffsets.begin());
+            const std::uint16_t under = m_gridCells[g];
+            if (under == kSharedCell || m_dirty[under])
+                canvas[*line] = BlendColour(m_gridColours[g], canvas[*line], kGridOpacity);
+        }
+    }
+    for (const std::uint16_t cell : cells) {
+        if (cell < kNoCell)
+            m_dirty[cell] = 0;
+    }
+    return bounds;
 }

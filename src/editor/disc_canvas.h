@@ -3,6 +3,7 @@
 #include "editor/disc_geometry.h"
 #include "model/screen_format.h"
 #include "platform/colorref.h"
+#include "platform/rect.h"
 #include "platform/surface.h"
 
 #include <array>
@@ -26,6 +27,11 @@ public:
     // the outer ring, each row from column 0; with `showGrid`, the grid layer blended over that
     // at kGridOpacity where it has a line.
     void Render(std::span<const COLORREF, kScreenPixels> colours, bool showGrid);
+    // Repaints only the listed cells (row × 256 + column), whose colours in `colours` changed
+    // since the last render; every other cell must still have the colour it was rendered with.
+    // The canvas then equals a full render with the grid. Returns the rectangle that may have
+    // changed (empty when the cells show no pixel).
+    Rect RenderCells(std::span<const COLORREF, kScreenPixels> colours, std::span<const std::uint16_t> cells);
 
     const Surface& Canvas() const { return m_bmCanvas; }
     const Surface& Grid() const { return m_bmGrid; }
@@ -52,8 +58,10 @@ private:
     };
 
     void LayOutCells(const DiscGeometry& geometry);
-    void CollectGridLines();
+    void CollectGridLines(std::span<const std::uint16_t> top, std::span<const std::uint8_t> painted);
     void IndexRows();
+    // The colour a pixel that several cells paint shows.
+    COLORREF SharedPixelColour(const SharedPixel& shared, std::span<const COLORREF, kScreenPixels> colours) const;
 
     Surface m_bmCanvas;
     Surface m_bmGrid;
@@ -69,8 +77,15 @@ private:
     std::vector<Run> m_runs;  // the whole canvas, row by row
     std::vector<SharedPixel> m_sharedPixels;
     std::vector<std::uint16_t> m_painters;
-    // The grid layer's lines: where each line pixel lies and its colour, row by row.
+    // The grid layer's lines: where each line pixel lies, its colour and the cell it lies on
+    // (kNoCell outside the cells, kSharedCell on a pixel several cells paint), row by row.
+    static constexpr std::uint16_t kSharedCell = kNoCell + 1;
     std::vector<std::uint32_t> m_gridOffsets;
     std::vector<COLORREF> m_gridColours;
+    std::vector<std::uint16_t> m_gridCells;
+    // The smallest rectangle holding each cell's pixels (empty for a cell without any).
+    std::vector<Rect> m_cellBounds;
+    // Cells a partial render repaints, by cell number; cleared again when it is done.
+    std::vector<std::uint8_t> m_dirty;
     std::array<COLORREF, kScreenPixels + 1> m_cellColours{};  // the screen, then the outside colour
 };

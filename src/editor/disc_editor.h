@@ -26,12 +26,12 @@
 #include <optional>
 #include <span>
 
+class CanvasCellMap;
 class DiscCanvas;
 class EditorHost;
 class ScreenLink;
 class StrokeTool;
 class Surface;
-struct StrokeContext;
 
 // The colour of the view around the canvas.
 constexpr COLORREF kViewBackground = RGB(210, 210, 215);
@@ -42,6 +42,8 @@ constexpr int kCtrlZ = 26;
 
 class DiscEditor {
 public:
+    // A black screen at zoom 8. The constructor calls nothing on the host, so a window can hold
+    // the editor as a member of itself.
     explicit DiscEditor(EditorHost& host);
     ~DiscEditor();
 
@@ -102,27 +104,37 @@ public:
     bool HasSelection() const { return false; }
 
 private:
-    friend struct StrokeContext;
+    class Environment;
+    friend class Environment;
 
     // Brings the canvas in line with the screen, re-rendering only the cells that differ from what
-    // it shows. Tells the host what changed and, when anything did (or when `alwaysNotify`), hands
-    // the screen to the list. Returns whether anything changed.
-    bool Refresh(bool alwaysNotify);
+    // it shows, and tells the host where it changed. When anything changed (or always, with
+    // `alwaysNotify`) the screen is handed to the list.
+    void Refresh(bool alwaysNotify);
     void RenderAll();
     void PushUndo();
-    void EndStroke();
-    StrokeTool* ToolFor(int tool);
+    StrokeTool* ToolFor(int tool) const;
 
     EditorHost& m_host;
     ScreenLink* m_pScreens = nullptr;
     DiscGeometry m_geometry;
     std::unique_ptr<DiscCanvas> m_canvas;
+    // A canvas-size picture for the ellipses and the fill, and the cells under its pixels (worked
+    // out at the first ellipse of a zoom).
+    std::unique_ptr<Surface> m_scratch;
+    std::unique_ptr<CanvasCellMap> m_cellMap;
 
     std::array<COLORREF, kScreenPixels> m_Pixels{};
-    // The colours the canvas shows now; a refresh renders the cells where m_Pixels differs.
+    // The colours the canvas shows now.
     std::array<COLORREF, kScreenPixels> m_shown{};
     std::unique_ptr<std::array<COLORREF, kScreenPixels>> m_pSnapshot;
-    bool m_bUnchanged = true;
+    // The cells a refresh found changed.
+    std::array<std::uint16_t, kScreenPixels> m_changed{};
 
-    std::unique_ptr<StrokeContext> m_stroke;
+    COLORREF m_crStroke = RGB(0, 0, 0);
+    std::array<std::unique_ptr<StrokeTool>, kToolRotateRings + 1> m_tools;
+    // The tool of the stroke in progress and the button that started it; null between strokes.
+    StrokeTool* m_pStrokeTool = nullptr;
+    MouseButton m_strokeButton = MouseButton::Left;
+    std::unique_ptr<Environment> m_env;
 };

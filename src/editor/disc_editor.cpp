@@ -1,0 +1,296 @@
+#include "editor/disc_editor.h"
+
+#include "editor/canvas_cell_map.h"
+#include "editor/cell_strokes.h"
+#include "editor/disc_canvas.h"
+#include "editor/editor_host.h"
+#include "editor/ellipse_stroke.h"
+#include "editor/fill_tool.h"
+#include "editor/pencil_tool.h"
+#include "editor/ring_strokes.h"
+#include "editor/shape_tool.h"
+#include "editor/stroke_tool.h"
+#include "model/screen_link.h"
+#include "platform/drawing_space.h"
+#include "platform/surface.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+// The editor as the tools see it.
+class DiscEditor::Environment final : public ToolEnvironment {
+public:
+    explicit Environment(DiscEditor& editor)
+        : m_editor(editor)
+    {
+    }
+
+    const DiscGeometry& Geometry() const override { return m_editor.m_geometry; }
+    ScreenColours Pixels() override { return m_editor.m_Pixels; }
+    COLORREF StrokeColour() const override { return m_editor.m_crStroke; }
+    void PushUndo() override { m_editor.PushUndo(); }
+    void TakeSnapshot() override { m_editor.TakeSnapshot(); }
+    void RestoreSnapshot() override { m_editor.m_Pixels = *m_editor.m_pSnapshot; }
+    void Refresh() override { m_editor.Refresh(false); }
+    Surface& Scratch() override { return *m_editor.m_scratch; }
+    const CanvasCellMap& CellMap() override
+    {
+        if (!m_editor.m_cellMap || m_editor.m_cellMap->Zoom() != m_editor.Zoom())
+            m_editor.m_cellMap = std::make_unique<CanvasCellMap>(m_editor.m_geometry);
+        return *m_editor.m_cellMap;
+    }
+
+private:
+    DiscEditor& m_editor;
+};
+
+namespace {
+
+std::unique_ptr<StrokeTool> Shape(ShapeTool::Draw draw, bool drawsAtPress = false)
+{
+    return std::make_unique<ShapeTool>(std::move(draw), drawsAtPress);
+}
+
+ShapeTool::Draw RectangleDraw(bool filled)
+{
+    return [filled](ToolEnvironment& env, Point start, Point end) {
+        StrokeRect(env.Geometry(), env.Pixels(), start, end, filled, env.StrokeColour());
+    };
+}
+
+ShapeTool::Draw EllipseDraw(bool filled)
+{
+    return [filled](ToolEnvironment& env, Point start, Point end) {
+        StrokeEllipse(env.CellMap(), env.Scratch(), env.Pixels(), start, end, filled, env.StrokeColour());
+    };
+}
+
+ShapeTool::Draw RingsDraw(bool sector)
+{
+    return [sector](ToolEnvironment& env, Point start, Point end) {
+        FillRings(env.Geometry(), env.Pixels(), start, end, sector, env.StrokeColour());
+    };
+}
+
+} // namespace
+
+DiscEditor::DiscEditor(EditorHost& host)
+    : m_host(host),
+      m_geometry(kDefaultZoom),
+      m_canvas(std::make_unique<DiscCanvas>(m_geometry)),
+      m_scratch(std::make_unique<Surface>(m_geometry.CanvasWidth(), m_geometry.CanvasWidth())),
+      m_pSnapshot(std::make_unique<std::array<COLORREF, kScreenPixels>>()),
+      m_env(std::make_unique<Environment>(*this))
+{
+    m_tools[kToolPencil] = std::make_unique<PencilTool>();
+    m_tools[kToolLine] = Shape([](ToolEnvironment& env, Point start, Point end) {
+        DrawSegment(env.Geometry(), env.Pixels(), start, end, env.StrokeColour());
+    });
+    m_tools[kToolRectangle] = Shape(RectangleDraw(false));
+    m_tools[kToolFilledRectangle] = Shape(RectangleDraw(true));
+    m_tools[kToolEllipse] = Shape(EllipseDraw(false));
+    m_tools[kToolFilledEllipse] = Shape(EllipseDraw(true));
+    m_tools[kToolFill] = std::make_unique<FillTool>();
+    m_tools[kToolRing] = Shape(RingsDraw(false));
+    m_tools[kToolSector] = Shape(RingsDraw(true));
+    m_tools[kToolRadialLine] = Shape(
+        [](ToolEnvironment& env, Point, Point end) { DrawRadial(env.Geometry(), env.Pixels(), end, env.StrokeColour()); },
+        true);
+    m_tools[kToolRotateRings] = Shape([](ToolEnvironment& env, Point start, Point end) {
+        RotateRings(env.Geometry(), env.Pixels(), start, end);
+    });
+    RenderAll();
+}
+
+DiscEditor::~DiscEditor() = default;
+
+const Surface& DiscEditor::Canvas() const
+{
+    return m_canvas->Canvas();
+}
+
+void DiscEditor::SetZoom(int zoom, bool redraw)
+{
+    if (zoom < kMinZoom || zoom > kMaxZoom || zoom == Zoom())
+        return;
+    m_geometry.BuildVertexTables(zoom);
+    m_canvas = std::make_unique<DiscCanvas>(m_geometry);
+    m_scratch = std::make_unique<Surface>(m_geometry.CanvasWidth(), m_geometry.CanvasWidth());
+    m_cellMap.reset();
+    RenderAll();
+    m_host.CanvasResized(m_geometry.CanvasWidth(), m_geometry.CanvasWidth());
+    if (redraw && m_pScreens)
+        m_pScreens->SetCurrentScreenPixels(m_Pixels.data());
+}
+
+void DiscEditor::SetScreenPixels(const COLORREF* colours, std::size_t byteCount)
+{
+    m_pStrokeTool = nullptr;
+    const std::size_t bytes = colours ? std::min(byteCount, sizeof(m_Pixels)) : 0;
+    if (bytes < sizeof(m_Pixels))
+        m_Pixels.fill(0);
+    if (bytes > 0)
+        std::memcpy(m_Pixels.data(), colours, bytes);
+    Refresh(false);
+}
+
+void DiscEditor::LoadPicturePixels(const std::uint8_t* bytes, std::ptrdiff_t length)
+{
+    if (!bytes || length <= 0)
+        return;
+    PushUndo();
+    m_Pixels.fill(0);
+    const std::size_t count = std::min(static_cast<std::size_t>(length), sizeof(m_Pixels)) / 4;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint8_t* pixel = bytes + 4 * i;
+        m_Pixels[i] = RGB(pixel[1], pixel[2], pixel[3]);
+    }
+    Refresh(true);
+}
+
+void DiscEditor::TakeSnapshot()
+{
+    *m_pSnapshot = m_Pixels;
+}
+
+void DiscEditor::Press(Point point, MouseButton button)
+{
+    if (m_pStrokeTool)
+        return;
+    point = ClampToDrawingSpace(point);
+    const int tool = m_host.Tool();
+    if (button == MouseButton::Right && tool != kToolPencil)
+        return;
+    m_crStroke = button == MouseButton::Right ? m_host.BackgroundColour() : m_host.DrawingColour();
+    StrokeTool* stroke = ToolFor(tool);
+    if (!stroke || !CanvasRect().Contains(point))
+        return;
+    m_pStrokeTool = stroke;
+    m_strokeButton = button;
+    stroke->Press(*m_env, point);
+}
+
+void DiscEditor::Move(Point point)
+{
+    if (m_pStrokeTool)
+        m_pStrokeTool->Move(*m_env, ClampToDrawingSpace(point));
+}
+
+void DiscEditor::Release(Point point, MouseButton button)
+{
+    if (!m_pStrokeTool || button != m_strokeButton)
+        return;
+    StrokeTool* stroke = std::exchange(m_pStrokeTool, nullptr);
+    stroke->Release(*m_env, ClampToDrawingSpace(point));
+}
+
+CursorSlot DiscEditor::CursorAt(Point point) const
+{
+    return CanvasRect().Contains(point) ? ToolCursor(m_host.Tool()) : kCursorArrow;
+}
+
+bool DiscEditor::OnCommand(int command)
+{
+    switch (command) {
+    case kCmdEditUndo:
+        Undo();
+        return true;
+    case kCmdEditRedo:
+        Redo();
+        return true;
+    case kCmdEditClearAll:
+        ClearAll();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool DiscEditor::OnControlCharacter(int code)
+{
+    if (code == kCtrlZ)
+        Undo();
+    else if (code == kCtrlY)
+        Redo();
+    else
+        return false;
+    return true;
+}
+
+void DiscEditor::Undo()
+{
+    DropSelection();
+    if (!m_pScreens)
+        return;
+    // A newest step equal to the screen would change nothing: it goes, and the one before it
+    // is applied.
+    if (m_pScreens->TopEqualsCurrent())
+        m_pScreens->UndoStep(false);
+    m_pScreens->UndoStep(true);
+}
+
+void DiscEditor::Redo()
+{
+    DropSelection();
+    if (m_pScreens)
+        m_pScreens->Redo();
+}
+
+void DiscEditor::ClearAll()
+{
+    PushUndo();
+    DropSelection();
+    m_Pixels.fill(m_host.BackgroundColour());
+    Refresh(true);
+}
+
+std::optional<EditorContextMenu> DiscEditor::ContextMenuAt(std::optional<Point> canvasPoint, bool clipboardHasSelection) const
+{
+    if (!canvasPoint)
+        return std::nullopt;
+    const int tool = m_host.Tool();
+    if (tool == kToolPencil && CanvasRect().Contains(*canvasPoint))
+        return std::nullopt;
+    EditorMenuState state;
+    state.canUndo = m_pScreens && m_pScreens->UndoCount() > 0;
+    state.canRedo = m_pScreens && m_pScreens->RedoCount() > 0;
+    state.clipboardHasSelection = clipboardHasSelection;
+    state.hasSelection = HasSelection();
+    return BuildEditorMenu(tool == kToolSelect ? kPopupSelect : kPopupDrawing, state);
+}
+
+void DiscEditor::Refresh(bool alwaysNotify)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < m_Pixels.size(); ++i) {
+        if (m_Pixels[i] != m_shown[i])
+            m_changed[count++] = static_cast<std::uint16_t>(i);
+    }
+    if (count > 0) {
+        const Rect changed = m_canvas->RenderCells(m_Pixels, std::span(m_changed.data(), count));
+        for (std::size_t k = 0; k < count; ++k)
+            m_shown[m_changed[k]] = m_Pixels[m_changed[k]];
+        if (!changed.IsEmpty())
+            m_host.CanvasChanged(changed);
+    }
+    if ((count > 0 || alwaysNotify) && m_pScreens)
+        m_pScreens->SetCurrentScreenPixels(m_Pixels.data());
+}
+
+void DiscEditor::RenderAll()
+{
+    m_canvas->Render(m_Pixels, true);
+    m_shown = m_Pixels;
+}
+
+void DiscEditor::PushUndo()
+{
+    if (m_pScreens)
+        m_pScreens->PushUndo();
+}
+
+StrokeTool* DiscEditor::ToolFor(int tool) const
+{
+    return tool >= 0 && tool < static_cast<int>(m_tools.size()) ? m_tools[static_cast<std::size_t>(tool)].get() : nullptr;
+}

@@ -1,0 +1,26 @@
+#include "editor/ellipse_stroke.h"
+
+#include "editor/canvas_cell_map.h"
+#include "editor/cell_painting.h"
+#include "platform/ellipse.h"
+#include "platform/surface.h"
+
+#include <algorithm>
+
+void StrokeEllipse(const CanvasCellMap& cells, Surface& scratch, ScreenColours pixels, Point start, Point end, bool filled,
+                   COLORREF colour)
+{
+    const Rect box{std::min(start.x, end.x), std::min(start.y, end.y), std::max(start.x, end.x) + 1, std::max(start.y, end.y) + 1};
+    scratch.FillRect(box, kOutsideColour);
+    DrawEllipse(scratch, box, colour, filled ? std::optional<COLORREF>(colour) : std::nullopt);
+    const Rect area = box.Intersect(scratch.Bounds());
+    for (int y = area.top; y < area.bottom; ++y) {
+        const COLORREF* row = scratch.Row(y);
+        cells.ForEachRun(y, area.left, area.right, [&](int x0, int x1, const CellHits& hits) {
+            if (std::all_of(row + x0, row + x1, [](COLORREF pixel) { return pixel == kOutsideColour; }))
+                return;
+            for (const CellIndex& cell : hits)
+                pixels[static_cast<std::size_t>(cell.row * kScreenColumns + cell.column)] = colour;
+        });
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "editor/disc_mapping.h"
+#include "platform/colorref.h"
+#include "platform/rect.h"
+
+class CanvasCellMap;
+class Surface;
+
+// The ellipse inscribed in the box with corners `start` and `end` (both included): drawn with a
+// 1-pixel pen of the colour, filled with it when `filled`, on the canvas-size scratch picture;
+// every cell under one of its pixels takes the colour.
+void StrokeEllipse(const CanvasCellMap& cells, Surface& scratch, ScreenColours pixels, Point start, Point end, bool filled,
+                   COLORREF colour);

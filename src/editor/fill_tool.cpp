@@ -1,0 +1,10 @@
+#include "editor/fill_tool.h"
+
+#include "editor/disc_flood_fill.h"
+
+void FillTool::Release(ToolEnvironment& env, Point point)
+{
+    env.PushUndo();
+    FloodFillAt(env.Geometry(), env.Scratch(), env.Pixels(), point, env.StrokeColour());
+    env.Refresh();
+}
