@@ -320,8 +320,6 @@ void CVanecraftDlg::OnLoadPicture()
         return;
     }
     m_strPicPath = *path;
-    // The picture replaces the whole screen; what was there stays one undo step away.
-    m_wndList.List().PushUndo();
     m_wndMake.View().LoadPicturePixels(m_picData.data(), std::ssize(m_picData));
 }
 

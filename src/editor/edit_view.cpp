@@ -90,17 +90,6 @@ CEditCBmpView::CEditCBmpView(CMakeCBmpWnd* frame, QWidget* parent)
     viewport()->setCursor(Qt::ArrowCursor);
 }
 
-void CEditCBmpView::SetScreenPixels(const COLORREF* colours, std::size_t byteCount)
-{
-    m_editor.SetScreenPixels(colours, byteCount);
-    viewport()->update();
-}
-
-void CEditCBmpView::LoadPicturePixels(const std::uint8_t* bytes, std::ptrdiff_t length)
-{
-    m_editor.LoadPicturePixels(bytes, length);
-}
-
 bool CEditCBmpView::OnCommand(int command)
 {
     if (!m_editor.OnCommand(command))
