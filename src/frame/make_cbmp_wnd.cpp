@@ -26,6 +26,7 @@ CMakeCBmpWnd::CMakeCBmpWnd(QWidget* parent)
     m_wndToolBar.Button(kCmdToolText)->setEnabled(false);
     connect(&m_timer, &QTimer::timeout, this, &CMakeCBmpWnd::UpdateToolBar);
     m_timer.start(kToolBarTimerMs);
+    UpdateToolBar();
     RecalcLayout();
 }
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <map>
 #include <utility>
 
 namespace {
@@ -126,9 +127,13 @@ QPixmap StripImage(int stripId, int index, qreal devicePixelRatio)
     const Strip* strip = StripOf(stripId);
     if (!strip || index < 0 || index >= strip->count)
         return {};
-    // The whole strip is drawn at once, so that each picture lands on the same pixels as in the row.
+    // The whole strip is drawn at once, so that each picture lands on the same pixels as in the row,
+    // and kept, so that a window with many buttons draws it once.
     const QSize cell(qRound(strip->width * devicePixelRatio), qRound(strip->height * devicePixelRatio));
-    const QImage row = RenderSvg(strip->path, QSize(cell.width() * strip->count, cell.height()));
+    static std::map<std::pair<int, qreal>, QImage> drawn;
+    QImage& row = drawn[{stripId, devicePixelRatio}];
+    if (row.isNull())
+        row = RenderSvg(strip->path, QSize(cell.width() * strip->count, cell.height()));
     QPixmap pixmap = QPixmap::fromImage(row.copy(index * cell.width(), 0, cell.width(), cell.height()));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
