@@ -32,7 +32,7 @@ TEST_F(EditorWiring, TheFrameTakesTheEditorsPlaceInTheMainWindow)
 
 TEST_F(EditorWiring, APencilStrokeRedrawsTheThumbnailAndAScreenChangeReloadsTheEditor)
 {
-    g_crCurColor = LedPalette[kPaletteWhite];
+    g_crCurColor = LedPalette[kPaletteRed];
     Open();
     const QImage before = Thumbnails();
     Drag(QPoint(100, 280), QPoint(200, 300));

@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class MakeCBmpWnd : public testing::Test {
@@ -149,6 +151,14 @@ TEST_F(MakeCBmpWnd, ZoomCommandsStayWithinTheLimits)
     Button(kCmdZoomOut).click();
     EXPECT_EQ(view.Zoom(), kMinZoom);
     EXPECT_EQ(view.Scroll().TotalSize(), (ScrollExtent{70 * kMinZoom, 70 * kMinZoom}));
+}
+
+TEST_F(MakeCBmpWnd, CommandsSentToTheFrameReachTheEditorFirst)
+{
+    g_crBkColor = LedPalette[4];
+    frame.OnCommand(kCmdEditClearAll);
+    const auto pixels = frame.View().Editor().Pixels();
+    EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](COLORREF c) { return c == LedPalette[4]; }));
 }
 
 TEST_F(MakeCBmpWnd, PaletteAndEditorShareTheFrame)
