@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kButtonIconSize = 24;
-constexpr char16_t kPictureFilter[] = u"PIC File(*.PIC)|*.PIC||";
 constexpr int kIndicatorSize = 20;
 
 QRect ToQRect(const PixelRect& r)
@@ -307,12 +306,18 @@ void CVanecraftDlg::OnClear()
     m_wndList.OnCommand(kCmdDeleteAll);
 }
 
+FileDialogRequest CVanecraftDlg::PictureDialogRequest(FileDialogRequest::Kind kind, std::u16string_view title) const
+{
+    return {kind, std::u16string(title), u"PIC File(*.PIC)|*.PIC||", u"PIC",
+            m_strPicPath.empty() ? u"*.PIC" : m_strPicPath};
+}
+
 void CVanecraftDlg::OnLoadPicture()
 {
     EndEditorOperation();
     const CVanecraftApp& app = CVanecraftApp::Instance();
-    const auto path = CurrentFileDialogs().Ask({FileDialogRequest::Kind::Open, std::u16string(app.Text(kTxtOpenFile)),
-                                                kPictureFilter, u"PIC", m_strPicPath.empty() ? u"*.PIC" : m_strPicPath});
+    const auto path =
+        CurrentFileDialogs().Ask(PictureDialogRequest(FileDialogRequest::Kind::Open, app.Text(kTxtOpenFile)));
     if (!path)
         return;
     if (!ReadPictureFile(*path, m_picData)) {
@@ -332,8 +337,8 @@ void CVanecraftDlg::OnSavePicture()
         ShowWarning(app.Text(kMsgNoData));
         return;
     }
-    const auto path = CurrentFileDialogs().Ask({FileDialogRequest::Kind::Save, std::u16string(app.Text(kTxtSaveFile)),
-                                                kPictureFilter, u"PIC", m_strPicPath.empty() ? u"*.PIC" : m_strPicPath});
+    const auto path =
+        CurrentFileDialogs().Ask(PictureDialogRequest(FileDialogRequest::Kind::Save, app.Text(kTxtSaveFile)));
     if (!path)
         return;
     if (!WritePictureFile(*path, m_wndList.CurrentScreenColors())) {

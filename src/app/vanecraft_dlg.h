@@ -5,6 +5,7 @@
 #include "device/project_images.h"
 #include "frame/make_cbmp_wnd.h"
 #include "model/screen_list_view.h"
+#include "platform/file_dialog.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -61,6 +62,8 @@ private:
     void OnClear();
     void OnLoadPicture();
     void OnSavePicture();
+    // The dialog of Load and Save picture, starting at the last picture file.
+    FileDialogRequest PictureDialogRequest(FileDialogRequest::Kind kind, std::u16string_view title) const;
     // The question about unsaved changes before the content is replaced or the window closes;
     // true when the caller may go on.
     bool ModifiedCheckPasses();

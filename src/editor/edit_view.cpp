@@ -114,7 +114,8 @@ std::unique_ptr<QMenu> CEditCBmpView::CreateContextMenu(std::optional<QPoint> cl
             menu->addSeparator();
             continue;
         }
-        QAction* action = menu->addAction(QString::fromStdU16String(std::u16string(CVanecraftApp::Instance().Text(text->textEntry))));
+        const std::u16string_view label = CVanecraftApp::Instance().Text(text->textEntry);
+        QAction* action = menu->addAction(QString::fromUtf16(label.data(), static_cast<qsizetype>(label.size())));
         if (text->picture >= 0)
             action->setIcon(MenuIcon(text->picture));
         action->setData(item.command);

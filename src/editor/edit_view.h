@@ -33,8 +33,14 @@ public:
 
     int Zoom() const { return m_editor.Zoom(); }
     void SetZoom(int zoom, bool redraw) { m_editor.SetZoom(zoom, redraw); }
-    void SetScreenPixels(const COLORREF* colours, std::size_t byteCount) { m_editor.SetScreenPixels(colours, byteCount); }
-    void LoadPicturePixels(const std::uint8_t* bytes, std::ptrdiff_t length) { m_editor.LoadPicturePixels(bytes, length); }
+    void SetScreenPixels(const COLORREF* colours, std::size_t byteCount)
+    {
+        m_editor.SetScreenPixels(colours, byteCount);
+    }
+    void LoadPicturePixels(const std::uint8_t* bytes, std::ptrdiff_t length)
+    {
+        m_editor.LoadPicturePixels(bytes, length);
+    }
     void TakeSnapshot() { m_editor.TakeSnapshot(); }
     void DropSelection() { m_editor.DropSelection(); }
 
