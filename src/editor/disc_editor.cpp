@@ -32,7 +32,7 @@ public:
     void PushUndo() override { m_editor.PushUndo(); }
     void TakeSnapshot() override { m_editor.TakeSnapshot(); }
     void RestoreSnapshot() override { m_editor.m_Pixels = *m_editor.m_pSnapshot; }
-    void Refresh() override { m_editor.Refresh(false); }
+    void Refresh() override { m_editor.Refresh(Notify::IfChanged); }
     Surface& Scratch() override { return *m_editor.m_scratch; }
     const CanvasCellMap& CellMap() override
     {
@@ -132,7 +132,7 @@ void DiscEditor::SetScreenPixels(const COLORREF* colours, std::size_t byteCount)
         m_Pixels.fill(0);
     if (bytes > 0)
         std::memcpy(m_Pixels.data(), colours, bytes);
-    Refresh(false);
+    Refresh(Notify::Never);
 }
 
 void DiscEditor::LoadPicturePixels(const std::uint8_t* bytes, std::ptrdiff_t length)
@@ -146,7 +146,7 @@ void DiscEditor::LoadPicturePixels(const std::uint8_t* bytes, std::ptrdiff_t len
         const std::uint8_t* pixel = bytes + 4 * i;
         m_Pixels[i] = RGB(pixel[1], pixel[2], pixel[3]);
     }
-    Refresh(true);
+    Refresh(Notify::Always);
 }
 
 void DiscEditor::TakeSnapshot()
@@ -242,7 +242,7 @@ void DiscEditor::ClearAll()
     PushUndo();
     DropSelection();
     m_Pixels.fill(m_host.BackgroundColour());
-    Refresh(true);
+    Refresh(Notify::Always);
 }
 
 std::optional<EditorContextMenu> DiscEditor::ContextMenuAt(std::optional<Point> canvasPoint, bool clipboardHasSelection) const
@@ -260,7 +260,7 @@ std::optional<EditorContextMenu> DiscEditor::ContextMenuAt(std::optional<Point> 
     return BuildEditorMenu(tool == kToolSelect ? kPopupSelect : kPopupDrawing, state);
 }
 
-void DiscEditor::Refresh(bool alwaysNotify)
+void DiscEditor::Refresh(Notify notify)
 {
     std::size_t count = 0;
     for (std::size_t i = 0; i < m_Pixels.size(); ++i) {
@@ -274,7 +274,8 @@ void DiscEditor::Refresh(bool alwaysNotify)
         if (!changed.IsEmpty())
             m_host.CanvasChanged(changed);
     }
-    if ((count > 0 || alwaysNotify) && m_pScreens)
+    const bool tellList = notify == Notify::Always || (notify == Notify::IfChanged && count > 0);
+    if (tellList && m_pScreens)
         m_pScreens->SetCurrentScreenPixels(m_Pixels.data());
 }
 

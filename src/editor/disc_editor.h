@@ -107,10 +107,11 @@ private:
     class Environment;
     friend class Environment;
 
+    // When the list is handed the screen after a refresh.
+    enum class Notify { IfChanged, Always, Never };
     // Brings the canvas in line with the screen, re-rendering only the cells that differ from what
-    // it shows, and tells the host where it changed. When anything changed (or always, with
-    // `alwaysNotify`) the screen is handed to the list.
-    void Refresh(bool alwaysNotify);
+    // it shows, and tells the host where it changed.
+    void Refresh(Notify notify);
     void RenderAll();
     void PushUndo();
     StrokeTool* ToolFor(int tool) const;

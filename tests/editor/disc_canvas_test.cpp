@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -77,6 +78,34 @@ TEST(DiscCanvas, ANewDiscIsBlackCellsWithTheGridOnTheOutsideColour)
     EXPECT_EQ(canvas.Pixel(c.x + 3, c.y + 100), RGB(0, 0, 0));
     EXPECT_EQ(canvas.Pixel(c.x, c.y + 100), BlendColour(kRadialGridColour, RGB(0, 0, 0), kGridOpacity));
     EXPECT_EQ(BlendColour(kRadialGridColour, RGB(0, 0, 0), kGridOpacity), RGB(63, 63, 63));
+}
+
+// Changing a few cells at a time, scattered or side by side, and rendering only them always
+// gives the canvas a full render would.
+TEST_P(DiscCanvasAtZoom, RenderingTheChangedCellsEqualsAFullRender)
+{
+    const DiscGeometry geometry(GetParam());
+    DiscCanvas disc(geometry);
+    DiscCanvas full(geometry);
+    ScreenArray screen = RandomScreen(static_cast<unsigned>(GetParam()) + 100);
+    disc.Render(screen, true);
+    std::mt19937 random(static_cast<unsigned>(GetParam()));
+    for (int round = 0; round < 6; ++round) {
+        std::vector<std::uint16_t> changed;
+        const int first = static_cast<int>(random() % kScreenPixels);
+        for (int k = 0; k < 40; ++k) {
+            // Half the rounds a run of neighbours (along a ring and across rings), half scattered.
+            const int cell = round % 2 ? static_cast<int>(random() % kScreenPixels)
+                                       : (first + k % 8 + (k / 8) * kScreenColumns) % kScreenPixels;
+            changed.push_back(static_cast<std::uint16_t>(cell));
+            screen[static_cast<std::size_t>(cell)] = random() % 10 == 0 ? kOutsideColour : LedPalette[random() % 8];
+        }
+        const Rect region = disc.RenderCells(screen, changed);
+        full.Render(screen, true);
+        ASSERT_TRUE(SamePixels(disc.Canvas(), full.Canvas())) << "round " << round;
+        EXPECT_FALSE(region.IsEmpty());
+    }
+    EXPECT_TRUE(disc.RenderCells(screen, {}).IsEmpty());
 }
 
 } // namespace

@@ -1,0 +1,192 @@
+#include "editor/cell_painting.h"
+#include "editor/disc_canvas.h"
+#include "platform/surface.h"
+
+#include "editor_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+using DiscEditorTest = EditorFixture;
+
+TEST_F(DiscEditorTest, ZoomStaysWithinFourToTwentyAndResetReturnsToEight)
+{
+    EXPECT_EQ(editor.Zoom(), 8);
+    EXPECT_EQ(editor.CanvasRect(), (Rect{0, 0, 560, 560}));
+    editor.SetZoom(20);
+    EXPECT_EQ(host.resizes, 1);
+    editor.SetZoom(21);
+    editor.SetZoom(20);
+    EXPECT_EQ(editor.Zoom(), 20);
+    EXPECT_EQ(host.resizes, 1);
+    editor.SetZoom(4);
+    editor.SetZoom(3);
+    EXPECT_EQ(editor.Zoom(), 4);
+    EXPECT_EQ(editor.Canvas().Width(), 280);
+    editor.SetZoom(8);
+    EXPECT_EQ(editor.Canvas().Width(), 560);
+    EXPECT_EQ(host.resizes, 3);
+}
+
+TEST_F(DiscEditorTest, ANewEditorShowsABlackDiscWithItsGridOnTheOutsideColour)
+{
+    DiscCanvas expected(editor.Geometry());
+    expected.Render(ScreenOf(kBlack), true);
+    EXPECT_EQ(editor.Canvas(), expected.Canvas());
+    EXPECT_EQ(editor.Canvas().Pixel(0, 0), kOutsideColour);
+    EXPECT_EQ(kViewBackground, RGB(210, 210, 215));
+}
+
+TEST_F(DiscEditorTest, AScreenFromTheListIsShownButNotHandedBack)
+{
+    ScreenArray screen = ScreenOf(kGreen);
+    const int redraws = listWindow.redraws;
+    editor.SetScreenPixels(screen.data(), 100 * sizeof(COLORREF));
+    ScreenArray expected = ScreenOf(kBlack);
+    std::fill_n(expected.begin(), 100, kGreen);
+    EXPECT_TRUE(SameCells(Pixels(), expected)) << "a short block leaves the rest black";
+    editor.SetScreenPixels(screen.data(), sizeof(screen) + 400);
+    EXPECT_TRUE(SameCells(Pixels(), screen));
+    EXPECT_EQ(listWindow.redraws, redraws);
+    EXPECT_TRUE(SameCells(ListScreen(), ScreenOf(kBlack)));
+}
+
+TEST_F(DiscEditorTest, APictureFileBodyGivesItsRedGreenAndBlueBytesAsOneUndoStep)
+{
+    std::vector<std::uint8_t> body(100, 0);
+    for (std::size_t i = 0; i < body.size(); i += 4) {
+        body[i] = 0x55;  // ignored
+        body[i + 1] = 255;
+        body[i + 3] = 255;
+    }
+    Stroke(kToolPencil, {PointAt(20.5, 128.5)});
+    editor.LoadPicturePixels(body.data(), static_cast<std::ptrdiff_t>(body.size()) + 3);
+    ScreenArray expected = ScreenOf(kBlack);
+    std::fill_n(expected.begin(), 25, RGB(255, 0, 255));
+    EXPECT_TRUE(SameCells(Pixels(), expected));
+    EXPECT_TRUE(SameCells(ListScreen(), expected));
+    EXPECT_EQ(list.UndoCount(), 2);
+
+    editor.LoadPicturePixels(nullptr, 100);
+    editor.LoadPicturePixels(body.data(), 0);
+    editor.LoadPicturePixels(body.data(), -4);
+    EXPECT_TRUE(SameCells(Pixels(), expected));
+    EXPECT_EQ(list.UndoCount(), 2);
+
+    std::vector<std::uint8_t> longBody(40000, 255);
+    editor.LoadPicturePixels(longBody.data(), static_cast<std::ptrdiff_t>(longBody.size()));
+    EXPECT_TRUE(SameCells(Pixels(), ScreenOf(kWhite)));
+}
+
+TEST_F(DiscEditorTest, TheContextMenuFollowsTheToolAndTheHistory)
+{
+    EXPECT_FALSE(editor.ContextMenuAt(std::nullopt, true)) << "the menu key shows nothing";
+    EXPECT_FALSE(editor.ContextMenuAt(Point{280, 100}, true)) << "the pencil draws there";
+
+    const std::optional<EditorContextMenu> outside = editor.ContextMenuAt(Point{600, 100}, false);
+    ASSERT_TRUE(outside);
+    EXPECT_EQ(outside->popup, kPopupDrawing);
+    const std::vector<EditorMenuItem> pop1{{kCmdEditUndo, false}, {kCmdEditRedo, false}, {0, true},
+                                           {kCmdEditPaste, false}, {0, true},            {kCmdEditClearAll, true}};
+    EXPECT_EQ(outside->items, pop1);
+
+    Stroke(kToolPencil, {PointAt(5.5, 5.5)});
+    Stroke(kToolPencil, {PointAt(6.5, 5.5)});
+    editor.Undo();
+    host.tool = kToolSelect;
+    const std::optional<EditorContextMenu> select = editor.ContextMenuAt(Point{280, 100}, true);
+    ASSERT_TRUE(select);
+    EXPECT_EQ(select->popup, kPopupSelect);
+    const std::vector<EditorMenuItem> pop2{{kCmdEditUndo, true}, {kCmdEditRedo, true}, {0, true}, {kCmdEditPaste, true},
+                                           {0, true}, {kCmdEditSelectAll, true}, {0, true}, {kCmdEditClearAll, true}};
+    EXPECT_EQ(select->items, pop2);
+
+    host.tool = kToolLine;
+    EXPECT_EQ(editor.ContextMenuAt(Point{280, 100}, false)->popup, kPopupDrawing);
+}
+
+TEST(EditorMenu, TheSelectionPopupGreysWhatNeedsASelection)
+{
+    EditorMenuState state;
+    state.hasSelection = true;
+    state.selectionAtCanvasScale = true;
+    const EditorContextMenu pop3 = BuildEditorMenu(kPopupSelection, state);
+    const std::vector<EditorMenuItem> expected{{kCmdEditUndo, false},  {kCmdEditRedo, false},   {0, true},
+                                               {kCmdEditCut, true},    {kCmdEditCopy, false},   {kCmdEditPaste, false},
+                                               {kCmdEditDelete, true}, {0, true},               {kCmdEditSelectAll, true}};
+    EXPECT_EQ(pop3.items, expected);
+    state.hasSelection = false;
+    for (const EditorMenuItem& item : BuildEditorMenu(kPopupSelection, state).items) {
+        if (item.command == kCmdEditCut || item.command == kCmdEditCopy || item.command == kCmdEditDelete) {
+            EXPECT_FALSE(item.enabled) << item.command;
+        }
+    }
+}
+
+TEST_F(DiscEditorTest, TheCursorIsTheToolsOverTheCanvasAndTheArrowElsewhere)
+{
+    const struct {
+        int tool;
+        CursorSlot cursor;
+    } cases[] = {
+        {kToolArrow, kCursorArrow},         {kToolText, kCursorArrow},          {kToolPencil, kCursorPencil},
+        {kToolLine, kCursorCrossHair},      {kToolRectangle, kCursorCrossHair}, {kToolFilledRectangle, kCursorCrossHair},
+        {kToolEllipse, kCursorCrossHair},   {kToolFilledEllipse, kCursorCrossHair}, {kToolRing, kCursorCrossHair},
+        {kToolSector, kCursorCrossHair},    {kToolRadialLine, kCursorCrossHair}, {kToolRotateRings, kCursorCrossHair},
+        {kToolSelect, kCursorSelect},       {kToolFill, kCursorBucket},
+    };
+    for (const auto& c : cases) {
+        host.tool = c.tool;
+        EXPECT_EQ(editor.CursorAt({559, 0}), c.cursor) << "tool " << c.tool;
+        EXPECT_EQ(editor.CursorAt({560, 10}), kCursorArrow) << "tool " << c.tool;
+        EXPECT_EQ(editor.CursorAt({10, -1}), kCursorArrow) << "tool " << c.tool;
+    }
+}
+
+TEST_F(DiscEditorTest, ToolsWithoutStrokesAndForeignCommandsDoNothing)
+{
+    for (const int tool : {int{kToolArrow}, int{kToolSelect}, int{kToolText}, 2, 9, 16, -1})
+        Stroke(tool, {PointAt(5.5, 5.5), PointAt(20.5, 90.5)});
+    EXPECT_TRUE(SameCells(Pixels(), ScreenOf(kBlack)));
+    EXPECT_EQ(list.UndoCount(), 0);
+    EXPECT_FALSE(editor.OnCommand(kCmdEditPaste));
+    EXPECT_FALSE(editor.OnCommand(7772));
+    EXPECT_FALSE(editor.OnControlCharacter(3));
+}
+
+// A second button pressed during a stroke starts nothing; only the stroke's own button ends it.
+TEST_F(DiscEditorTest, AStrokeBelongsToTheButtonThatStartedIt)
+{
+    host.tool = kToolPencil;
+    host.background = kGreen;
+    editor.Press(PointAt(5.5, 5.5), MouseButton::Left);
+    editor.Press(PointAt(5.5, 5.5), MouseButton::Right);
+    editor.Release(PointAt(5.5, 5.5), MouseButton::Right);
+    EXPECT_EQ(list.UndoCount(), 1);
+    EXPECT_EQ(std::count(editor.Pixels().begin(), editor.Pixels().end(), kGreen), 0);
+    editor.Move(PointAt(5.5, 15.5));
+    editor.Release(PointAt(5.5, 15.5), MouseButton::Left);
+    EXPECT_EQ(Pixels()[CellAt(5, 10)], kRed);
+    editor.Move(PointAt(25.5, 15.5));
+    EXPECT_EQ(Pixels()[CellAt(25, 15)], kBlack) << "after the release a move draws nothing";
+}
+
+// Without a screen list (before the window wires it) the editor still draws.
+TEST(DiscEditorAlone, DrawsWithoutAScreenList)
+{
+    FakeHost host;
+    DiscEditor editor(host);
+    editor.Press({280, 10}, MouseButton::Left);
+    editor.Release({280, 10}, MouseButton::Left);
+    editor.Undo();
+    editor.Redo();
+    editor.ClearAll();
+    EXPECT_FALSE(editor.ContextMenuAt(Point{600, 0}, false)->items[0].enabled);
+    EXPECT_EQ(editor.Pixels()[0], kBlack);
+}
+
+} // namespace
