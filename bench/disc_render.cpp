@@ -8,11 +8,9 @@
 #include "editor/square_map.h"
 #include "model/led_palette.h"
 
-#include <QColor>
+#include "disc_reference.h"
+
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QPolygon>
 
 #include <benchmark/benchmark.h>
 
@@ -31,11 +29,6 @@ std::array<COLORREF, kScreenPixels> RandomScreen()
     for (COLORREF& colour : screen)
         colour = LedPalette[random() % LedPalette.size()];
     return screen;
-}
-
-QColor ToQColor(COLORREF colour)
-{
-    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
 }
 
 void BM_DiscRender(benchmark::State& state)
@@ -60,21 +53,6 @@ void BM_DiscCanvasBuild(benchmark::State& state)
     }
 }
 
-void DrawGridLines(QImage& layer, const DiscGeometry& geometry)
-{
-    layer.fill(Qt::transparent);
-    QPainter painter(&layer);
-    for (int row = 0; row < kScreenRows; ++row) {
-        for (int column = 0; column < kScreenColumns; ++column) {
-            const auto& q = geometry.Corners(row, column).q;
-            painter.setPen(ToQColor(kRadialGridColour));
-            painter.drawLine(q[0].x, q[0].y, q[1].x, q[1].y);
-            painter.setPen(ToQColor(kRingGridColour));
-            painter.drawLine(q[1].x, q[1].y, q[2].x, q[2].y);
-        }
-    }
-}
-
 // The same picture with QPainter: the outside colour, every cell an aliased polygon in its
 // colour, then the grid layer composed over it with an opacity of 160/255. The second argument
 // says whether the grid lines are drawn again every time (1) or, as our layer is, once for the
@@ -83,34 +61,13 @@ void BM_QPainterReference(benchmark::State& state)
 {
     const DiscGeometry geometry(static_cast<int>(state.range(0)));
     const bool drawGridEveryTime = state.range(1) != 0;
-    const int width = geometry.CanvasWidth();
-    std::vector<QPolygon> cells;
-    cells.reserve(kScreenPixels);
-    for (int row = 0; row < kScreenRows; ++row) {
-        for (int column = 0; column < kScreenColumns; ++column) {
-            const auto& q = geometry.Corners(row, column).q;
-            cells.push_back(QPolygon({QPoint(q[0].x, q[0].y), QPoint(q[1].x, q[1].y), QPoint(q[2].x, q[2].y), QPoint(q[3].x, q[3].y)}));
-        }
-    }
-    QImage grid(width, width, QImage::Format_ARGB32_Premultiplied);
-    DrawGridLines(grid, geometry);
+    QPainterDisc disc(geometry);
     const auto screen = RandomScreen();
-    QImage canvas(width, width, QImage::Format_RGB32);
     for (auto _ : state) {
         if (drawGridEveryTime)
-            DrawGridLines(grid, geometry);
-        QPainter painter(&canvas);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.fillRect(canvas.rect(), ToQColor(kOutsideColour));
-        painter.setPen(Qt::NoPen);
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            painter.setBrush(ToQColor(screen[i]));
-            painter.drawPolygon(cells[i]);
-        }
-        painter.setOpacity(kGridOpacity / 255.0);
-        painter.drawImage(0, 0, grid);
-        painter.end();
-        benchmark::DoNotOptimize(canvas.constBits());
+            disc.DrawGridLines();
+        disc.Render(screen);
+        benchmark::DoNotOptimize(disc.Canvas().constBits());
         benchmark::ClobberMemory();
     }
 }
@@ -169,17 +126,6 @@ BENCHMARK(BM_MemcpyCanvas)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CellsAtPoint)->Arg(4)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildSquareMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildVertexTables)->Arg(4)->Arg(8)->Arg(20)->Unit(benchmark::kMicrosecond);
-
-// Right after the application is created, libm's sine and cosine run about ten times slower until
-// the processor's upper vector state is cleared, which Qt's own painting does: paint once first.
-void WarmUpPainting()
-{
-    QImage image(16, 16, QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.fillRect(image.rect(), Qt::black);
-    painter.setBrush(Qt::red);
-    painter.drawPolygon(QPolygon({QPoint(1, 1), QPoint(12, 3), QPoint(6, 14)}));
-}
 
 } // namespace
 

@@ -1,0 +1,225 @@
+// A mouse move of a stroke, end to end in the editor's logic: the cells under the pointer, the
+// painting, the canvas re-rendered where it changed with the grid, the screen packed into the set
+// and its thumbnail drawn again. Measured for the pencil at zooms 20 and 8 and for the filled
+// ellipse at zoom 20 (whose preview is redrawn from the snapshot at every move), beside the
+// QPainter picture of the whole disc and the editor's own full render.
+
+#include "editor/canvas_cell_map.h"
+#include "editor/disc_canvas.h"
+#include "editor/disc_editor.h"
+#include "editor/editor_host.h"
+#include "model/editor_link.h"
+#include "model/led_palette.h"
+#include "model/render_square.h"
+#include "model/screen_list.h"
+
+#include "disc_reference.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <vector>
+
+namespace {
+
+class BenchHost : public EditorHost {
+public:
+    int tool = kToolPencil;
+    COLORREF drawing = LedPalette[1];
+    int changes = 0;
+
+    int Tool() const override { return tool; }
+    COLORREF DrawingColour() const override { return drawing; }
+    COLORREF BackgroundColour() const override { return LedPalette[0]; }
+    void CanvasChanged(const Rect&) override { ++changes; }
+    void CanvasResized(int, int) override {}
+};
+
+// The list's window redraws a thumbnail as the real one does: the disc picture of the screen.
+class ThumbnailWindow : public ScreenListWindow {
+public:
+    explicit ThumbnailWindow(const ScreenList& list) : m_list(list) {}
+
+    int ScrollX() const override { return 0; }
+    int ScrollY() const override { return 0; }
+    int ClientHeight() const override { return 1000; }
+    void SetContentSize(int, int) override {}
+    void ScrollToY(int) override {}
+    void Repaint() override {}
+    void RedrawItem(int i) override
+    {
+        RenderSquare(m_list.m_screens, i, {}, m_picture);
+        benchmark::DoNotOptimize(m_picture.data());
+    }
+    void WarnSetFull(int) override {}
+
+private:
+    const ScreenList& m_list;
+    SquarePicture m_picture{};
+};
+
+class ScreensToEditor : public EditorLink {
+public:
+    explicit ScreensToEditor(DiscEditor& editor) : m_editor(editor) {}
+    void SetTool(int) override { m_editor.DropSelection(); }
+    void EndPendingOperation() override {}
+    void SetScreenPixels(const COLORREF* colours, std::size_t bytes) override { m_editor.SetScreenPixels(colours, bytes); }
+
+private:
+    DiscEditor& m_editor;
+};
+
+// The editor beside a list of one screen, wired as in the program, on a picture of coloured rings
+// broken by random LEDs.
+struct EditorBench {
+    BenchHost host;
+    ScreenList list{window};
+    ThumbnailWindow window{list};
+    DiscEditor editor{host};
+    ScreensToEditor link{editor};
+
+    explicit EditorBench(int zoom)
+    {
+        list.SetEditor(&link);
+        list.OnInitialUpdate();
+        editor.SetScreens(&list);
+        editor.SetZoom(zoom);
+        std::mt19937 random(3);
+        std::vector<COLORREF> screen(kScreenPixels);
+        for (int i = 0; i < kScreenPixels; ++i)
+            screen[static_cast<std::size_t>(i)] = random() % 5 == 0 ? LedPalette[random() % 8] : LedPalette[static_cast<std::size_t>(i / 256 / 4 % 8)];
+        editor.SetScreenPixels(screen.data(), screen.size() * sizeof(COLORREF));
+    }
+
+    Point OnCircle(double radius, double angle) const
+    {
+        const Point centre = editor.Geometry().Centre();
+        return {centre.x + static_cast<int>(std::lround(radius * std::cos(angle))),
+                centre.y + static_cast<int>(std::lround(radius * std::sin(angle)))};
+    }
+};
+
+// The pencil dragged round the disc in 3-pixel steps (a 1 000 Hz mouse at 3 000 pixels a second),
+// on a circle that drifts outward and back so that moves keep landing on cells of other colours.
+// Every lap is a new stroke in the next colour.
+void BM_PencilMove(benchmark::State& state)
+{
+    EditorBench bench(static_cast<int>(state.range(0)));
+    const double outer = bench.editor.Geometry().OuterRadius();
+    const double inner = bench.editor.Geometry().InnerRadius();
+    const double step = 3.0;
+    double angle = 0;
+    int lap = 0;
+    const auto radius = [&] { return inner + (outer - inner) * (0.5 + 0.45 * std::sin(angle * 0.37)); };
+    bench.editor.Press(bench.OnCircle(radius(), angle), MouseButton::Left);
+    for (auto _ : state) {
+        angle += step / radius();
+        if (angle > 2 * std::numbers::pi * (lap + 1)) {
+            state.PauseTiming();
+            bench.editor.Release(bench.OnCircle(radius(), angle), MouseButton::Left);
+            bench.host.drawing = LedPalette[static_cast<std::size_t>(1 + ++lap % 7)];
+            bench.editor.Press(bench.OnCircle(radius(), angle), MouseButton::Left);
+            state.ResumeTiming();
+        }
+        bench.editor.Move(bench.OnCircle(radius(), angle));
+        benchmark::DoNotOptimize(bench.editor.Canvas().Pixels().data());
+    }
+    bench.editor.Release(bench.OnCircle(radius(), angle), MouseButton::Left);
+    // The share of moves that changed the picture (the others cost little more than the lookup of
+    // the cells), and the time measured divided by those moves alone: a bound for a changing move.
+    state.counters["changing"] = static_cast<double>(bench.host.changes) / static_cast<double>(state.iterations());
+    state.counters["per_change"] = benchmark::Counter(bench.host.changes, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The filled ellipse dragged from near the top left of the disc, its far corner running to and fro
+// along a diagonal 2 pixels a move: the whole preview is drawn again from the snapshot each move.
+void BM_FilledEllipseMove(benchmark::State& state)
+{
+    EditorBench bench(static_cast<int>(state.range(0)));
+    bench.host.tool = kToolFilledEllipse;
+    const int width = bench.editor.Geometry().CanvasWidth();
+    const Point start{width / 8, width / 6};
+    bench.editor.Press(start, MouseButton::Left);
+    bench.editor.Move({width / 2, width / 2});  // the first ellipse works out the canvas's cell runs
+    int offset = 0;
+    int direction = 2;
+    for (auto _ : state) {
+        offset += direction;
+        if (offset <= 0 || offset >= width / 3)
+            direction = -direction;
+        bench.editor.Move({width / 2 + offset, width / 2 + offset});
+        benchmark::DoNotOptimize(bench.editor.Canvas().Pixels().data());
+    }
+    state.counters["changing"] = static_cast<double>(bench.host.changes) / static_cast<double>(state.iterations());
+    bench.editor.Release({width / 2 + offset, width / 2 + offset}, MouseButton::Left);
+}
+
+// The references: the whole disc painted with QPainter, and the editor's own full render.
+void BM_QPainterWholeDisc(benchmark::State& state)
+{
+    EditorBench bench(static_cast<int>(state.range(0)));
+    QPainterDisc disc(bench.editor.Geometry());
+    for (auto _ : state) {
+        disc.Render(bench.editor.Pixels());
+        benchmark::DoNotOptimize(disc.Canvas().constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_FullRender(benchmark::State& state)
+{
+    EditorBench bench(static_cast<int>(state.range(0)));
+    DiscCanvas canvas(bench.editor.Geometry());
+    for (auto _ : state) {
+        canvas.Render(bench.editor.Pixels(), true);
+        benchmark::DoNotOptimize(canvas.Canvas().Pixels().data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// A fill of the whole outer band at the release, undo step included; and working out the cell
+// runs of the canvas, which the first ellipse of a zoom waits for.
+void BM_FillClick(benchmark::State& state)
+{
+    EditorBench bench(static_cast<int>(state.range(0)));
+    bench.host.tool = kToolFill;
+    const Point point = bench.OnCircle(bench.editor.Geometry().OuterRadius() - 3, 1.0);
+    int colour = 1;
+    for (auto _ : state) {
+        bench.host.drawing = LedPalette[static_cast<std::size_t>(colour++ % 7 + 1)];
+        bench.editor.Press(point, MouseButton::Left);
+        bench.editor.Release(point, MouseButton::Left);
+    }
+}
+
+void BM_CanvasCellRuns(benchmark::State& state)
+{
+    const DiscGeometry geometry(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CanvasCellMap(geometry));
+}
+
+BENCHMARK(BM_PencilMove)->Arg(20)->Arg(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FilledEllipseMove)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QPainterWholeDisc)->Arg(20)->Arg(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRender)->Arg(20)->Arg(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FillClick)->Arg(20)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanvasCellRuns)->Arg(20)->Arg(8)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    QGuiApplication application(argc, argv);
+    WarmUpPainting();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
