@@ -133,9 +133,13 @@ void CEditCBmpView::OnInitialUpdate()
 void CEditCBmpView::OnDraw(QPainter& painter)
 {
     const ScrollPoint pos = GetScrollPosition();
-    painter.fillRect(QRect(QPoint(pos.x, pos.y), viewport()->size()),
-                     QColor(GetRValue(kViewBackground), GetGValue(kViewBackground), GetBValue(kViewBackground)));
-    painter.drawImage(0, 0, CanvasImage(m_editor.Canvas()));
+    const QRect visible(QPoint(pos.x, pos.y), viewport()->size());
+    const QImage canvas = CanvasImage(m_editor.Canvas());
+    // The grey goes only where the canvas does not: right of it and below it.
+    const QColor grey(GetRValue(kViewBackground), GetGValue(kViewBackground), GetBValue(kViewBackground));
+    painter.fillRect(QRect(QPoint(canvas.width(), visible.top()), visible.bottomRight()), grey);
+    painter.fillRect(QRect(QPoint(visible.left(), canvas.height()), visible.bottomRight()), grey);
+    painter.drawImage(0, 0, canvas);
 }
 
 void CEditCBmpView::OnHScroll(unsigned request, int pos)
