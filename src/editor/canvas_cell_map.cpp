@@ -10,7 +10,6 @@ bool SameCells(const CellHits& a, const CellHits& b)
 } // namespace
 
 CanvasCellMap::CanvasCellMap(const DiscGeometry& geometry)
-    : m_nZoom(geometry.Zoom())
 {
     const int width = geometry.CanvasWidth();
     const Point centre = geometry.Centre();

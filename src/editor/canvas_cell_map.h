@@ -21,8 +21,6 @@ public:
 
     explicit CanvasCellMap(const DiscGeometry& geometry);
 
-    int Zoom() const { return m_nZoom; }
-
     // Calls visit(x0, x1, cells) for every run of row y, clipped to left <= x < right, in order.
     template <class Visit>
     void ForEachRun(int y, int left, int right, Visit&& visit) const
@@ -37,7 +35,6 @@ public:
     }
 
 private:
-    int m_nZoom;
     std::vector<std::uint32_t> m_rowStarts;  // one more than there are rows
     std::vector<Run> m_runs;
 };

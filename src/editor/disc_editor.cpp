@@ -36,7 +36,7 @@ public:
     Surface& Scratch() override { return *m_editor.m_scratch; }
     const CanvasCellMap& CellMap() override
     {
-        if (!m_editor.m_cellMap || m_editor.m_cellMap->Zoom() != m_editor.Zoom())
+        if (!m_editor.m_cellMap)
             m_editor.m_cellMap = std::make_unique<CanvasCellMap>(m_editor.m_geometry);
         return *m_editor.m_cellMap;
     }

@@ -26,7 +26,6 @@ enum CursorSlot : int {
     kCursorPencil = 17,
     kCursorCrossHair = 18,
     kCursorSelect = 19,
-    kCursorFourWay = 21,
     kCursorBucket = 22,
 };
 

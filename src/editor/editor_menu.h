@@ -13,7 +13,6 @@ enum EditorCommand : int {
     kCmdEditRedo = 8029,
     kCmdEditClearAll = 8037,
     kCmdEditSelectAll = 8040,
-    kCmdTextReady = 108,
 };
 
 // The popups of menu 169: POP1 for the drawing tools, POP2 for the select tool, POP3 for the
