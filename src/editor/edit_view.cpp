@@ -109,11 +109,13 @@ std::unique_ptr<QMenu> CEditCBmpView::CreateContextMenu(std::optional<QPoint> cl
         return nullptr;
     auto menu = std::make_unique<QMenu>(this);
     for (const EditorMenuItem& item : choices->items) {
-        const MenuText* text = MenuTextOf(item.command);
-        if (item.IsSeparator() || !text) {
+        if (item.IsSeparator()) {
             menu->addSeparator();
             continue;
         }
+        const MenuText* text = MenuTextOf(item.command);
+        if (!text)
+            continue;
         const std::u16string_view label = CVanecraftApp::Instance().Text(text->textEntry);
         QAction* action = menu->addAction(QString::fromUtf16(label.data(), static_cast<qsizetype>(label.size())));
         if (text->picture >= 0)
