@@ -166,6 +166,9 @@ TEST_F(EditView, TheMenuOffersWhatTheToolAndTheHistoryAllow)
     EXPECT_EQ(ItemsOf(*menu).at(1), (Item{"Redo", true}));
     EXPECT_FALSE(menu->actions().at(0)->icon().isNull()) << "Undo has its picture";
     EXPECT_TRUE(menu->actions().back()->icon().isNull()) << "Clear All has none";
+
+    app.m_languages.m_nCurLang = 1;
+    EXPECT_EQ(view.CreateContextMenu(inside)->actions().at(0)->text(), QString::fromUtf16(u"撤消"));
 }
 
 TEST_F(EditView, CtrlZAndCtrlYUndoAndRedo)
