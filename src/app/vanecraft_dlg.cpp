@@ -4,6 +4,7 @@
 #include "app/lang_table.h"
 #include "app/messages.h"
 #include "app/vanecraft_app.h"
+#include "device/picture_file.h"
 #include "model/editor_link.h"
 #include "platform/file_dialog.h"
 #include "res/resources.h"
@@ -65,6 +66,8 @@ CVanecraftDlg::~CVanecraftDlg()
     CVanecraftApp& app = CVanecraftApp::Instance();
     if (app.m_pListView == &m_wndList)
         app.m_pListView = nullptr;
+    if (app.m_pMakeWnd == &m_wndMake)
+        app.m_pMakeWnd = nullptr;
 }
 
 void CVanecraftDlg::PlaceControls()
@@ -81,7 +84,6 @@ void CVanecraftDlg::PlaceControls()
     m_stcUsb.setAlignment(Qt::AlignCenter);
     m_progress.setTextVisible(false);
     m_btnExit.setDefault(true);
-    m_wndMake.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
 }
 
 void CVanecraftDlg::OnInitDialog()
@@ -111,6 +113,10 @@ void CVanecraftDlg::OnInitDialog()
     m_wndList.Create(this, ToQRect(InitialListRect()), kListViewId);
     m_wndMake.setGeometry(ToQRect(InitialEditorRect()));
     app.m_pListView = &m_wndList;
+    app.m_pMakeWnd = &m_wndMake;
+    m_wndMake.SetScreens(&m_wndList.List());
+    SetEditor(&m_wndMake);
+    m_wndList.List().ShowCurrentInEditor();
     m_wndList.setFocus();
 
     m_progress.setRange(1, 100);
@@ -135,6 +141,12 @@ void CVanecraftDlg::OnCommand(int id)
     case kIdSend:
         if (UpdateData(true))
             m_fan.Send(m_wndList.Screens(), CounterClockwise(), m_images);
+        break;
+    case kIdLoadPic:
+        OnLoadPicture();
+        break;
+    case kIdSavePic:
+        OnSavePicture();
         break;
     case kIdExit:
         accept();
@@ -293,6 +305,48 @@ void CVanecraftDlg::OnClear()
         return;
     EndEditorOperation();
     m_wndList.OnCommand(kCmdDeleteAll);
+}
+
+FileDialogRequest CVanecraftDlg::PictureDialogRequest(FileDialogRequest::Kind kind, std::u16string_view title) const
+{
+    return {kind, std::u16string(title), u"PIC File(*.PIC)|*.PIC||", u"PIC",
+            m_strPicPath.empty() ? u"*.PIC" : m_strPicPath};
+}
+
+void CVanecraftDlg::OnLoadPicture()
+{
+    EndEditorOperation();
+    const CVanecraftApp& app = CVanecraftApp::Instance();
+    const auto path =
+        CurrentFileDialogs().Ask(PictureDialogRequest(FileDialogRequest::Kind::Open, app.Text(kTxtOpenFile)));
+    if (!path)
+        return;
+    if (!ReadPictureFile(*path, m_picData)) {
+        ShowError(app.Text(kMsgOpenFileError));
+        return;
+    }
+    m_strPicPath = *path;
+    m_wndMake.View().LoadPicturePixels(m_picData.data(), std::ssize(m_picData));
+}
+
+void CVanecraftDlg::OnSavePicture()
+{
+    if (!UpdateData(true) || m_fan.IsBusy())
+        return;
+    const CVanecraftApp& app = CVanecraftApp::Instance();
+    if (m_wndList.List().Count() == 0) {
+        ShowWarning(app.Text(kMsgNoData));
+        return;
+    }
+    const auto path =
+        CurrentFileDialogs().Ask(PictureDialogRequest(FileDialogRequest::Kind::Save, app.Text(kTxtSaveFile)));
+    if (!path)
+        return;
+    if (!WritePictureFile(*path, m_wndList.CurrentScreenColors())) {
+        ShowError(app.Text(kMsgWriteFileError));
+        return;
+    }
+    m_strPicPath = *path;
 }
 
 void CVanecraftDlg::OnLanguageChanged(int index)

@@ -4,7 +4,9 @@
 #include "app/languages.h"
 #include "app/main_layout.h"
 #include "device/project_images.h"
+#include "frame/make_cbmp_wnd.h"
 #include "model/screen_list_view.h"
+#include "platform/file_dialog.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -13,6 +15,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 class EditorLink;
 
@@ -37,6 +43,7 @@ public:
 
     int Direction() const { return m_nDirection; }
     CListCBmpView& ListView() { return m_wndList; }
+    CMakeCBmpWnd& MakeWnd() { return m_wndMake; }
     // The control with the given id, or null.
     QWidget* Control(int id);
 
@@ -53,6 +60,10 @@ private:
     void OnOpen();
     bool OnSave();
     void OnClear();
+    void OnLoadPicture();
+    void OnSavePicture();
+    // The dialog of Load and Save picture, starting at the last picture file.
+    FileDialogRequest PictureDialogRequest(FileDialogRequest::Kind kind, std::u16string_view title) const;
     // The question about unsaved changes before the content is replaced or the window closes;
     // true when the caller may go on.
     bool ModifiedCheckPasses();
@@ -83,10 +94,12 @@ private:
     QComboBox m_cmbLanguage;
     QFrame m_frmUsb;
     CListCBmpView m_wndList;
-    // The editor frame's place; the frame itself comes with the editor.
-    QFrame m_wndMake;
+    CMakeCBmpWnd m_wndMake;
     EditorLink* m_pEditor = nullptr;
     std::u16string m_strBinPath;
+    std::u16string m_strPicPath;
+    // The body of the last picture file read.
+    std::vector<std::uint8_t> m_picData;
     // The working image and the image of the last opened or saved state.
     ProjectImages m_images;
     // After the controls it drives, so that it goes first and a transfer ends before they do.

@@ -138,7 +138,7 @@ void CScrollWnd::OnVScroll(unsigned request, int pos)
     OnScroll(VerticalScrollCode(request), pos, true);
 }
 
-void CScrollWnd::paintEvent(QPaintEvent*)
+void CScrollWnd::paintEvent(QPaintEvent* event)
 {
     // The buffer has the screen's own pixels, so that labels stay sharp on a high-density screen.
     const qreal ratio = viewport()->devicePixelRatioF();
@@ -147,16 +147,19 @@ void CScrollWnd::paintEvent(QPaintEvent*)
         m_bmpBuffer = QImage(size, QImage::Format_RGB32);
         m_bmpBuffer.setDevicePixelRatio(ratio);
     }
-    m_bmpBuffer.fill(Qt::white);
+    // Only the part asked for is drawn again, so that a small change costs a small repaint.
+    const QRect dirty = event->rect();
     {
         QPainter buffer(&m_bmpBuffer);
+        buffer.setClipRect(dirty);
+        buffer.fillRect(dirty, Qt::white);
         buffer.save();
         OnPrepareDC(buffer);
         OnDraw(buffer);
         buffer.restore();
     }
     QPainter screen(viewport());
-    screen.drawImage(0, 0, m_bmpBuffer);
+    screen.drawImage(QRectF(dirty), m_bmpBuffer, QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio));
 }
 
 void CScrollWnd::resizeEvent(QResizeEvent*)

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <map>
 #include <utility>
 
 namespace {
@@ -23,6 +24,45 @@ const char* PathOf(int id)
     return nullptr;
 }
 
+// Cursors are drawn 32 pixels square; the hot spot is the pixel that points.
+struct CursorPicture {
+    int id;
+    const char* path;
+    int hotX;
+    int hotY;
+};
+
+constexpr int kCursorSize = 32;
+
+constexpr CursorPicture kCursors[] = {
+    {kCurCrossHair, ":/res/cursor_cross.svg", 15, 11}, {kCurRotate, ":/res/cursor_rotate.svg", 15, 15},
+    {kCurBucket, ":/res/cursor_fill.svg", 6, 18},      {kCurPencil, ":/res/cursor_pencil.svg", 4, 16},
+    {kCurFourWay, ":/res/cursor_move.svg", 11, 11},    {kCurDropCopy, ":/res/cursor_copy.svg", 0, 0},
+    {kCurDropMove, ":/res/cursor_drop.svg", 0, 0},     {kCurNoDrop, ":/res/cursor_no.svg", 11, 11},
+    {kCurSelect, ":/res/cursor_select.svg", 7, 4},     {kCurPlace, ":/res/cursor_place.svg", 7, 4},
+};
+
+struct Strip {
+    int id;
+    const char* path;
+    int width;
+    int height;
+    int count;
+};
+
+constexpr Strip kStrips[] = {
+    {kToolBarEditMenu, ":/res/edit_commands.svg", 17, 16, 6},
+    {kToolBarPalette, ":/res/palette.svg", 20, 18, 35},
+};
+
+const Strip* StripOf(int id)
+{
+    for (const Strip& strip : kStrips)
+        if (strip.id == id)
+            return &strip;
+    return nullptr;
+}
+
 } // namespace
 
 // The pictures live in this library's resource file, which the linker would leave out unless it
@@ -36,20 +76,25 @@ static void EnsureResourcesLoaded()
     }
 }
 
-QPixmap ResourcePixmap(int id, int size, qreal devicePixelRatio)
+// The drawing at `path` over a transparent picture of the given size in pixels.
+static QImage RenderSvg(const char* path, QSize pixels)
 {
     EnsureResourcesLoaded();
-    const char* path = PathOf(id);
-    if (!path)
-        return {};
     QSvgRenderer renderer(QString::fromLatin1(path));
-    const int pixels = qRound(size * devicePixelRatio);
-    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer.render(&painter);
-    painter.end();
-    QPixmap pixmap = QPixmap::fromImage(image);
+    return image;
+}
+
+QPixmap ResourcePixmap(int id, int size, qreal devicePixelRatio)
+{
+    const char* path = PathOf(id);
+    if (!path)
+        return {};
+    const int pixels = qRound(size * devicePixelRatio);
+    QPixmap pixmap = QPixmap::fromImage(RenderSvg(path, QSize(pixels, pixels)));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
@@ -60,4 +105,36 @@ QIcon ResourceIcon(int id)
     for (int size : {16, 24, 32, 48, 64, 128})
         icon.addPixmap(ResourcePixmap(id, size));
     return icon;
+}
+
+QCursor ResourceCursor(int id)
+{
+    for (const CursorPicture& cursor : kCursors)
+        if (cursor.id == id)
+            return QCursor(QPixmap::fromImage(RenderSvg(cursor.path, QSize(kCursorSize, kCursorSize))), cursor.hotX,
+                           cursor.hotY);
+    return QCursor(Qt::ArrowCursor);
+}
+
+QSize StripImageSize(int stripId)
+{
+    const Strip* strip = StripOf(stripId);
+    return strip ? QSize(strip->width, strip->height) : QSize();
+}
+
+QPixmap StripImage(int stripId, int index, qreal devicePixelRatio)
+{
+    const Strip* strip = StripOf(stripId);
+    if (!strip || index < 0 || index >= strip->count)
+        return {};
+    // The whole strip is drawn at once, so that each picture lands on the same pixels as in the row,
+    // and kept, so that a window with many buttons draws it once.
+    const QSize cell(qRound(strip->width * devicePixelRatio), qRound(strip->height * devicePixelRatio));
+    static std::map<std::pair<int, qreal>, QImage> drawn;
+    QImage& row = drawn[{stripId, devicePixelRatio}];
+    if (row.isNull())
+        row = RenderSvg(strip->path, QSize(cell.width() * strip->count, cell.height()));
+    QPixmap pixmap = QPixmap::fromImage(row.copy(index * cell.width(), 0, cell.width(), cell.height()));
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCursor>
 #include <QIcon>
 #include <QPixmap>
 
@@ -16,6 +17,19 @@ enum ResourceId : int {
     kBmpImport = 184,
     kBmpLoadPic = 300,
     kBmpSavePic = 301,
+    kCurCrossHair = 231,
+    kCurRotate = 234,
+    kCurBucket = 239,
+    kCurPencil = 240,
+    kCurFourWay = 245,
+    kCurDropCopy = 246,
+    kCurDropMove = 247,
+    kCurNoDrop = 248,
+    kCurSelect = 6146,
+    kCurPlace = 6147,
+    // Picture strips of buttons and menu items, one picture after another in a row.
+    kToolBarEditMenu = 8000,
+    kToolBarPalette = 8003,
 };
 
 // The picture drawn `size` pixels square for a screen of the given pixel ratio; a null pixmap for
@@ -24,3 +38,13 @@ QPixmap ResourcePixmap(int id, int size, qreal devicePixelRatio = 1.0);
 
 // The picture as an icon at the sizes windows, buttons and menus ask for.
 QIcon ResourceIcon(int id);
+
+// The cursor with its hot spot; the arrow for a number that names no cursor.
+QCursor ResourceCursor(int id);
+
+// The size of one picture of a strip; empty for a number that names no strip.
+QSize StripImageSize(int stripId);
+
+// Picture `index` of a strip for a screen of the given pixel ratio; a null pixmap past the strip's
+// end or for a number that names no strip.
+QPixmap StripImage(int stripId, int index, qreal devicePixelRatio = 1.0);

@@ -1,0 +1,238 @@
+#include "editor/edit_view.h"
+
+#include "app/lang_table.h"
+#include "app/vanecraft_app.h"
+#include "frame/make_cbmp_wnd.h"
+#include "platform/clipboard_format.h"
+#include "platform/surface.h"
+#include "res/resources.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QtMath>
+
+#include <bit>
+
+namespace {
+
+// The clipboard format of a selection's colours.
+constexpr const char* kSelectionClipboardFormat = "TOVIBinaryBmpC";
+
+struct MenuText {
+    int command;
+    int textEntry;
+    // The item's picture in the menu strip, or −1 for none.
+    int picture;
+};
+
+constexpr MenuText kMenuTexts[] = {
+    {kCmdEditUndo, kTxtUndo, 0},   {kCmdEditRedo, kTxtRedo, 1},        {kCmdEditCut, kTxtCut, 2},
+    {kCmdEditCopy, kTxtCopy, 3},   {kCmdEditPaste, kTxtPaste, 4},      {kCmdEditDelete, kTxtDelete, 5},
+    {kCmdEditSelectAll, kTxtSelectAll, -1}, {kCmdEditClearAll, kTxtClearAll, -1},
+};
+
+const MenuText* MenuTextOf(int command)
+{
+    for (const MenuText& text : kMenuTexts)
+        if (text.command == command)
+            return &text;
+    return nullptr;
+}
+
+QIcon MenuIcon(int picture)
+{
+    QIcon icon;
+    for (qreal ratio : {1.0, 2.0})
+        icon.addPixmap(StripImage(kToolBarEditMenu, picture, ratio));
+    return icon;
+}
+
+// The canvas as an image over the same pixels: a colour value 0x00BBGGRR lies in memory as red,
+// green, blue and an unused byte, which is what the image format reads.
+QImage CanvasImage(const Surface& canvas)
+{
+    static_assert(std::endian::native == std::endian::little, "colour values are read as bytes R, G, B, X");
+    return QImage(reinterpret_cast<const uchar*>(canvas.Pixels().data()), canvas.Width(), canvas.Height(),
+                  canvas.Width() * static_cast<qsizetype>(sizeof(COLORREF)), QImage::Format_RGBX8888);
+}
+
+std::optional<MouseButton> ButtonOf(Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton)
+        return MouseButton::Left;
+    if (button == Qt::RightButton)
+        return MouseButton::Right;
+    return std::nullopt;
+}
+
+bool ClipboardHasSelection()
+{
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    return data && data->hasFormat(ClipboardFormatMime(kSelectionClipboardFormat));
+}
+
+} // namespace
+
+CEditCBmpView::CEditCBmpView(CMakeCBmpWnd* frame, QWidget* parent)
+    : CScrollWnd(parent)
+    , m_pFrame(frame)
+    , m_editor(*this)
+{
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setMouseTracking(true);
+    viewport()->setCursor(Qt::ArrowCursor);
+}
+
+bool CEditCBmpView::OnCommand(int command)
+{
+    if (!m_editor.OnCommand(command))
+        return false;
+    if (command == kCmdEditClearAll)
+        setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+std::unique_ptr<QMenu> CEditCBmpView::CreateContextMenu(std::optional<QPoint> clientPos)
+{
+    std::optional<Point> at;
+    if (clientPos)
+        at = CanvasPoint(*clientPos);
+    const std::optional<EditorContextMenu> choices = m_editor.ContextMenuAt(at, ClipboardHasSelection());
+    if (!choices)
+        return nullptr;
+    auto menu = std::make_unique<QMenu>(this);
+    for (const EditorMenuItem& item : choices->items) {
+        if (item.IsSeparator()) {
+            menu->addSeparator();
+            continue;
+        }
+        const MenuText* text = MenuTextOf(item.command);
+        if (!text)
+            continue;
+        const std::u16string_view label = CVanecraftApp::Instance().Text(text->textEntry);
+        QAction* action = menu->addAction(QString::fromUtf16(label.data(), static_cast<qsizetype>(label.size())));
+        if (text->picture >= 0)
+            action->setIcon(MenuIcon(text->picture));
+        action->setData(item.command);
+        action->setEnabled(item.enabled);
+    }
+    return menu;
+}
+
+void CEditCBmpView::OnInitialUpdate()
+{
+    const Rect canvas = m_editor.CanvasRect();
+    SetScrollSizes({canvas.Width(), canvas.Height()}, {1, 1});
+}
+
+void CEditCBmpView::OnDraw(QPainter& painter)
+{
+    const ScrollPoint pos = GetScrollPosition();
+    const QRect visible(QPoint(pos.x, pos.y), viewport()->size());
+    const QImage canvas = CanvasImage(m_editor.Canvas());
+    // The grey goes only where the canvas does not: right of it and below it.
+    const QColor grey(GetRValue(kViewBackground), GetGValue(kViewBackground), GetBValue(kViewBackground));
+    painter.fillRect(QRect(QPoint(canvas.width(), visible.top()), visible.bottomRight()), grey);
+    painter.fillRect(QRect(QPoint(visible.left(), canvas.height()), visible.bottomRight()), grey);
+    painter.drawImage(0, 0, canvas);
+}
+
+void CEditCBmpView::OnHScroll(unsigned request, int pos)
+{
+    setFocus(Qt::OtherFocusReason);
+    CScrollWnd::OnHScroll(request, pos);
+}
+
+void CEditCBmpView::OnVScroll(unsigned request, int pos)
+{
+    setFocus(Qt::OtherFocusReason);
+    CScrollWnd::OnVScroll(request, pos);
+}
+
+void CEditCBmpView::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    if (const auto button = ButtonOf(event->button()))
+        m_editor.Press(CanvasPoint(event->position()), *button);
+}
+
+void CEditCBmpView::mouseMoveEvent(QMouseEvent* event)
+{
+    const Point at = CanvasPoint(event->position());
+    m_editor.Move(at);
+    if (event->buttons() == Qt::NoButton)
+        viewport()->setCursor(CVanecraftApp::Instance().m_hCursors[static_cast<std::size_t>(m_editor.CursorAt(at))]);
+}
+
+void CEditCBmpView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (const auto button = ButtonOf(event->button()))
+        m_editor.Release(CanvasPoint(event->position()), *button);
+}
+
+void CEditCBmpView::contextMenuEvent(QContextMenuEvent* event)
+{
+    std::optional<QPoint> at;
+    if (event->reason() != QContextMenuEvent::Keyboard)
+        at = event->pos();
+    const std::unique_ptr<QMenu> menu = CreateContextMenu(at);
+    if (!menu)
+        return;
+    if (const QAction* chosen = menu->exec(event->globalPos()))
+        OnCommand(chosen->data().toInt());
+}
+
+void CEditCBmpView::keyPressEvent(QKeyEvent* event)
+{
+    // Every key stays with the editor: Enter and Escape do not reach the main window from here.
+    event->accept();
+    const int key = event->key();
+    if ((event->modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+        m_editor.OnControlCharacter(key - Qt::Key_A + 1);
+}
+
+bool CEditCBmpView::focusNextPrevChild(bool)
+{
+    return false;
+}
+
+int CEditCBmpView::Tool() const
+{
+    return m_pFrame ? m_pFrame->m_nTool : kToolArrow;
+}
+
+COLORREF CEditCBmpView::DrawingColour() const
+{
+    return g_crCurColor;
+}
+
+COLORREF CEditCBmpView::BackgroundColour() const
+{
+    return g_crBkColor;
+}
+
+void CEditCBmpView::CanvasChanged(const Rect& region)
+{
+    const ScrollPoint pos = GetScrollPosition();
+    viewport()->repaint(QRect(region.left - pos.x, region.top - pos.y, region.Width(), region.Height()));
+}
+
+void CEditCBmpView::CanvasResized(int width, int height)
+{
+    SetScrollSizes({width, height}, {1, 1});
+    viewport()->update();
+}
+
+Point CEditCBmpView::CanvasPoint(QPointF clientPos) const
+{
+    const ScrollPoint pos = GetScrollPosition();
+    // The pixel under the pointer, also between pixels on a screen of fractional scale.
+    return {qFloor(clientPos.x()) + pos.x, qFloor(clientPos.y()) + pos.y};
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "editor/disc_editor.h"
+#include "editor/editor_host.h"
+#include "frame/scroll_wnd.h"
+
+#include <QPoint>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class CMakeCBmpWnd;
+class QMenu;
+class ScreenLink;
+
+constexpr int kEditViewId = 104;
+
+// The view in which the current screen is edited as the disc the fan shows: it hosts the disc
+// editor, hands it the mouse in canvas pixels, paints its canvas at (0, 0) on the view's grey, and
+// shows its cursors and context menu. It reads the tool from the frame that owns it.
+class CEditCBmpView : public CScrollWnd, private EditorHost {
+    Q_OBJECT
+
+public:
+    explicit CEditCBmpView(CMakeCBmpWnd* frame, QWidget* parent = nullptr);
+
+    DiscEditor& Editor() { return m_editor; }
+    const DiscEditor& Editor() const { return m_editor; }
+    // The screen list to hand every change to and keep the undo history with.
+    void SetScreens(ScreenLink* screens) { m_editor.SetScreens(screens); }
+
+    int Zoom() const { return m_editor.Zoom(); }
+    void SetZoom(int zoom, bool redraw) { m_editor.SetZoom(zoom, redraw); }
+    void SetScreenPixels(const COLORREF* colours, std::size_t byteCount)
+    {
+        m_editor.SetScreenPixels(colours, byteCount);
+    }
+    void LoadPicturePixels(const std::uint8_t* bytes, std::ptrdiff_t length)
+    {
+        m_editor.LoadPicturePixels(bytes, length);
+    }
+    void TakeSnapshot() { m_editor.TakeSnapshot(); }
+    void DropSelection() { m_editor.DropSelection(); }
+
+    // Runs one of the editor's commands (menu 169 and its keys); false for a command it leaves to
+    // the frame.
+    bool OnCommand(int command);
+
+    // The editor's menu for a right click at a client point, or for the menu key (no point); null
+    // when no menu is shown there.
+    std::unique_ptr<QMenu> CreateContextMenu(std::optional<QPoint> clientPos);
+
+protected:
+    void OnInitialUpdate() override;
+    void OnDraw(QPainter& painter) override;
+    void OnHScroll(unsigned request, int pos) override;
+    void OnVScroll(unsigned request, int pos) override;
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab stays with the editor rather than moving the focus on.
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    int Tool() const override;
+    COLORREF DrawingColour() const override;
+    COLORREF BackgroundColour() const override;
+    void CanvasChanged(const Rect& region) override;
+    void CanvasResized(int width, int height) override;
+
+    Point CanvasPoint(QPointF clientPos) const;
+
+    CMakeCBmpWnd* m_pFrame;
+    DiscEditor m_editor;
+};

@@ -1,0 +1,85 @@
+#include "frame/edit_tool_bar.h"
+
+#include "res/resources.h"
+
+#include <QContextMenuEvent>
+#include <QIcon>
+#include <QPainter>
+
+namespace {
+
+constexpr int kLeft = 1;
+constexpr int kTop = 2;
+
+QIcon PaletteIcon(int index)
+{
+    QIcon icon;
+    for (qreal ratio : {1.0, 2.0})
+        icon.addPixmap(StripImage(kToolBarPalette, index, ratio));
+    return icon;
+}
+
+} // namespace
+
+CEditToolBar::CEditToolBar(QWidget* parent)
+    : QWidget(parent)
+{
+    int y = kTop;
+    int picture = 0;
+    for (const std::vector<int>& row : PaletteRows()) {
+        if (row.front() == kPaletteSeparator) {
+            m_separatorLines.push_back(y + kSeparatorHeight / 2);
+            y += kSeparatorHeight;
+            continue;
+        }
+        int x = kLeft;
+        for (int command : row) {
+            auto* button = new CPaletteButton(this);
+            button->setAutoRaise(true);
+            button->setCheckable(true);
+            button->setFocusPolicy(Qt::NoFocus);
+            button->setIcon(PaletteIcon(picture++));
+            button->setIconSize(StripImageSize(kToolBarPalette));
+            button->setGeometry(x, y, kButtonWidth, kButtonHeight);
+            connect(button, &QToolButton::clicked, this, [this, command] {
+                if (m_onCommand)
+                    m_onCommand(command);
+            });
+            m_buttons.emplace(command, button);
+            x += kButtonWidth;
+        }
+        y += kButtonHeight;
+    }
+    setFixedWidth(kWidth);
+}
+
+void CEditToolBar::SetButtonState(int command, PaletteButtonState state)
+{
+    if (QToolButton* button = Button(command)) {
+        button->setChecked(state.pressed);
+        button->setEnabled(state.enabled);
+    }
+}
+
+QToolButton* CEditToolBar::Button(int command) const
+{
+    const auto found = m_buttons.find(command);
+    return found == m_buttons.end() ? nullptr : found->second;
+}
+
+void CEditToolBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    // An etched line across the palette.
+    for (int y : m_separatorLines) {
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawLine(kLeft + 2, y - 1, kWidth - kLeft - 3, y - 1);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawLine(kLeft + 2, y, kWidth - kLeft - 3, y);
+    }
+}
+
+void CEditToolBar::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+}

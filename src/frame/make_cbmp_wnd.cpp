@@ -1,0 +1,127 @@
+#include "frame/make_cbmp_wnd.h"
+
+#include "app/vanecraft_app.h"
+#include "editor/disc_geometry.h"
+#include "editor/edit_tool.h"
+#include "model/led_palette.h"
+
+#include <QContextMenuEvent>
+
+namespace {
+
+constexpr int kToolBarTimerMs = 500;
+
+} // namespace
+
+CMakeCBmpWnd::CMakeCBmpWnd(QWidget* parent)
+    : QFrame(parent)
+    , m_wndToolBar(this)
+    , m_wndEdit(this, this)
+    , m_pView(&m_wndEdit.View())
+{
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setFocusProxy(m_pView);
+    m_wndToolBar.SetCommandHandler([this](int command) { OnCommand(command); });
+    // The text tool comes with the text dialog; until then its button stays greyed.
+    m_wndToolBar.Button(kCmdToolText)->setEnabled(false);
+    connect(&m_timer, &QTimer::timeout, this, &CMakeCBmpWnd::UpdateToolBar);
+    m_timer.start(kToolBarTimerMs);
+    UpdateToolBar();
+    RecalcLayout();
+}
+
+void CMakeCBmpWnd::OnCommand(int id)
+{
+    if (m_pView->OnCommand(id))
+        return;
+    if (id == kCmdToolFill) {
+        // The fill tool is chosen without the same-tool test.
+        m_pView->DropSelection();
+        m_nTool = kToolFill;
+        UpdateToolBar();
+        FocusView();
+    } else if (const auto tool = ToolOfCommand(id)) {
+        SetTool(*tool);
+    } else if (id == kCmdPasteOpaque || id == kCmdPasteTransparent) {
+        SetPasteMode(id == kCmdPasteOpaque ? kPasteOpaque : kPasteTransparent);
+    } else if (const auto colour = ColourOfCommand(id)) {
+        g_crCurColor = LedPalette[static_cast<std::size_t>(*colour)];
+        FocusView();
+    } else if (const auto background = BackgroundOfCommand(id)) {
+        g_crBkColor = LedPalette[static_cast<std::size_t>(*background)];
+        FocusView();
+    } else if (id == kCmdZoomIn || id == kCmdZoomOut || id == kCmdZoomStandard) {
+        // The view ignores a zoom beyond its limits.
+        m_pView->SetZoom(id == kCmdZoomStandard ? kDefaultZoom : m_pView->Zoom() + (id == kCmdZoomIn ? 1 : -1), true);
+    }
+}
+
+void CMakeCBmpWnd::SetTool(int nTool)
+{
+    if (nTool == m_nTool)
+        return;
+    m_pView->DropSelection();
+    if (nTool < 0)
+        return;
+    m_nTool = nTool;
+    UpdateToolBar();
+    FocusView();
+}
+
+void CMakeCBmpWnd::UpdateToolBar()
+{
+    const PaletteState state{m_nTool, m_nPasteMode, g_crCurColor, g_crBkColor};
+    for (int command : kPaletteItems) {
+        std::optional<PaletteButtonState> shown = PaletteButtonStateOf(command, state);
+        if (!shown)
+            continue;
+        if (command == kCmdToolText)
+            shown->enabled = false;
+        m_wndToolBar.SetButtonState(command, *shown);
+    }
+}
+
+void CMakeCBmpWnd::RecalcLayout()
+{
+    const QRect client = contentsRect();
+    m_wndToolBar.setGeometry(client.left(), client.top(), CEditToolBar::kWidth, client.height());
+    m_wndEdit.setGeometry(client.left() + CEditToolBar::kWidth, client.top(), client.width() - CEditToolBar::kWidth,
+                          client.height());
+}
+
+void CMakeCBmpWnd::EndPendingOperation()
+{
+    if (m_nTool == kToolText)
+        OnCommand(kCmdToolArrow);
+    else if (m_nTool == kToolSelect)
+        m_pView->DropSelection();
+}
+
+void CMakeCBmpWnd::SetScreenPixels(const COLORREF* colours, std::size_t byteCount)
+{
+    m_pView->SetScreenPixels(colours, byteCount);
+}
+
+void CMakeCBmpWnd::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    RecalcLayout();
+}
+
+void CMakeCBmpWnd::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+}
+
+void CMakeCBmpWnd::SetPasteMode(int mode)
+{
+    if (m_nTool == kToolSelect || m_nTool == kToolText)
+        m_nPasteMode = mode;
+    UpdateToolBar();
+    FocusView();
+}
+
+void CMakeCBmpWnd::FocusView()
+{
+    m_pView->setFocus(Qt::OtherFocusReason);
+}

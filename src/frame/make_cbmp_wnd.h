@@ -1,0 +1,52 @@
+#pragma once
+
+#include "editor/edit_wnd.h"
+#include "frame/edit_tool_bar.h"
+#include "model/editor_link.h"
+
+#include <QFrame>
+#include <QTimer>
+
+class ScreenLink;
+
+// The editor frame: the tool palette at the left and the editor beside it. It owns the current
+// tool and paste mode, turns the palette's clicks into changes of tool, colours, paste mode and
+// zoom, and keeps the palette's pressed and enabled states in step, at every change of tool and
+// twice a second for the rest.
+class CMakeCBmpWnd : public QFrame, public EditorLink {
+    Q_OBJECT
+
+public:
+    explicit CMakeCBmpWnd(QWidget* parent = nullptr);
+
+    CEditCBmpView& View() { return *m_pView; }
+    CEditToolBar& ToolBar() { return m_wndToolBar; }
+    // The screen list whose current screen the editor shows.
+    void SetScreens(ScreenLink* screens) { m_pView->SetScreens(screens); }
+
+    // A command of the palette or one sent to the frame; the editor view has the first go at it.
+    void OnCommand(int id);
+    // Makes the tool current. With −1 the pending selection ends but the tool stays.
+    void SetTool(int nTool) override;
+    void UpdateToolBar();
+    void RecalcLayout();
+
+    void EndPendingOperation() override;
+    void SetScreenPixels(const COLORREF* colours, std::size_t byteCount) override;
+
+    int m_nTool = 1;
+    int m_nPasteMode = kPasteOpaque;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void SetPasteMode(int mode);
+    void FocusView();
+
+    CEditToolBar m_wndToolBar;
+    CEditCBmpWnd m_wndEdit;
+    CEditCBmpView* m_pView;
+    QTimer m_timer;
+};

@@ -1,0 +1,221 @@
+#include "editor/edit_view.h"
+
+#include "app/vanecraft_app.h"
+#include "editor/cell_lookup.h"
+#include "frame/make_cbmp_wnd.h"
+#include "platform/clipboard_format.h"
+#include "platform/surface.h"
+
+#include "editor_fixture.h"
+#include "support/temp_dir.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The editor frame with its view as the program has it, beside a screen list of one black screen.
+class EditView : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_crCurColor = kRed;
+        g_crBkColor = kBlack;
+        frame.resize(630, 580);
+        frame.show();
+        list.SetEditor(&frame);
+        list.OnInitialUpdate();
+        frame.SetScreens(&list);
+    }
+
+    QWidget* Viewport() { return view.viewport(); }
+    QPoint ClientOf(Point canvas)
+    {
+        const ScrollPoint scroll = view.GetScrollPosition();
+        return {canvas.x - scroll.x, canvas.y - scroll.y};
+    }
+    ScreenArray Pixels() const
+    {
+        ScreenArray colours;
+        std::copy(view.Editor().Pixels().begin(), view.Editor().Pixels().end(), colours.begin());
+        return colours;
+    }
+    ScreenArray CellsUnder(Point point, COLORREF colour) const
+    {
+        ScreenArray screen = ScreenOf(kBlack);
+        for (const CellIndex& cell : CellsAtPoint(view.Editor().Geometry(), point))
+            screen[CellAt(cell.row, cell.column)] = colour;
+        return screen;
+    }
+    void MoveWithoutButtons(QPoint client)
+    {
+        QMouseEvent move(QEvent::MouseMove, client, Viewport()->mapToGlobal(client), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(Viewport(), &move);
+    }
+    struct Item {
+        QString text;
+        bool enabled;
+        friend bool operator==(const Item&, const Item&) = default;
+        friend std::ostream& operator<<(std::ostream& out, const Item& item)
+        {
+            return out << item.text.toStdString() << (item.enabled ? "" : " (greyed)");
+        }
+    };
+    // The menu's items in order, a separator as "|".
+    static std::vector<Item> ItemsOf(const QMenu& menu)
+    {
+        std::vector<Item> items;
+        for (const QAction* action : menu.actions())
+            items.push_back({action->isSeparator() ? QStringLiteral("|") : action->text(), action->isEnabled()});
+        return items;
+    }
+
+    CVanecraftApp app;
+    CMakeCBmpWnd frame;
+    CEditCBmpView& view = frame.View();
+    QuietListWindow listWindow;
+    ScreenList list{listWindow};
+};
+
+TEST_F(EditView, ShowsTheCanvasAtTheOriginOnTheViewsGrey)
+{
+    const QImage shown = Viewport()->grab().toImage();
+    const Surface& canvas = view.Editor().Canvas();
+    ASSERT_GT(shown.width(), canvas.Width());
+    for (const QPoint at : {QPoint(0, 0), QPoint(280, 300), QPoint(100, 280), QPoint(559, 559)}) {
+        const COLORREF c = canvas.Pixel(at.x(), at.y());
+        EXPECT_EQ(shown.pixel(at), qRgb(GetRValue(c), GetGValue(c), GetBValue(c))) << at.x() << "," << at.y();
+    }
+    EXPECT_EQ(shown.pixel(0, 0), qRgb(3, 3, 3)) << "outside the disc's cells";
+    EXPECT_EQ(shown.pixel(canvas.Width() + 1, 5), qRgb(210, 210, 215));
+    EXPECT_EQ(shown.pixel(5, shown.height() - 1), qRgb(210, 210, 215));
+}
+
+TEST_F(EditView, TheMouseDrawsAtTheCanvasPointUnderItWhereverTheViewIsScrolled)
+{
+    view.SetZoom(20, true);
+    view.ScrollToPosition({500, 400});
+    ASSERT_EQ(view.GetScrollPosition(), (ScrollPoint{500, 400}));
+    const Point target{530, 440};
+    QTest::mouseClick(Viewport(), Qt::LeftButton, {}, ClientOf(target));
+    EXPECT_TRUE(SameCells(Pixels(), CellsUnder(target, kRed)));
+
+    const QImage shown = Viewport()->grab().toImage();
+    const COLORREF c = view.Editor().Canvas().Pixel(target.x, target.y);
+    EXPECT_EQ(shown.pixel(ClientOf(target)), qRgb(GetRValue(c), GetGValue(c), GetBValue(c))) << "repainted";
+}
+
+TEST_F(EditView, ADragPaintsTheListsScreenAsItGoes)
+{
+    const Point from{150, 280};
+    const Point to{200, 280};
+    QTest::mousePress(Viewport(), Qt::LeftButton, {}, ClientOf(from));
+    QTest::mouseMove(Viewport(), ClientOf(to));
+    EXPECT_NE(Pixels(), ScreenOf(kBlack)) << "drawn before the release";
+    EXPECT_GT(listWindow.redraws, 0);
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, ClientOf(to));
+    const auto stored = list.CurrentScreenColors();
+    EXPECT_TRUE(std::equal(stored.begin(), stored.end(), Pixels().begin()));
+}
+
+TEST_F(EditView, TheRightButtonDrawsWithThePencilOnTheCanvasAndOpensTheMenuElsewhere)
+{
+    g_crBkColor = kBlue;
+    const Point point{120, 300};
+    QTest::mouseClick(Viewport(), Qt::RightButton, {}, ClientOf(point));
+    EXPECT_TRUE(SameCells(Pixels(), CellsUnder(point, kBlue)));
+    EXPECT_EQ(view.CreateContextMenu(ClientOf(point)), nullptr);
+    EXPECT_NE(view.CreateContextMenu(QPoint(565, 20)), nullptr) << "beside the canvas";
+    EXPECT_EQ(view.CreateContextMenu(std::nullopt), nullptr) << "the menu key shows nothing";
+
+    frame.OnCommand(kCmdToolLine);
+    const ScreenArray before = Pixels();
+    QTest::mouseClick(Viewport(), Qt::RightButton, {}, ClientOf({300, 100}));
+    EXPECT_TRUE(SameCells(Pixels(), before));
+    EXPECT_NE(view.CreateContextMenu(ClientOf(point)), nullptr);
+}
+
+TEST_F(EditView, TheMenuOffersWhatTheToolAndTheHistoryAllow)
+{
+    QApplication::clipboard()->clear();
+    frame.OnCommand(kCmdToolLine);
+    const QPoint inside = ClientOf({280, 100});
+    EXPECT_EQ(ItemsOf(*view.CreateContextMenu(inside)),
+              (std::vector<Item>{{"Undo", false}, {"Redo", false}, {"|", true}, {"Paste", false}, {"|", true},
+                                 {"Clear All", true}}));
+
+    g_crBkColor = kBlue;
+    view.OnCommand(kCmdEditClearAll);
+    auto* data = new QMimeData;
+    data->setData(ClipboardFormatMime("TOVIBinaryBmpC"), QByteArray(4, '\0'));
+    QApplication::clipboard()->setMimeData(data);
+    frame.OnCommand(kCmdToolSelect);
+    EXPECT_EQ(ItemsOf(*view.CreateContextMenu(inside)),
+              (std::vector<Item>{{"Undo", true}, {"Redo", false}, {"|", true}, {"Paste", true}, {"|", true},
+                                 {"Select All", true}, {"|", true}, {"Clear All", true}}));
+    QApplication::clipboard()->clear();
+
+    view.OnCommand(kCmdEditUndo);
+    const auto menu = view.CreateContextMenu(inside);
+    EXPECT_EQ(ItemsOf(*menu).at(1), (Item{"Redo", true}));
+    EXPECT_FALSE(menu->actions().at(0)->icon().isNull()) << "Undo has its picture";
+    EXPECT_TRUE(menu->actions().back()->icon().isNull()) << "Clear All has none";
+
+    app.m_languages.m_nCurLang = 1;
+    EXPECT_EQ(view.CreateContextMenu(inside)->actions().at(0)->text(), QString::fromUtf16(u"撤消"));
+}
+
+TEST_F(EditView, CtrlZAndCtrlYUndoAndRedo)
+{
+    const Point point{100, 280};
+    QTest::mouseClick(Viewport(), Qt::LeftButton, {}, ClientOf(point));
+    const ScreenArray drawn = Pixels();
+    ASSERT_NE(drawn, ScreenOf(kBlack));
+    QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(SameCells(Pixels(), ScreenOf(kBlack)));
+    QTest::keyClick(&view, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(SameCells(Pixels(), drawn));
+}
+
+TEST_F(EditView, EscapeAndEnterStayWithTheEditor)
+{
+    for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Tab}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&view, &press);
+        EXPECT_TRUE(press.isAccepted()) << key;
+    }
+}
+
+TEST_F(EditView, TheCursorFollowsTheToolOverTheCanvas)
+{
+    TempDir folder;
+    app.m_strIniPath = folder.Path("Spinvane.ini").u16string();
+    app.LoadSettings();
+    const struct {
+        int command;
+        Qt::CursorShape shape;
+        QPoint hotSpot;
+    } cases[] = {
+        {kCmdToolPencil, Qt::BitmapCursor, {4, 16}}, {kCmdToolRing, Qt::BitmapCursor, {15, 11}},
+        {kCmdToolSelect, Qt::BitmapCursor, {7, 4}},  {kCmdToolFill, Qt::BitmapCursor, {6, 18}},
+        {kCmdToolArrow, Qt::ArrowCursor, {}},
+    };
+    for (const auto& c : cases) {
+        frame.OnCommand(c.command);
+        MoveWithoutButtons(ClientOf({300, 300}));
+        EXPECT_EQ(Viewport()->cursor().shape(), c.shape) << c.command;
+        if (c.shape == Qt::BitmapCursor) {
+            EXPECT_EQ(Viewport()->cursor().hotSpot(), c.hotSpot) << c.command;
+        }
+        MoveWithoutButtons(QPoint(565, 300));
+        EXPECT_EQ(Viewport()->cursor().shape(), Qt::ArrowCursor) << "beside the canvas";
+    }
+}
+
+} // namespace
