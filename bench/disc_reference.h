@@ -76,14 +76,3 @@ private:
     QImage m_grid;
     QImage m_canvas;
 };
-
-// Right after the application is created, libm's sine and cosine run about ten times slower until
-// the processor's upper vector state is cleared, which Qt's own painting does: paint once first.
-inline void WarmUpPainting()
-{
-    QImage image(16, 16, QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.fillRect(image.rect(), Qt::black);
-    painter.setBrush(Qt::red);
-    painter.drawPolygon(QPolygon({QPoint(1, 1), QPoint(12, 3), QPoint(6, 14)}));
-}

@@ -9,6 +9,7 @@
 #include "model/led_palette.h"
 
 #include "disc_reference.h"
+#include "qt_bench_main.h"
 
 #include <QGuiApplication>
 
@@ -131,12 +132,5 @@ BENCHMARK(BM_BuildVertexTables)->Arg(4)->Arg(8)->Arg(20)->Unit(benchmark::kMicro
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    QGuiApplication application(argc, argv);
-    WarmUpPainting();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -8,6 +8,7 @@
 #include "app/vanecraft_dlg.h"
 #include "editor/edit_tool.h"
 #include "model/led_palette.h"
+#include "qt_bench_main.h"
 
 #include <QApplication>
 #include <QImage>
@@ -119,15 +120,6 @@ BENCHMARK(BM_ViewFilledEllipseMove)->Args({20, 1})->Args({20, 0})->Unit(benchmar
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qtApp(argc, argv);
     CVanecraftApp theApp;
-    // Qt's first painting clears the processor's vector state that slows libm down until then.
-    QImage warmUp(8, 8, QImage::Format_RGB32);
-    QPainter(&warmUp).fillRect(warmUp.rect(), Qt::white);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks<QApplication>(argc, argv);
 }

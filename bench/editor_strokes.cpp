@@ -14,6 +14,7 @@
 #include "model/screen_list.h"
 
 #include "disc_reference.h"
+#include "qt_bench_main.h"
 
 #include <QGuiApplication>
 
@@ -214,12 +215,5 @@ BENCHMARK(BM_CanvasCellRuns)->Arg(20)->Arg(8)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    QGuiApplication application(argc, argv);
-    WarmUpPainting();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks<QGuiApplication>(argc, argv);
 }

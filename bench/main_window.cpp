@@ -7,6 +7,7 @@
 #include "model/led_palette.h"
 #include "model/render_square.h"
 #include "model/screen_list_view.h"
+#include "qt_bench_main.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -103,15 +104,6 @@ BENCHMARK(BM_OpenEmptyDialogToFirstPaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qtApp(argc, argv);
     CVanecraftApp theApp;
-    // Qt's first painting clears the processor's vector state that slows libm down until then.
-    QImage warmUp(8, 8, QImage::Format_RGB32);
-    QPainter(&warmUp).fillRect(warmUp.rect(), Qt::white);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks<QApplication>(argc, argv);
 }
