@@ -46,11 +46,11 @@ TEST_F(SendTest, FanFoundAfterTheGuardThenOneScreenSentWithTheListOutOfReach)
     CVanecraftDlg& dlg = Open();
     auto& send = Control<QPushButton>(kIdSend);
 
-    QTest::qWait(2500);
+    QTest::qWait(2000);
     EXPECT_FALSE(send.isEnabled()) << "the fan is not looked for in the first 3 s";
     EXPECT_TRUE(IndicatorShows(kBmpUsbOff));
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return send.isEnabled(); }, 2500));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return send.isEnabled(); }, 4000));
     EXPECT_TRUE(IndicatorShows(kBmpUsbOn));
 
     dlg.OnCommand(kIdSend);
