@@ -54,8 +54,7 @@ TEST_F(SendTest, FanFoundAfterTheGuardThenOneScreenSentWithTheListOutOfReach)
     EXPECT_TRUE(IndicatorShows(kBmpUsbOn));
 
     dlg.OnCommand(kIdSend);
-    QTest::qWait(50);
-    EXPECT_FALSE(dlg.ListView().isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg.ListView().isEnabled(); }, 1500));
     EXPECT_FALSE(Control(kIdEditorFrame).isEnabled());
     EXPECT_FALSE(send.isEnabled());
     // Closing waits for the transfer's end.
