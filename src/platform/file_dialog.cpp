@@ -1,5 +1,7 @@
 #include "platform/file_dialog.h"
 
+#include "platform/replaceable.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QString>
@@ -31,20 +33,18 @@ public:
 };
 
 QtFileDialogs g_qtDialogs;
-FileDialogs* g_installed = &g_qtDialogs;
+Replaceable<FileDialogs> g_dialogs(g_qtDialogs);
 
 } // namespace
 
 FileDialogs& CurrentFileDialogs()
 {
-    return *g_installed;
+    return g_dialogs.Current();
 }
 
 FileDialogs* InstallFileDialogs(FileDialogs* dialogs)
 {
-    FileDialogs* previous = g_installed;
-    g_installed = dialogs ? dialogs : &g_qtDialogs;
-    return previous;
+    return g_dialogs.Install(dialogs);
 }
 
 std::u16string QtNameFilters(std::u16string_view windowsFilter)

@@ -1,5 +1,7 @@
 #include "platform/message_box.h"
 
+#include "platform/replaceable.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -54,18 +56,16 @@ private:
 };
 
 QtMessageBoxes g_qtBoxes;
-MessageBoxes* g_installed = &g_qtBoxes;
+Replaceable<MessageBoxes> g_boxes(g_qtBoxes);
 
 } // namespace
 
 MessageBoxes& CurrentMessageBoxes()
 {
-    return *g_installed;
+    return g_boxes.Current();
 }
 
 MessageBoxes* InstallMessageBoxes(MessageBoxes* boxes)
 {
-    MessageBoxes* previous = g_installed;
-    g_installed = boxes ? boxes : &g_qtBoxes;
-    return previous;
+    return g_boxes.Install(boxes);
 }
