@@ -144,18 +144,6 @@ void CEditCBmpView::OnDraw(QPainter& painter)
     painter.drawImage(0, 0, canvas);
 }
 
-void CEditCBmpView::OnHScroll(unsigned request, int pos)
-{
-    setFocus(Qt::OtherFocusReason);
-    CScrollWnd::OnHScroll(request, pos);
-}
-
-void CEditCBmpView::OnVScroll(unsigned request, int pos)
-{
-    setFocus(Qt::OtherFocusReason);
-    CScrollWnd::OnVScroll(request, pos);
-}
-
 void CEditCBmpView::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);

@@ -55,8 +55,6 @@ public:
 protected:
     void OnInitialUpdate() override;
     void OnDraw(QPainter& painter) override;
-    void OnHScroll(unsigned request, int pos) override;
-    void OnVScroll(unsigned request, int pos) override;
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -130,11 +130,13 @@ bool CScrollWnd::OnScrollBy(ScrollExtent sizeScroll, bool bDoScroll)
 
 void CScrollWnd::OnHScroll(unsigned request, int pos)
 {
+    setFocus(Qt::OtherFocusReason);
     OnScroll(HorizontalScrollCode(request), pos, true);
 }
 
 void CScrollWnd::OnVScroll(unsigned request, int pos)
 {
+    setFocus(Qt::OtherFocusReason);
     OnScroll(VerticalScrollCode(request), pos, true);
 }
 

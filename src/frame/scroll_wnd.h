@@ -38,9 +38,9 @@ protected:
     virtual void OnInitialUpdate() = 0;
     virtual bool OnScroll(unsigned code, int pos, bool bDoScroll);
     virtual bool OnScrollBy(ScrollExtent sizeScroll, bool bDoScroll);
-    // The bars' notifications; views that take the focus on a bar override these.
-    virtual void OnHScroll(unsigned request, int pos);
-    virtual void OnVScroll(unsigned request, int pos);
+    // The bars' notifications: the view takes the keyboard focus, then scrolls.
+    void OnHScroll(unsigned request, int pos);
+    void OnVScroll(unsigned request, int pos);
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -190,18 +190,6 @@ std::unique_ptr<QMenu> CListCBmpView::CreateContextMenu(QPoint clientPos)
     return menu;
 }
 
-void CListCBmpView::OnHScroll(unsigned request, int pos)
-{
-    setFocus(Qt::OtherFocusReason);
-    CScrollWnd::OnHScroll(request, pos);
-}
-
-void CListCBmpView::OnVScroll(unsigned request, int pos)
-{
-    setFocus(Qt::OtherFocusReason);
-    CScrollWnd::OnVScroll(request, pos);
-}
-
 void CListCBmpView::focusInEvent(QFocusEvent*)
 {
     Repaint();

@@ -44,8 +44,6 @@ public:
 protected:
     void OnInitialUpdate() override;
     void OnDraw(QPainter& painter) override;
-    void OnHScroll(unsigned request, int pos) override;
-    void OnVScroll(unsigned request, int pos) override;
 
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
