@@ -7,6 +7,7 @@
 #include "device/picture_file.h"
 #include "model/editor_link.h"
 #include "platform/file_dialog.h"
+#include "platform/qt_text.h"
 #include "res/resources.h"
 
 #include <QResizeEvent>
@@ -25,10 +26,6 @@ PixelRect ToPixelRect(const QRect& r)
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
-QString ToQString(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/disc_geometry.h"
+#include "editor/edit_tool.h"
 #include "editor/square_map.h"
 #include "model/screen_format.h"
 #include "platform/colorref.h"
@@ -10,12 +11,6 @@
 #include <span>
 
 class Surface;
-
-// How the frame's paste mode lays a picture over the LEDs.
-enum PasteMode : int {
-    kPasteTransparent = 1,  // pixels of the background colour leave the LED below as it is
-    kPasteOpaque = 2,
-};
 
 // The paste mode and background colour in force when a picture is laid onto the disc.
 struct PasteRule {

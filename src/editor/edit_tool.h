@@ -1,5 +1,11 @@
 #pragma once
 
+// How the frame's paste mode lays a picture over the LEDs.
+enum PasteMode : int {
+    kPasteTransparent = 1,  // pixels of the background colour leave the LED below as it is
+    kPasteOpaque = 2,
+};
+
 // The frame's current tool, as the editor reads it at every mouse event. 2 and 9 are not used.
 enum EditTool : int {
     kToolArrow = 0,

@@ -6,6 +6,7 @@
 #include "platform/clipboard_format.h"
 #include "platform/surface.h"
 #include "res/resources.h"
+#include "platform/qt_text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -117,7 +118,7 @@ std::unique_ptr<QMenu> CEditCBmpView::CreateContextMenu(std::optional<QPoint> cl
         if (!text)
             continue;
         const std::u16string_view label = CVanecraftApp::Instance().Text(text->textEntry);
-        QAction* action = menu->addAction(QString::fromUtf16(label.data(), static_cast<qsizetype>(label.size())));
+        QAction* action = menu->addAction(ToQString(label));
         if (text->picture >= 0)
             action->setIcon(MenuIcon(text->picture));
         action->setData(item.command);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/edit_tool.h"
 #include "platform/colorref.h"
 
 #include <array>
@@ -44,12 +45,6 @@ enum PaletteCommand : int {
     kCmdZoomIn = 32811,
     kCmdZoomOut = 32812,
     kCmdZoomStandard = 32813,
-};
-
-// How the frame lays a floating picture over the screen.
-enum PasteMode : int {
-    kPasteTransparent = 1,
-    kPasteOpaque = 2,
 };
 
 constexpr int kPaletteSeparator = 0;

@@ -1,5 +1,6 @@
 #include "platform/file_dialog.h"
 
+#include "platform/qt_text.h"
 #include "platform/replaceable.h"
 
 #include <QApplication>
@@ -7,11 +8,6 @@
 #include <QString>
 
 namespace {
-
-QString ToQString(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 class QtFileDialogs final : public FileDialogs {
 public:

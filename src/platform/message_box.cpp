@@ -1,5 +1,6 @@
 #include "platform/message_box.h"
 
+#include "platform/qt_text.h"
 #include "platform/replaceable.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@ public:
     {
         QMessageBox box(QApplication::activeWindow());
         box.setWindowTitle(QApplication::applicationName());
-        box.setText(QString::fromStdU16String(std::u16string(text)));
+        box.setText(ToQString(text));
         box.setIcon(QtIcon(icon));
         switch (buttons) {
         case MessageButtons::Ok:
