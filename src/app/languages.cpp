@@ -28,11 +28,11 @@ bool SameNameIgnoringCase(std::u16string_view a, std::u16string_view b)
     return std::ranges::equal(a, b, [&](char16_t x, char16_t y) { return fold(x) == fold(y); });
 }
 
-void ReadLanguageSection(LangTable& block, const Profile& profile)
+void ReadLanguageSection(LangTable& block, const ProfileSnapshot& ini)
 {
     const std::u16string section(block.Text(kTxtLanguageName));
     for (const LangKey& key : LanguageKeys())
-        block.SetText(key.entry, profile.GetString(section, key.key, u"", key.maxUnits + 1), key.maxUnits);
+        block.SetText(key.entry, ini.GetString(section, key.key, u"", key.maxUnits + 1), key.maxUnits);
 }
 
 void WriteLanguageSection(const LangTable& block, const Profile& profile)
@@ -55,10 +55,11 @@ LanguageBlocks::LanguageBlocks()
 
 void LoadLanguages(LanguageBlocks& blocks, const Profile& profile)
 {
+    const ProfileSnapshot ini(profile);
     auto& tables = *blocks.m_pLangTable;
     int n = 0;
     for (int k = 1; k <= kMaxLanguages; ++k) {
-        const std::u16string name = profile.GetString(kLanguageSection, ListKey(k), u"", kNameUnits + 1);
+        const std::u16string name = ini.GetString(kLanguageSection, ListKey(k), u"", kNameUnits + 1);
         if (name.empty())
             continue;
         tables[static_cast<std::size_t>(n)] = LangTable{};
@@ -70,7 +71,7 @@ void LoadLanguages(LanguageBlocks& blocks, const Profile& profile)
     bool chineseNeeded = true;
     for (int b = 0; b < n; ++b) {
         LangTable& block = tables[static_cast<std::size_t>(b)];
-        ReadLanguageSection(block, profile);
+        ReadLanguageSection(block, ini);
         const std::u16string_view name = block.Text(kTxtLanguageName);
         if (SameNameIgnoringCase(name, BuiltInChinese().Text(kTxtLanguageName)))
             chineseNeeded = false;

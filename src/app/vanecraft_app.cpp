@@ -98,7 +98,7 @@ void CVanecraftApp::SaveLanguages()
 
 void CVanecraftApp::LoadSettings()
 {
-    const Profile profile(m_strIniPath);
+    const ProfileSnapshot profile{Profile(m_strIniPath)};
     const auto readInt = [&](std::u16string_view key, int defaultValue) {
         return profile.GetInt(kSettingsSection, key, defaultValue);
     };

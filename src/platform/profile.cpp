@@ -185,8 +185,23 @@ Profile::Profile(std::filesystem::path path)
 
 int Profile::GetInt(std::u16string_view section, std::u16string_view key, int defaultValue) const
 {
-    const std::u16string text = ReadText();
-    const KeyPlace place = FindKey(text, section, key);
+    return ProfileSnapshot(*this).GetInt(section, key, defaultValue);
+}
+
+std::u16string Profile::GetString(std::u16string_view section, std::u16string_view key,
+                                  std::u16string_view defaultValue, std::size_t bufferSize) const
+{
+    return ProfileSnapshot(*this).GetString(section, key, defaultValue, bufferSize);
+}
+
+ProfileSnapshot::ProfileSnapshot(const Profile& profile)
+    : m_text(profile.ReadText())
+{
+}
+
+int ProfileSnapshot::GetInt(std::u16string_view section, std::u16string_view key, int defaultValue) const
+{
+    const KeyPlace place = FindKey(m_text, section, key);
     if (!place.keyFound || place.value.empty())
         return defaultValue;
     std::u16string_view digits = place.value;
@@ -207,13 +222,12 @@ int Profile::GetInt(std::u16string_view section, std::u16string_view key, int de
     return static_cast<int>(value);
 }
 
-std::u16string Profile::GetString(std::u16string_view section, std::u16string_view key,
-                                  std::u16string_view defaultValue, std::size_t bufferSize) const
+std::u16string ProfileSnapshot::GetString(std::u16string_view section, std::u16string_view key,
+                                          std::u16string_view defaultValue, std::size_t bufferSize) const
 {
     if (bufferSize == 0)
         return {};
-    const std::u16string text = ReadText();
-    const KeyPlace place = FindKey(text, section, key);
+    const KeyPlace place = FindKey(m_text, section, key);
     std::u16string_view value = place.keyFound ? place.value : Trim(defaultValue);
     return std::u16string(value.substr(0, bufferSize - 1));
 }

@@ -43,8 +43,23 @@ public:
     bool CreateWithMark() const;
 
 private:
+    friend class ProfileSnapshot;
     std::u16string ReadText() const;
     bool WriteText(std::u16string_view text) const;
 
     std::filesystem::path m_path;
+};
+
+// A settings file read once, for reading many keys together (start-up reads hundreds): the same
+// answers as the profile's own reads of the file as it stood.
+class ProfileSnapshot {
+public:
+    explicit ProfileSnapshot(const Profile& profile);
+
+    int GetInt(std::u16string_view section, std::u16string_view key, int defaultValue) const;
+    std::u16string GetString(std::u16string_view section, std::u16string_view key,
+                             std::u16string_view defaultValue, std::size_t bufferSize) const;
+
+private:
+    std::u16string m_text;
 };
