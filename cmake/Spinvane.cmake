@@ -1,9 +1,35 @@
-# One static library per source folder, made of every .cpp (and .qrc) file in it, so that a new
-# file needs no edit here. The folder's own CMakeLists.txt names what the library links to.
+# The program is built in two layers. The logic of each source folder is a static library of its
+# own (spinvane_<folder>) that may use QtCore and QtGui value types but never QtWidgets, so a logic
+# file that includes a widget header does not build. The windows of every folder form one library
+# above all the logic (spinvane_windows). The libraries of logic depend on one another without a
+# cycle, in the order src/CMakeLists.txt adds the folders.
+
+# The logic of one folder: every .cpp, .h and .qrc file in it, so that a new file needs no edit
+# here, except the windows named by WINDOWS (file names without extension, each a .cpp/.h pair or
+# either one of them), which go to spinvane_windows. LINKS names the logic libraries it stands on.
 function(spinvane_library folder)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINKS;WINDOWS" ${ARGN})
+  foreach(link ${ARG_LINKS})
+    if(link MATCHES "Widgets")
+      message(FATAL_ERROR "spinvane_${folder} is logic and must not link ${link}")
+    endif()
+  endforeach()
   file(GLOB sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  foreach(window ${ARG_WINDOWS})
+    set(found FALSE)
+    foreach(extension cpp h)
+      set(file ${CMAKE_CURRENT_SOURCE_DIR}/${window}.${extension})
+      if(EXISTS ${file})
+        list(REMOVE_ITEM sources ${file})
+        set_property(GLOBAL APPEND PROPERTY SPINVANE_WINDOW_SOURCES ${file})
+        set(found TRUE)
+      endif()
+    endforeach()
+    if(NOT found)
+      message(FATAL_ERROR "spinvane_${folder}: no window ${window}.cpp or ${window}.h")
+    endif()
+  endforeach()
   if(NOT sources)
     # A folder not written yet still links, so that its dependants need no change when it is.
     add_library(spinvane_${folder} INTERFACE)
@@ -14,6 +40,15 @@ function(spinvane_library folder)
   add_library(spinvane_${folder} STATIC ${sources})
   target_include_directories(spinvane_${folder} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(spinvane_${folder} PUBLIC ${ARG_LINKS})
+endfunction()
+
+# The windows of every folder, gathered by spinvane_library, above all the logic.
+function(spinvane_windows_library)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  get_property(sources GLOBAL PROPERTY SPINVANE_WINDOW_SOURCES)
+  add_library(spinvane_windows STATIC ${sources})
+  target_include_directories(spinvane_windows PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(spinvane_windows PUBLIC ${ARG_LINKS} Qt6::Widgets)
 endfunction()
 
 # One test program per tests/<folder>, made of every .cpp file in it, each test registered with CTest.

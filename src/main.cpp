@@ -1,6 +1,7 @@
 #include "app/first_paint_probe.h"
 #include "app/vanecraft_app.h"
 #include "app/vanecraft_dlg.h"
+#include "platform/qt_dialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     started.start();
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Spinvane"));
+    UseQtDialogs();
     CVanecraftApp theApp;
     theApp.InitInstance(QCoreApplication::applicationFilePath().toStdU16String());
     {

@@ -3,33 +3,19 @@
 #include "platform/qt_text.h"
 #include "platform/replaceable.h"
 
-#include <QApplication>
-#include <QFileDialog>
+#include <QStringList>
 #include <QString>
 
 namespace {
 
-class QtFileDialogs final : public FileDialogs {
+// Without windows there is no one to choose a file.
+class NoFileDialogs final : public FileDialogs {
 public:
-    std::optional<std::u16string> Ask(const FileDialogRequest& request) override
-    {
-        const bool open = request.kind == FileDialogRequest::Kind::Open;
-        QFileDialog dialog(QApplication::activeWindow(), ToQString(request.title));
-        dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-        dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-        dialog.setNameFilters(ToQString(QtNameFilters(request.filter)).split(QStringLiteral(";;")));
-        dialog.setDefaultSuffix(ToQString(request.defaultExtension));
-        const QString initial = ToQString(request.initialName);
-        if (!initial.isEmpty() && !initial.contains(u'*') && !initial.contains(u'?'))
-            dialog.selectFile(initial);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        return dialog.selectedFiles().constFirst().toStdU16String();
-    }
+    std::optional<std::u16string> Ask(const FileDialogRequest&) override { return std::nullopt; }
 };
 
-QtFileDialogs g_qtDialogs;
-Replaceable<FileDialogs> g_dialogs(g_qtDialogs);
+NoFileDialogs g_noDialogs;
+Replaceable<FileDialogs> g_dialogs(g_noDialogs);
 
 } // namespace
 
@@ -41,6 +27,11 @@ FileDialogs& CurrentFileDialogs()
 FileDialogs* InstallFileDialogs(FileDialogs* dialogs)
 {
     return g_dialogs.Install(dialogs);
+}
+
+void SetStandardFileDialogs(FileDialogs& dialogs)
+{
+    g_dialogs.SetStandard(dialogs);
 }
 
 std::u16string QtNameFilters(std::u16string_view windowsFilter)

@@ -16,8 +16,9 @@ struct FileDialogRequest {
     std::u16string initialName;
 };
 
-// Where the program's file dialogs go. The running program shows Qt's; a test installs its own to
-// read the requests and choose the files. An Open dialog only returns a file that exists; a Save
+// Where the program's file dialogs go. The windowed program shows Qt's (UseQtDialogs); a program
+// without windows has none to show and every request is cancelled; a test installs its own to read
+// the requests and choose the files. An Open dialog only returns a file that exists; a Save
 // dialog asks before an existing file is replaced.
 class FileDialogs {
 public:
@@ -26,11 +27,15 @@ public:
     virtual std::optional<std::u16string> Ask(const FileDialogRequest& request) = 0;
 };
 
-// The file dialogs in use; Qt's unless others are installed.
+// The file dialogs in use; the standard ones unless others are installed.
 FileDialogs& CurrentFileDialogs();
 
-// Installs the given file dialogs (null puts Qt's back) and returns the ones that were in use.
+// Installs the given file dialogs (null puts the standard ones back) and returns the ones that were
+// in use.
 FileDialogs* InstallFileDialogs(FileDialogs* dialogs);
+
+// Makes the given file dialogs the standard ones, in use unless others are installed.
+void SetStandardFileDialogs(FileDialogs& dialogs);
 
 // The filter in Qt's form: one "Description (patterns)" per pair, separated by ";;".
 std::u16string QtNameFilters(std::u16string_view windowsFilter);

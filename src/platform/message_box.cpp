@@ -3,61 +3,32 @@
 #include "platform/qt_text.h"
 #include "platform/replaceable.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include <cstdio>
 
 namespace {
 
-class QtMessageBoxes final : public MessageBoxes {
+// Without windows a message can only be written out; a question is answered as a closed box would
+// answer it.
+class TextMessageBoxes final : public MessageBoxes {
 public:
-    int Show(MessageIcon icon, MessageButtons buttons, std::u16string_view text) override
+    int Show(MessageIcon, MessageButtons buttons, std::u16string_view text) override
     {
-        QMessageBox box(QApplication::activeWindow());
-        box.setWindowTitle(QApplication::applicationName());
-        box.setText(ToQString(text));
-        box.setIcon(QtIcon(icon));
+        const QByteArray line = ToQString(text).toLocal8Bit();
+        std::fprintf(stderr, "%s\n", line.constData());
         switch (buttons) {
         case MessageButtons::Ok:
-            box.setStandardButtons(QMessageBox::Ok);
-            break;
+            return IDOK;
         case MessageButtons::YesNo:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            break;
-        case MessageButtons::YesNoCancel:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-            break;
-        }
-        switch (box.exec()) {
-        case QMessageBox::Yes:
-            return IDYES;
-        case QMessageBox::No:
             return IDNO;
-        case QMessageBox::Cancel:
+        case MessageButtons::YesNoCancel:
             return IDCANCEL;
-        default:
-            return buttons == MessageButtons::Ok ? IDOK : IDCANCEL;
         }
-    }
-
-private:
-    static QMessageBox::Icon QtIcon(MessageIcon icon)
-    {
-        switch (icon) {
-        case MessageIcon::Warning:
-            return QMessageBox::Warning;
-        case MessageIcon::Error:
-            return QMessageBox::Critical;
-        case MessageIcon::Information:
-            return QMessageBox::Information;
-        case MessageIcon::Question:
-            return QMessageBox::Question;
-        }
-        return QMessageBox::NoIcon;
+        return IDCANCEL;
     }
 };
 
-QtMessageBoxes g_qtBoxes;
-Replaceable<MessageBoxes> g_boxes(g_qtBoxes);
+TextMessageBoxes g_textBoxes;
+Replaceable<MessageBoxes> g_boxes(g_textBoxes);
 
 } // namespace
 
@@ -69,4 +40,9 @@ MessageBoxes& CurrentMessageBoxes()
 MessageBoxes* InstallMessageBoxes(MessageBoxes* boxes)
 {
     return g_boxes.Install(boxes);
+}
+
+void SetStandardMessageBoxes(MessageBoxes& boxes)
+{
+    g_boxes.SetStandard(boxes);
 }
