@@ -1,16 +1,14 @@
 #include "device/device_image.h"
 
 #include "model/screen_set.h"
+#include "model/three_bit_pixels.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr int kPlanes = 3;
-constexpr int kBitsPerPixel = 3;
-// Eight pixels of three bits fill three bytes; a row of 256 pixels is 96 bytes.
-constexpr int kPixelsPerGroup = 8;
-constexpr int kBytesPerGroup = 3;
+// A packed row of 256 pixels is 96 bytes.
 constexpr std::size_t kPackedRowBytes = kScreenColumns / kPixelsPerGroup * kBytesPerGroup;
 
 // The palette index of every pixel of one row, by column.
@@ -44,25 +42,19 @@ std::uint32_t ReadWord(const std::uint8_t* at)
            (static_cast<std::uint32_t>(at[2]) << 16) | (static_cast<std::uint32_t>(at[3]) << 24);
 }
 
+std::uint32_t Same(std::uint32_t index)
+{
+    return index;
+}
+
 void UnpackRow(const std::uint8_t* packed, RowIndices& indices)
 {
-    for (int c = 0; c < kScreenColumns; c += kPixelsPerGroup, packed += kBytesPerGroup) {
-        const std::uint32_t bits = packed[0] | (packed[1] << 8) | (packed[2] << 16);
-        for (int k = 0; k < kPixelsPerGroup; ++k)
-            indices[c + k] = (bits >> (kBitsPerPixel * k)) & 7u;
-    }
+    UnpackThreeBitPixels(packed, kScreenColumns, indices.data(), Same);
 }
 
 void PackRow(const RowIndices& indices, std::uint8_t* packed)
 {
-    for (int c = 0; c < kScreenColumns; c += kPixelsPerGroup, packed += kBytesPerGroup) {
-        std::uint32_t bits = 0;
-        for (int k = 0; k < kPixelsPerGroup; ++k)
-            bits |= indices[c + k] << (kBitsPerPixel * k);
-        packed[0] = static_cast<std::uint8_t>(bits);
-        packed[1] = static_cast<std::uint8_t>(bits >> 8);
-        packed[2] = static_cast<std::uint8_t>(bits >> 16);
-    }
+    PackThreeBitPixels(indices.data(), kScreenColumns, packed, Same);
 }
 
 // Row after row, so that a whole row of columns is worked at once.

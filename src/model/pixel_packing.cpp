@@ -2,39 +2,26 @@
 
 #include "model/led_palette.h"
 #include "model/screen_format.h"
+#include "model/three_bit_pixels.h"
 
 #include <cstring>
 
 namespace {
 
 // The palette index as three bits; a colour outside the palette is stored as white, all three set.
-// Written without branches: packing runs over every pixel of a screen at each edit.
 std::uint32_t IndexBits(COLORREF colour)
 {
-    const std::uint32_t index = ((colour >> 7) & 1u) | ((colour >> 14) & 2u) | ((colour >> 21) & 4u);
-    return colour == ((colour & 0x00808080u) >> 7) * 0xFFu ? index : 7u;
+    return static_cast<std::uint32_t>(PaletteIndex(colour)) & 7u;
 }
 
 void PackThreeBits(const COLORREF* colours, std::uint8_t* packed)
 {
-    // Eight pixels fill exactly three bytes.
-    for (int n = 0; n < kScreenPixels; n += 8, colours += 8, packed += 3) {
-        std::uint32_t bits = 0;
-        for (int k = 0; k < 8; ++k)
-            bits |= IndexBits(colours[k]) << (3 * k);
-        packed[0] = static_cast<std::uint8_t>(bits);
-        packed[1] = static_cast<std::uint8_t>(bits >> 8);
-        packed[2] = static_cast<std::uint8_t>(bits >> 16);
-    }
+    PackThreeBitPixels(colours, kScreenPixels, packed, IndexBits);
 }
 
 void UnpackThreeBits(const std::uint8_t* packed, COLORREF* colours)
 {
-    for (int n = 0; n < kScreenPixels; n += 8, colours += 8, packed += 3) {
-        const std::uint32_t bits = packed[0] | (packed[1] << 8) | (packed[2] << 16);
-        for (int k = 0; k < 8; ++k)
-            colours[k] = LedPalette[(bits >> (3 * k)) & 7u];
-    }
+    UnpackThreeBitPixels(packed, kScreenPixels, colours, [](std::uint32_t index) { return LedPalette[index]; });
 }
 
 void PackOneBit(const COLORREF* colours, std::uint8_t* packed)
