@@ -1,0 +1,75 @@
+#include "device/picture_import.h"
+
+#include "platform/opaque_picture.h"
+
+#include <QImageReader>
+#include <QString>
+
+#include <algorithm>
+
+std::u16string ImportFilter()
+{
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    const QString all = patterns.join(u';');
+    return u"BMP file(*.BMP)|*.bmp|JPG file(*.JPG)|*.jpg|PNG file(*.PNG)|*.png|"
+           + QStringLiteral("All pictures(%1)|%1||").arg(all).toStdU16String();
+}
+
+QSize ImportSize(QSize picture, QSize canvas)
+{
+    const int w = picture.width();
+    const int h = picture.height();
+    if (w <= 0 || h <= 0)
+        return {};
+    const int e = std::min(canvas.width(), kImportMaxSide);
+    const int f = std::min(canvas.height(), kImportMaxSide);
+    if (w <= e && h <= f)
+        return picture;
+    const float rw = static_cast<float>(w) / static_cast<float>(e);
+    const float rh = static_cast<float>(h) / static_cast<float>(f);
+    if (rh <= rw)
+        return {e, std::max(1, static_cast<int>(h / static_cast<double>(rw)))};
+    return {std::max(1, static_cast<int>(w / static_cast<double>(rh))), f};
+}
+
+namespace {
+
+// A JPEG decoder shrinks a picture by whole eighths for a fraction of the cost of decoding it whole.
+// Decoding at the smallest eighth still twice the target in each direction and averaging down from
+// there gives the picture of a whole decode; going straight to the target would not. The size asked
+// for is rounded down so that the decoder picks that eighth. The whole size when no eighth is small
+// enough.
+QSize JpegDecodeSize(QSize stored, QSize target)
+{
+    const auto eighths = [](int side, int targetSide) { return (16 * targetSide + side - 1) / side; };
+    const int n = std::max(eighths(stored.width(), target.width()), eighths(stored.height(), target.height()));
+    if (n >= 8)
+        return stored;
+    return {stored.width() * n / 8, stored.height() * n / 8};
+}
+
+} // namespace
+
+QImage ImportPicture(const std::filesystem::path& path, QSize canvas)
+{
+    QImageReader reader(QString::fromStdU16String(path.u16string()));
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (reader.format() == "jpeg" && stored.isValid()) {
+        // The camera's orientation turns the picture after it is decoded, so a quarter turn swaps
+        // the sides of the target.
+        const bool quarterTurn = reader.transformation() & QImageIOHandler::TransformationRotate90;
+        const QSize target = ImportSize(quarterTurn ? stored.transposed() : stored, canvas);
+        if (!target.isEmpty())
+            reader.setScaledSize(JpegDecodeSize(stored, quarterTurn ? target.transposed() : target));
+    }
+    QImage picture = reader.read();
+    if (picture.isNull())
+        return {};
+    const QSize target = ImportSize(picture.size(), canvas);
+    if (picture.size() != target)
+        picture = picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return OverBlack(picture);
+}
