@@ -56,19 +56,22 @@ QImage ImportPicture(const std::filesystem::path& path, QSize canvas)
 {
     QImageReader reader(QString::fromStdU16String(path.u16string()));
     reader.setAutoTransform(true);
-    const QSize stored = reader.size();
-    if (reader.format() == "jpeg" && stored.isValid()) {
+    // The size comes from the picture as stored, not from what a reduced decode gives.
+    QSize target;
+    if (reader.format() == "jpeg") {
         // The camera's orientation turns the picture after it is decoded, so a quarter turn swaps
-        // the sides of the target.
+        // the sides.
         const bool quarterTurn = reader.transformation() & QImageIOHandler::TransformationRotate90;
-        const QSize target = ImportSize(quarterTurn ? stored.transposed() : stored, canvas);
+        const QSize stored = reader.size();
+        target = ImportSize(quarterTurn ? stored.transposed() : stored, canvas);
         if (!target.isEmpty())
             reader.setScaledSize(JpegDecodeSize(stored, quarterTurn ? target.transposed() : target));
     }
     QImage picture = reader.read();
     if (picture.isNull())
         return {};
-    const QSize target = ImportSize(picture.size(), canvas);
+    if (target.isEmpty())
+        target = ImportSize(picture.size(), canvas);
     if (picture.size() != target)
         picture = picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return OverBlack(picture);
