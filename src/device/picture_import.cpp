@@ -72,6 +72,9 @@ QImage ImportPicture(const std::filesystem::path& path, QSize canvas)
         return {};
     if (target.isEmpty())
         target = ImportSize(picture.size(), canvas);
+    // Shrinking averages each pixel over the part of the picture it covers. Once the colours are
+    // reduced to the LEDs' eight, that keeps areas of one colour whole, where taking single pixels
+    // scatters the photograph's grain into specks of other colours.
     if (picture.size() != target)
         picture = picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return OverBlack(picture);
