@@ -2,7 +2,7 @@
 
 #include "screen_fixtures.h"
 
-#include "file_fixtures.h"
+#include "support/file_fixtures.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
