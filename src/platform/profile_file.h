@@ -6,7 +6,7 @@
 #include <vector>
 
 // The most bytes of a settings file that are read. The largest real file (sixteen languages of 111
-// texts of 40 units, with their keys and the settings) takes about 170 000 bytes; a file beyond
+// texts of 40 units, with their keys and the settings) takes about 160 000 bytes; a file beyond
 // 1 MiB is no settings file of this program (or is a device that never ends) and is not read.
 constexpr std::size_t kMaxProfileBytes = std::size_t{1} << 20;
 
