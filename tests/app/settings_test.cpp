@@ -175,6 +175,18 @@ TEST_F(SettingsTest, TheChosenLanguageSurvivesRestartsWhenTheListStartsWithAGap)
     }
 }
 
+TEST_F(SettingsTest, AnIniLinkedToAnEndlessDeviceStartsWithDefaultsAndIsLeftAlone)
+{
+    std::filesystem::create_symlink("/dev/zero", iniPath);
+    CVanecraftApp app;
+    app.InitInstance(programPath);
+    EXPECT_EQ(app.m_nSysFontW, 6);
+    EXPECT_EQ(app.m_languages.m_nLangCount, 2);
+    app.ExitInstance();
+    EXPECT_EQ(std::filesystem::read_symlink(iniPath), "/dev/zero");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path("")), {}), 1) << "nothing written beside it";
+}
+
 TEST_F(SettingsTest, DamagedFilesStartWithDefaults)
 {
     const std::vector<std::vector<std::uint8_t>> files = {
