@@ -100,6 +100,8 @@ void SaveLanguages(const LanguageBlocks& blocks, const Profile& profile)
 {
     if (blocks.m_nAddedBuiltIns == 0)
         return;
+    // Key k names block k - 1 and the keys past the last block are emptied; only the keys that
+    // change are written.
     std::array<std::u16string, kMaxLanguages> keys;
     std::vector<Profile::Entry> list;
     const ProfileSnapshot ini(profile);

@@ -41,7 +41,8 @@ public:
 
     void LoadLanguages(const ProfileSnapshot& ini);
     void SaveLanguages();
-    // Reads the settings, then fills the cursor table.
+    // Reads the settings, then fills the cursor table; without a snapshot, from the ini file as it
+    // stands.
     void LoadSettings(const ProfileSnapshot& ini);
     void LoadSettings();
     void SaveSettings();

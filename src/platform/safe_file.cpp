@@ -4,9 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#ifdef _WIN32
-#include <io.h>
-#else
+#ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
 
@@ -26,13 +24,14 @@ bool WriteAll(QFileDevice& file, std::span<const std::uint8_t> bytes)
 }
 
 // A file system that accepts the writes may still refuse the data when it goes to the disk (a full
-// disk found late, a network share): syncing first makes that refusal a failed write.
-bool SyncToDisk(const QFileDevice& file)
+// disk found late, a network share): syncing first makes that refusal a failed write. Elsewhere
+// the disk's space is taken when the data is written, and the commit flushes the file itself.
+bool SyncToDisk([[maybe_unused]] const QFileDevice& file)
 {
-#ifdef _WIN32
-    return _commit(file.handle()) == 0;
-#else
+#ifdef Q_OS_UNIX
     return ::fsync(file.handle()) == 0;
+#else
+    return true;
 #endif
 }
 
