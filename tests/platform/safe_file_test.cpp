@@ -85,9 +85,11 @@ TEST_F(SafeFileTest, NoFallbackWhereThereIsNoFileOrNoFolder)
 {
     EXPECT_FALSE(WriteFileSafely(dir.Path("no/such/folder.bin"), previous, InPlaceFallback::WhenNoTemporaryFile));
     const auto fresh = dir.Path("fresh.bin");
-    EXPECT_EQ(WriteInReadOnlyFolder(dir.Path(""), [&] { return WriteFileSafely(fresh, previous, InPlaceFallback::WhenNoTemporaryFile); }) ==
-                  ChildWrite::Written,
-              false);
+    const ChildWrite created = WriteInReadOnlyFolder(
+        dir.Path(""), [&] { return WriteFileSafely(fresh, previous, InPlaceFallback::WhenNoTemporaryFile); });
+    if (created == ChildWrite::CannotDropRoot)
+        GTEST_SKIP() << "running as root without the right to become another user";
+    EXPECT_EQ(created, ChildWrite::Failed);
     EXPECT_FALSE(std::filesystem::exists(fresh));
 }
 
