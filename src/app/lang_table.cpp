@@ -1,6 +1,7 @@
 #include "app/lang_table.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -149,9 +150,9 @@ std::u16string_view LangTable::Text(int entry, std::size_t maxUnits) const
 {
     if (entry < 0 || entry >= kLangEntries)
         return {};
-    const char16_t* begin = entries[entry];
-    const char16_t* blockEnd = entries[0] + kLangEntries * kLangEntryUnits;
-    const std::size_t room = std::min(maxUnits, static_cast<std::size_t>(blockEnd - begin));
+    const std::size_t start = static_cast<std::size_t>(entry) * kLangEntryUnits;
+    const char16_t* begin = units + start;
+    const std::size_t room = std::min(maxUnits, std::size(units) - start);
     return std::u16string_view(begin, static_cast<std::size_t>(std::find(begin, begin + room, u'\0') - begin));
 }
 
@@ -159,12 +160,10 @@ void LangTable::SetText(int entry, std::u16string_view text, std::size_t maxUnit
 {
     if (entry < 0 || entry >= kLangEntries)
         return;
-    char16_t* begin = entries[entry];
-    const char16_t* blockEnd = entries[0] + kLangEntries * kLangEntryUnits;
-    const std::size_t room = static_cast<std::size_t>(blockEnd - begin) - 1;
-    const std::size_t units = std::min({text.size(), maxUnits, room});
-    std::copy_n(text.data(), units, begin);
-    begin[units] = u'\0';
+    const std::size_t start = static_cast<std::size_t>(entry) * kLangEntryUnits;
+    const std::size_t count = std::min({text.size(), maxUnits, std::size(units) - start - 1});
+    std::copy_n(text.data(), count, units + start);
+    units[start + count] = u'\0';
 }
 
 const std::array<LangKey, kLangKeyCount>& LanguageKeys()

@@ -10,9 +10,10 @@ constexpr int kLangEntryUnits = 40;
 constexpr int kMaxLanguages = 16;
 
 // One language: 111 zero-terminated texts of 40 UTF-16 units each. The title (entry 1) and the
-// messages (odd entries 63..101) may run on into the entry after them.
+// messages (odd entries 63..101) may run on into the entry after them, so the block is one run of
+// units in which entry e starts at unit e × 40.
 struct LangTable {
-    char16_t entries[kLangEntries][kLangEntryUnits];
+    char16_t units[kLangEntries * kLangEntryUnits];
 
     // The text that starts at the entry, up to its terminating zero or at most maxUnits units,
     // never past the end of the block.

@@ -53,9 +53,8 @@ LanguageBlocks::LanguageBlocks()
     m_nLangCount = 2;
 }
 
-void LoadLanguages(LanguageBlocks& blocks, const Profile& profile)
+void LoadLanguages(LanguageBlocks& blocks, const ProfileSnapshot& ini)
 {
-    const ProfileSnapshot ini(profile);
     auto& tables = *blocks.m_pLangTable;
     int n = 0;
     for (int k = 1; k <= kMaxLanguages; ++k) {
@@ -99,18 +98,26 @@ void LoadLanguages(LanguageBlocks& blocks, const Profile& profile)
 
 void SaveLanguages(const LanguageBlocks& blocks, const Profile& profile)
 {
-    const int first = std::max(0, blocks.m_nLangCount - blocks.m_nAddedBuiltIns);
-    int key = 1;
-    for (int b = first; b < blocks.m_nLangCount; ++b) {
-        // Numbers that already name a language are kept, even after a gap in the list.
-        while (key <= kMaxLanguages && !profile.GetString(kLanguageSection, ListKey(key), u"", kNameUnits + 1).empty())
-            ++key;
-        if (key > kMaxLanguages)
-            return;
-        const LangTable& block = (*blocks.m_pLangTable)[static_cast<std::size_t>(b)];
-        profile.WriteString(kLanguageSection, ListKey(key), block.Text(kTxtLanguageName, kNameUnits));
-        WriteLanguageSection(block, profile);
+    if (blocks.m_nAddedBuiltIns == 0)
+        return;
+    // Key k names block k - 1 and the keys past the last block are emptied; only the keys that
+    // change are written.
+    std::array<std::u16string, kMaxLanguages> keys;
+    std::vector<Profile::Entry> list;
+    const ProfileSnapshot ini(profile);
+    for (int k = 1; k <= kMaxLanguages; ++k) {
+        std::u16string& key = keys[static_cast<std::size_t>(k - 1)];
+        key = ListKey(k);
+        const std::u16string_view name =
+            k <= blocks.m_nLangCount ? (*blocks.m_pLangTable)[static_cast<std::size_t>(k - 1)].Text(kTxtLanguageName, kNameUnits)
+                                     : std::u16string_view();
+        if (ini.GetString(kLanguageSection, key, u"", kNameUnits + 1) != name)
+            list.push_back({key, name});
     }
+    if (!list.empty())
+        profile.WriteStrings(kLanguageSection, list);
+    for (int b = std::max(0, blocks.m_nLangCount - blocks.m_nAddedBuiltIns); b < blocks.m_nLangCount; ++b)
+        WriteLanguageSection((*blocks.m_pLangTable)[static_cast<std::size_t>(b)], profile);
 }
 
 void ApplyLanguage(const LanguageBlocks& blocks, LanguageTarget& target)

@@ -6,6 +6,7 @@
 #include <string_view>
 
 class Profile;
+class ProfileSnapshot;
 
 // The language blocks of the program: English and Simplified Chinese built in, up to 16 in all
 // read from the settings file, and the one the user picked.
@@ -25,10 +26,12 @@ struct LanguageBlocks {
 
 // Fills the blocks from the "Language" section and the languages' own sections, then adds the
 // built-in languages that the file does not define.
-void LoadLanguages(LanguageBlocks& blocks, const Profile& profile);
+void LoadLanguages(LanguageBlocks& blocks, const ProfileSnapshot& ini);
 
-// Writes the built-in languages that LoadLanguages added into the file, each under the first
-// number of the "Language" section that names no language yet, with its whole section.
+// Writes the built-in languages that LoadLanguages added into the file, each with its whole
+// section. The "Language" section then lists every block under its number (block index + 1), so
+// the next start finds the blocks in the same order and Lang names the same language: a language
+// listed after a gap moves up to close it.
 void SaveLanguages(const LanguageBlocks& blocks, const Profile& profile);
 
 // The window whose texts follow the language: the main window's caption and its buttons.

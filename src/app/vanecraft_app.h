@@ -11,6 +11,7 @@
 
 class CListCBmpView;
 class CMakeCBmpWnd;
+class ProfileSnapshot;
 
 // The editor's cursors by slot: 0..7 the sizing cursors of a selection's eight handles, 15 the
 // arrow, 16 the text I-beam, 17 the pencil, 18 the cross-hair, 19 the selection cross-hair,
@@ -32,15 +33,17 @@ public:
     CVanecraftApp(const CVanecraftApp&) = delete;
     CVanecraftApp& operator=(const CVanecraftApp&) = delete;
 
-    // Start-up: forms the ini path from the program file's path, loads the languages, then the
-    // settings.
+    // Start-up: forms the ini path from the program file's path, then reads the file once for the
+    // languages and the settings.
     void InitInstance(std::u16string_view programPath);
     // Exit: writes the settings and the added languages back into the ini file.
     void ExitInstance();
 
-    void LoadLanguages();
+    void LoadLanguages(const ProfileSnapshot& ini);
     void SaveLanguages();
-    // Reads the settings, then fills the cursor table.
+    // Reads the settings, then fills the cursor table; without a snapshot, from the ini file as it
+    // stands.
+    void LoadSettings(const ProfileSnapshot& ini);
     void LoadSettings();
     void SaveSettings();
 

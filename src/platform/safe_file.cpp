@@ -1,7 +1,12 @@
 #include "platform/safe_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -10,29 +15,58 @@ QString QtPath(const std::filesystem::path& path)
     return QString::fromStdU16String(path.u16string());
 }
 
+// The file is opened unbuffered, so each write reaches the file system at once and its failure is
+// seen here rather than lost in a flush at the end.
+bool WriteAll(QFileDevice& file, std::span<const std::uint8_t> bytes)
+{
+    const auto size = static_cast<qint64>(bytes.size());
+    return file.write(reinterpret_cast<const char*>(bytes.data()), size) == size;
+}
+
+// A file system that accepts the writes may still refuse the data when it goes to the disk (a full
+// disk found late, a network share): syncing first makes that refusal a failed write. Elsewhere
+// the disk's space is taken when the data is written, and the commit flushes the file itself.
+bool SyncToDisk([[maybe_unused]] const QFileDevice& file)
+{
+#ifdef Q_OS_UNIX
+    return ::fsync(file.handle()) == 0;
+#else
+    return true;
+#endif
+}
+
+bool WriteInPlace(const QString& path, std::span<const std::uint8_t> bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return false;
+    const QByteArray previous = file.readAll();
+    if (file.error() != QFileDevice::NoError || !file.seek(0))
+        return false;
+    if (WriteAll(file, bytes) && file.resize(static_cast<qint64>(bytes.size())) && SyncToDisk(file))
+        return true;
+    // The previous bytes filled this file before, so they fit in its place again.
+    const auto* old = reinterpret_cast<const std::uint8_t*>(previous.constData());
+    if (file.seek(0) && WriteAll(file, std::span(old, static_cast<std::size_t>(previous.size()))) &&
+        file.resize(previous.size()))
+        SyncToDisk(file);
+    return false;
+}
+
 } // namespace
 
-bool WriteFileSafely(const std::filesystem::path& target, std::span<const std::uint8_t> bytes)
+bool WriteFileSafely(const std::filesystem::path& target, std::span<const std::uint8_t> bytes, InPlaceFallback fallback)
 {
-    QSaveFile file(QtPath(target));
-    if (!file.open(QIODevice::WriteOnly))
+    const QString path = QtPath(target);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (fallback == InPlaceFallback::WhenNoTemporaryFile && QFileInfo(path).isFile())
+            return WriteInPlace(path, bytes);
         return false;
-    const auto* data = reinterpret_cast<const char*>(bytes.data());
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(data, size) != size) {
+    }
+    if (!WriteAll(file, bytes) || !SyncToDisk(file)) {
         file.cancelWriting();
         return false;
     }
     return file.commit();
-}
-
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path)
-{
-    QFile file(QtPath(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return std::vector<std::uint8_t>(content.begin(), content.end());
 }

@@ -2,13 +2,18 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <span>
-#include <vector>
 
-// Writes the bytes to a temporary file beside the target and puts it in the target's place only
-// when every byte and the close succeeded, so a failed write never destroys the previous file.
-bool WriteFileSafely(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
+// What a safe write may do when no temporary file can be made beside the target (a read-only
+// folder holding a writable file).
+enum class InPlaceFallback {
+    Never,
+    // Write the file in place; should that fail, its previous bytes are written back.
+    WhenNoTemporaryFile,
+};
 
-// The whole content of a file, or nothing when it cannot be opened or read.
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path);
+// Writes the bytes to a temporary file beside the target, each write checked and the file synced to
+// the disk, and puts it in the target's place only when all of that succeeded, so a failed write
+// never destroys the previous file.
+bool WriteFileSafely(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                     InPlaceFallback fallback = InPlaceFallback::Never);

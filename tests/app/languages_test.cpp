@@ -29,15 +29,19 @@ protected:
     Profile profile{dir.Path("Spinvane.ini")};
     LanguageBlocks blocks;
 
+    static std::u16string ListKey(int k)
+    {
+        std::u16string key;
+        for (char c : std::to_string(k))
+            key.push_back(static_cast<char16_t>(c));
+        return key;
+    }
+
     // Lists languages "L1".."Ln" under the keys 1..n of the "Language" section.
     void ListLanguages(int n)
     {
-        for (int k = 1; k <= n; ++k) {
-            std::u16string key;
-            for (char c : std::to_string(k))
-                key.push_back(static_cast<char16_t>(c));
-            profile.WriteString(u"Language", key, u"L" + key);
-        }
+        for (int k = 1; k <= n; ++k)
+            profile.WriteString(u"Language", ListKey(k), u"L" + ListKey(k));
     }
 };
 
@@ -63,7 +67,7 @@ TEST(BuiltInLanguagesTest, CarryTheirOwnTexts)
 
 TEST_F(LanguagesTest, NoFileGivesEnglishThenChinese)
 {
-    LoadLanguages(blocks, profile);
+    LoadLanguages(blocks, ProfileSnapshot(profile));
     EXPECT_EQ(Names(blocks), (std::vector<std::u16string>{u"English", u"简体中文"}));
     EXPECT_EQ(blocks.m_nAddedBuiltIns, 2);
 
@@ -75,40 +79,43 @@ TEST_F(LanguagesTest, NoFileGivesEnglishThenChinese)
 
     // The next start finds both in the file and adds nothing.
     LanguageBlocks again;
-    LoadLanguages(again, profile);
+    LoadLanguages(again, ProfileSnapshot(profile));
     EXPECT_EQ(Names(again), Names(blocks));
     EXPECT_EQ(again.m_nAddedBuiltIns, 0);
     for (const LangKey& key : LanguageKeys())
         EXPECT_EQ((*again.m_pLangTable)[1].Text(key.entry), BuiltInChinese().Text(key.entry)) << Utf8(key.key);
 }
 
-TEST_F(LanguagesTest, TwoListedLanguagesWithAGapComeFirstAndKeepTheirNumbers)
+TEST_F(LanguagesTest, ListedLanguagesComeFirstAndTheListIsWrittenInBlockOrder)
 {
-    profile.WriteString(u"Language", u"1", u"Deutsch");
-    profile.WriteString(u"Language", u"3", u"Français");
+    profile.WriteString(u"Language", u"2", u"Deutsch");
+    profile.WriteString(u"Language", u"4", u"Français");
     profile.WriteString(u"Deutsch", u"C1_1", u"Öffnen");
     profile.WriteString(u"Français", u"I4", u"Enregistrer ?");
 
-    LoadLanguages(blocks, profile);
+    LoadLanguages(blocks, ProfileSnapshot(profile));
     EXPECT_EQ(Names(blocks), (std::vector<std::u16string>{u"Deutsch", u"Français", u"English", u"简体中文"}));
     EXPECT_EQ((*blocks.m_pLangTable)[0].Text(kTxtOpen), u"Öffnen");
     EXPECT_EQ((*blocks.m_pLangTable)[0].Text(kTxtSave), u"");
     EXPECT_EQ((*blocks.m_pLangTable)[1].Text(kMsgModified), u"Enregistrer ?");
 
     SaveLanguages(blocks, profile);
-    // The added languages take the free numbers; Français keeps 3.
-    EXPECT_EQ(profile.GetString(u"Language", u"1", u"", 40), u"Deutsch");
-    EXPECT_EQ(profile.GetString(u"Language", u"2", u"", 40), u"English");
-    EXPECT_EQ(profile.GetString(u"Language", u"3", u"", 40), u"Français");
-    EXPECT_EQ(profile.GetString(u"Language", u"4", u"", 40), u"简体中文");
+    // The gaps close: every block is listed under its index + 1.
+    const std::u16string_view listed[] = {u"Deutsch", u"Français", u"English", u"简体中文", u""};
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(profile.GetString(u"Language", ListKey(k), u"", 40), listed[k - 1]) << "key " << k;
     EXPECT_EQ(profile.GetString(u"English", u"C1_1", u"", 40), u"Open");
     EXPECT_EQ(profile.GetString(u"Deutsch", u"C1_1", u"", 40), u"Öffnen");
+
+    LanguageBlocks again;
+    LoadLanguages(again, ProfileSnapshot(profile));
+    EXPECT_EQ(Names(again), Names(blocks));
 }
 
 TEST_F(LanguagesTest, ListedBuiltInNameIsNotAddedAgainWhateverItsCase)
 {
     profile.WriteString(u"Language", u"1", u"english");
-    LoadLanguages(blocks, profile);
+    LoadLanguages(blocks, ProfileSnapshot(profile));
     EXPECT_EQ(Names(blocks), (std::vector<std::u16string>{u"english", u"简体中文"}));
     EXPECT_EQ(blocks.m_nCurLang, 1);
     // A section without I4 asks its modified question with an empty text.
@@ -119,7 +126,7 @@ TEST_F(LanguagesTest, ListedBuiltInNameIsNotAddedAgainWhateverItsCase)
 TEST_F(LanguagesTest, SixteenListedLanguagesLeaveNoRoomAndWriteNothing)
 {
     ListLanguages(16);
-    LoadLanguages(blocks, profile);
+    LoadLanguages(blocks, ProfileSnapshot(profile));
     EXPECT_EQ(blocks.m_nLangCount, 16);
     EXPECT_EQ(blocks.m_nAddedBuiltIns, 0);
     EXPECT_EQ(Names(blocks).back(), u"L16");
@@ -132,7 +139,7 @@ TEST_F(LanguagesTest, SixteenListedLanguagesLeaveNoRoomAndWriteNothing)
 TEST_F(LanguagesTest, FifteenListedLanguagesMakeRoomForEnglishOnly)
 {
     ListLanguages(15);
-    LoadLanguages(blocks, profile);
+    LoadLanguages(blocks, ProfileSnapshot(profile));
     EXPECT_EQ(blocks.m_nLangCount, 16);
     EXPECT_EQ(Names(blocks).back(), u"English");
     EXPECT_EQ(blocks.m_nCurLang, 15);
@@ -146,7 +153,7 @@ TEST_F(LanguagesTest, OverlongTextsAreCutAtTheirEntries)
     profile.WriteString(u"Long", u"M1", Repeat(u'u', 50));
     profile.WriteString(u"Long", u"M2", u"Redo");
 
-    LoadLanguages(blocks, profile);
+    LoadLanguages(blocks, ProfileSnapshot(profile));
     const LangTable& block = (*blocks.m_pLangTable)[0];
     EXPECT_EQ(block.Text(kMsgSendFailure), Repeat(u'm', 78));
     EXPECT_EQ(block.Text(kTxtTitle), Repeat(u't', 79));

@@ -90,6 +90,10 @@ TEST_F(SettingsTest, ValuesAreClampedAndNormalisedOnReading)
         {u"CurCIdx", u"9", colour, 7},     {u"CurCIdx", u"-3", colour, 0},    {u"CurBkCIdx", u"4", background, 4},
         {u"CurBkCIdx", u"12", background, 7}, {u"ChrGap", u"-5", gap, -5},   {u"TxtBmpMode", u"-1", mode, -1},
         {u"SendDirect", u"3", direct, 3},
+        // The extremes of Lang: the lowest is not taken one off, larger numbers wrap as the profile
+        // call's unsigned result does.
+        {u"Lang", u"-2147483648", lang, 0},  {u"Lang", u"2147483647", lang, 0}, {u"Lang", u"-2147483649", lang, 0},
+        {u"Lang", u"4294967298", lang, 1},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(iniPath);
@@ -138,6 +142,49 @@ TEST_F(SettingsTest, RoundTripThroughTheFileKeepsEveryValueAndOtherSections)
     EXPECT_EQ(g_crCurColor, LedPalette[6]);
     EXPECT_EQ(g_crBkColor, LedPalette[2]);
     EXPECT_EQ(profile.GetString(u"Mine", u"Note", u"", 80), u"keep me");
+}
+
+// Start, choose, exit, start again: the blocks come back in the same order, so Lang names the same
+// language, although the list began with a gap and the built-in languages were added to it.
+TEST_F(SettingsTest, TheChosenLanguageSurvivesRestartsWhenTheListStartsWithAGap)
+{
+    profile.WriteString(u"Language", u"2", u"Deutsch");
+    profile.WriteString(u"Language", u"3", u"Français");
+    profile.WriteString(u"Français", u"C1_1", u"Ouvrir");
+    const auto names = [](const CVanecraftApp& app) {
+        std::vector<std::u16string> result;
+        for (int b = 0; b < app.m_languages.m_nLangCount; ++b)
+            result.emplace_back((*app.m_languages.m_pLangTable)[static_cast<std::size_t>(b)].Text(kTxtLanguageName));
+        return result;
+    };
+    const std::vector<std::u16string> order = {u"Deutsch", u"Français", u"English", u"简体中文"};
+    {
+        CVanecraftApp app;
+        app.InitInstance(programPath);
+        ASSERT_EQ(names(app), order);
+        app.m_languages.m_nCurLang = 1;
+        app.ExitInstance();
+    }
+    for (int restart = 1; restart <= 2; ++restart) {
+        CVanecraftApp app;
+        app.InitInstance(programPath);
+        EXPECT_EQ(names(app), order) << "restart " << restart;
+        EXPECT_EQ(app.Text(kTxtLanguageName), u"Français") << "restart " << restart;
+        EXPECT_EQ(app.Text(kTxtOpen), u"Ouvrir") << "restart " << restart;
+        app.ExitInstance();
+    }
+}
+
+TEST_F(SettingsTest, AnIniLinkedToAnEndlessDeviceStartsWithDefaultsAndIsLeftAlone)
+{
+    std::filesystem::create_symlink("/dev/zero", iniPath);
+    CVanecraftApp app;
+    app.InitInstance(programPath);
+    EXPECT_EQ(app.m_nSysFontW, 6);
+    EXPECT_EQ(app.m_languages.m_nLangCount, 2);
+    app.ExitInstance();
+    EXPECT_EQ(std::filesystem::read_symlink(iniPath), "/dev/zero");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path("")), {}), 1) << "nothing written beside it";
 }
 
 TEST_F(SettingsTest, DamagedFilesStartWithDefaults)

@@ -2,7 +2,7 @@
 
 #include "screen_fixtures.h"
 
-#include "file_fixtures.h"
+#include "support/file_fixtures.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -130,19 +130,22 @@ TEST_F(PictureFileTest, AScreenWrittenAndReadBackHasTheSameColours)
     EXPECT_EQ(read, colours);
 }
 
-TEST_F(PictureFileTest, AWriteThatFailsHalfWayKeepsThePreviousFile)
+// A picture is always 32 768 bytes: it fails half-way, or with its very last byte.
+TEST_F(PictureFileTest, AWriteThatFailsHalfWayOrAtItsLastByteKeepsThePreviousFile)
 {
     const auto path = folder.Path("kept.PIC");
     ScreenColours black{};
     ASSERT_TRUE(WritePictureFile(path, black));
     ScreenColours white;
     white.fill(LedPalette[kPaletteWhite]);
-    {
-        const FileSizeLimit diskFullAfter(4096);
-        EXPECT_FALSE(WritePictureFile(path, white));
+    for (const rlim_t limit : {rlim_t{4096}, rlim_t{32767}}) {
+        {
+            const FileSizeLimit diskFullAfter(limit);
+            EXPECT_FALSE(WritePictureFile(path, white)) << "limit " << limit;
+        }
+        EXPECT_EQ(ReadBytes(path), Bytes(32768, 0)) << "limit " << limit;
+        EXPECT_EQ(EntriesBeside(path), 1u);
     }
-    EXPECT_EQ(ReadBytes(path), Bytes(32768, 0));
-    EXPECT_EQ(EntriesBeside(path), 1u);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "screen_fixtures.h"
 
-#include "file_fixtures.h"
+#include "support/file_fixtures.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -142,24 +142,32 @@ TEST_F(ProjectFileTest, SavingAndOpeningGivesTheSameBytesAndNothingCountsAsModif
     }
 }
 
-TEST_F(ProjectFileTest, ASaveThatFailsHalfWayKeepsThePreviousFileAndTheSavedState)
+// 21 screens fail half-way through the writes; one screen (3 328 bytes) fits in a file's write
+// buffer and fails only where the last of it is written.
+TEST_F(ProjectFileTest, ASaveThatFailsHalfWayOrAtItsLastWriteKeepsThePreviousFileAndTheSavedState)
 {
-    const auto path = folder.Path("kept.Bin");
-    FillRandomScreens(set, 1, 2);
-    ASSERT_EQ(images.SaveProjectFile(path, set, false), ProjectFileError::None);
-    const Bytes previous = ReadBytes(path);
-    const ImageBuffer saved = images.SavedImage();
+    struct Case {
+        int screens;
+        rlim_t limit;
+    };
+    for (const Case c : {Case{21, 8192}, Case{1, 2048}, Case{1, 3327}}) {
+        const auto path = folder.Path("kept.Bin");
+        FillRandomScreens(set, 2, 2);
+        ASSERT_EQ(images.SaveProjectFile(path, set, false), ProjectFileError::None);
+        const Bytes previous = ReadBytes(path);
+        const ImageBuffer saved = images.SavedImage();
 
-    FillRandomScreens(set, 21, 3);
-    {
-        const FileSizeLimit diskFullAfter(8192);
-        EXPECT_EQ(images.SaveProjectFile(path, set, false), ProjectFileError::Write);
+        FillRandomScreens(set, c.screens, 3);
+        {
+            const FileSizeLimit diskFullAfter(c.limit);
+            EXPECT_EQ(images.SaveProjectFile(path, set, false), ProjectFileError::Write) << c.screens << " screens";
+        }
+
+        EXPECT_EQ(ReadBytes(path), previous) << c.screens << " screens, limit " << c.limit;
+        EXPECT_EQ(EntriesBeside(path), 1u) << "no part-written file is left beside the project";
+        EXPECT_TRUE(images.SavedImage() == saved);
+        EXPECT_TRUE(images.IsModified(set, false));
     }
-
-    EXPECT_EQ(ReadBytes(path), previous);
-    EXPECT_EQ(EntriesBeside(path), 1u) << "no part-written file is left beside the project";
-    EXPECT_TRUE(images.SavedImage() == saved);
-    EXPECT_TRUE(images.IsModified(set, false));
 }
 
 TEST_F(ProjectFileTest, ASaveIntoAFolderThatDoesNotExistFails)

@@ -45,6 +45,20 @@ TEST_F(ProfileTest, WriteReplacesAddsAndKeepsEverythingElse)
     EXPECT_EQ(profile.GetString(u"deutsch", u"title", u"", 80), u"Lüfter");
 }
 
+TEST_F(ProfileTest, OnlyTheFirstSectionOfANameCountsAndWritesGoThere)
+{
+    WriteBytes(path, Utf16File(u"[Set]\r\nA=1\r\n[set]\r\nA=2\r\nB=3\r\n[Other]\r\nLast="));
+    EXPECT_EQ(profile.GetInt(u"Set", u"A", 0), 1);
+    EXPECT_EQ(profile.GetInt(u"Set", u"B", 0), 0);
+
+    const Profile::Entry set[] = {{u"B", u"4"}, {u"a", u"5"}, {u"b", u"6"}};
+    ASSERT_TRUE(profile.WriteStrings(u"SET", set));
+    const Profile::Entry other[] = {{u"Last", u"7"}, {u"Next", u"8"}};
+    ASSERT_TRUE(profile.WriteStrings(u"Other", other));
+    EXPECT_EQ(Utf16Text(ReadBytes(path)),
+              u"[Set]\r\nA=5\r\nB=6\r\n[set]\r\nA=2\r\nB=3\r\n[Other]\r\nLast=7\r\nNext=8\r\n");
+}
+
 TEST_F(ProfileTest, IntegersReadAsTheProfileCallReadsThem)
 {
     struct Case {
