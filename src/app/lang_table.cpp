@@ -1,5 +1,7 @@
 #include "app/lang_table.h"
 
+#include "platform/profile_names.h"
+
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -125,10 +127,7 @@ const std::array<std::u16string, kLangKeyCount>& KeyNames()
         std::size_t k = 0;
         auto group = [&](std::u16string_view prefix, int count) {
             for (int i = 1; i <= count; ++i) {
-                std::u16string name(prefix);
-                for (char c : std::to_string(i))
-                    name.push_back(static_cast<char16_t>(c));
-                result[k++] = name;
+                result[k++] = std::u16string(prefix) + ProfileDecimal(i);
             }
         };
         result[k++] = u"Title";

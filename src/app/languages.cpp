@@ -1,6 +1,7 @@
 #include "app/languages.h"
 
 #include "platform/profile.h"
+#include "platform/profile_names.h"
 
 #include <algorithm>
 #include <string>
@@ -13,20 +14,6 @@ constexpr std::size_t kNameUnits = kLangEntryUnits - 1;
 
 // The controls of the main window that take entries 3, 4, ... 13 in this order.
 constexpr int kLanguageControls[] = {1028, 1029, 1032, 1000, 1009, 1038, 1012, 1, 1037, 1048, 1049};
-
-std::u16string ListKey(int k)
-{
-    std::u16string key;
-    for (char c : std::to_string(k))
-        key.push_back(static_cast<char16_t>(c));
-    return key;
-}
-
-bool SameNameIgnoringCase(std::u16string_view a, std::u16string_view b)
-{
-    auto fold = [](char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c; };
-    return std::ranges::equal(a, b, [&](char16_t x, char16_t y) { return fold(x) == fold(y); });
-}
 
 void ReadLanguageSection(LangTable& block, const ProfileSnapshot& ini)
 {
@@ -58,7 +45,7 @@ void LoadLanguages(LanguageBlocks& blocks, const ProfileSnapshot& ini)
     auto& tables = *blocks.m_pLangTable;
     int n = 0;
     for (int k = 1; k <= kMaxLanguages; ++k) {
-        const std::u16string name = ini.GetString(kLanguageSection, ListKey(k), u"", kNameUnits + 1);
+        const std::u16string name = ini.GetString(kLanguageSection, ProfileDecimal(k), u"", kNameUnits + 1);
         if (name.empty())
             continue;
         tables[static_cast<std::size_t>(n)] = LangTable{};
@@ -72,9 +59,9 @@ void LoadLanguages(LanguageBlocks& blocks, const ProfileSnapshot& ini)
         LangTable& block = tables[static_cast<std::size_t>(b)];
         ReadLanguageSection(block, ini);
         const std::u16string_view name = block.Text(kTxtLanguageName);
-        if (SameNameIgnoringCase(name, BuiltInChinese().Text(kTxtLanguageName)))
+        if (SameProfileName(name, BuiltInChinese().Text(kTxtLanguageName)))
             chineseNeeded = false;
-        if (SameNameIgnoringCase(name, BuiltInEnglish().Text(kTxtLanguageName)))
+        if (SameProfileName(name, BuiltInEnglish().Text(kTxtLanguageName)))
             englishNeeded = false;
     }
 
@@ -107,7 +94,7 @@ void SaveLanguages(const LanguageBlocks& blocks, const Profile& profile)
     const ProfileSnapshot ini(profile);
     for (int k = 1; k <= kMaxLanguages; ++k) {
         std::u16string& key = keys[static_cast<std::size_t>(k - 1)];
-        key = ListKey(k);
+        key = ProfileDecimal(k);
         const std::u16string_view name =
             k <= blocks.m_nLangCount ? (*blocks.m_pLangTable)[static_cast<std::size_t>(k - 1)].Text(kTxtLanguageName, kNameUnits)
                                      : std::u16string_view();

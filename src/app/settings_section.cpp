@@ -1,6 +1,7 @@
 #include "app/settings_section.h"
 
 #include "platform/profile.h"
+#include "platform/profile_names.h"
 
 #include <algorithm>
 
@@ -11,14 +12,6 @@ constexpr std::size_t kFontBufferUnits = 159;
 constexpr int kMinFontSize = 4;
 constexpr int kMaxFontSize = 128;
 constexpr int kLastPaletteIndex = static_cast<int>(LedPalette.size()) - 1;
-
-std::u16string Decimal(int value)
-{
-    std::u16string text;
-    for (char c : std::to_string(value))
-        text.push_back(static_cast<char16_t>(c));
-    return text;
-}
 
 } // namespace
 
@@ -49,9 +42,9 @@ SettingsValues ReadSettings(const ProfileSnapshot& ini, std::u16string_view font
 bool WriteSettings(const Profile& profile, const SettingsValues& values)
 {
     const std::u16string numbers[] = {
-        Decimal(values.sendDirect),     Decimal(values.sysFontW),      Decimal(values.sysFontH),
-        Decimal(values.langIndex + 1),  Decimal(values.curColourIndex), Decimal(values.bkColourIndex),
-        Decimal(values.chrGap),         Decimal(values.txtBmpMode),
+        ProfileDecimal(values.sendDirect),     ProfileDecimal(values.sysFontW),      ProfileDecimal(values.sysFontH),
+        ProfileDecimal(values.langIndex + 1),  ProfileDecimal(values.curColourIndex), ProfileDecimal(values.bkColourIndex),
+        ProfileDecimal(values.chrGap),         ProfileDecimal(values.txtBmpMode),
     };
     const Profile::Entry entries[] = {
         {u"SendDirect", numbers[0]}, {u"SysFont", values.sysFont}, {u"SysFontW", numbers[1]},

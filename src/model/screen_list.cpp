@@ -53,7 +53,7 @@ bool ScreenList::EnsureVisible(int i)
 
 void ScreenList::ShowCurrentInEditor()
 {
-    EndEditorOperation();
+    DropEditorSelection();
     m_screens.m_nCurIndex = m_nCur;
     const std::uint8_t* packed = m_screens.Screen(m_nCur);
     if (!packed || !m_pEditor)
@@ -207,7 +207,7 @@ void ScreenList::PasteScreen(std::span<const std::uint8_t> block)
         if (Count() >= kMaxScreens)
             return;
     }
-    EndEditorOperation();
+    DropEditorSelection();
     const int at = m_screens.InsertScreen(Count() > 0 ? m_nCur : 0);
     std::memcpy(m_screens.Screen(at), block.data(), std::min(block.size(), m_screens.ScreenBytes()));
     AfterSetChanged(at);
@@ -222,7 +222,7 @@ void ScreenList::InsertNew()
     m_nCur = std::max(m_nCur, 0);
     if (Count() >= kMaxScreens)
         return;
-    EndEditorOperation();
+    DropEditorSelection();
     AfterSetChanged(m_screens.InsertScreen(m_nCur));
 }
 
@@ -232,7 +232,7 @@ void ScreenList::AddNew()
         m_window.WarnSetFull(kMaxScreens);
         return;
     }
-    EndEditorOperation();
+    DropEditorSelection();
     AfterSetChanged(m_screens.InsertScreen(Count()));
 }
 
@@ -240,7 +240,7 @@ void ScreenList::InsertToCurrent()
 {
     if (Count() == 0 || Count() >= kMaxScreens)
         return;
-    EndEditorOperation();
+    DropEditorSelection();
     AfterSetChanged(m_screens.InsertScreen(m_nContextItem));
 }
 
@@ -249,7 +249,7 @@ void ScreenList::DeleteItem()
     // With no current screen there is nothing to delete, unless the list is empty already.
     if (Count() > 0 && !m_screens.IsValidIndex(m_nCur))
         return;
-    EndEditorOperation();
+    DropEditorSelection();
     m_screens.DeleteScreen(m_nCur);
     int next = std::min(m_nCur, Count() - 1);
     if (Count() == 0) {
@@ -261,7 +261,7 @@ void ScreenList::DeleteItem()
 
 void ScreenList::DeleteAll()
 {
-    EndEditorOperation();
+    DropEditorSelection();
     m_screens.SetCount(1);
     AfterSetChanged(0);
 }
@@ -277,7 +277,7 @@ void ScreenList::Move(int from, int to)
     m_window.Repaint();
 }
 
-void ScreenList::EndEditorOperation()
+void ScreenList::DropEditorSelection()
 {
     if (m_pEditor)
         m_pEditor->SetTool(-1);

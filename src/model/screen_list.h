@@ -108,7 +108,7 @@ private:
     void DeleteAll();
     void Move(int from, int to);
     // Ends the editor's floating selection before the set changes under it.
-    void EndEditorOperation();
+    void DropEditorSelection();
     // After an insertion or deletion: item becomes current, selected, in view and in the editor.
     void AfterSetChanged(int item);
     // The editor's screen and its history; null when m_nCurIndex names no screen.

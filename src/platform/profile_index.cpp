@@ -1,19 +1,16 @@
 #include "platform/profile_index.h"
 
+#include "platform/profile_names.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-char16_t FoldCase(char16_t c)
-{
-    return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
-
 std::u16string Folded(std::u16string_view name)
 {
     std::u16string folded(name);
-    std::ranges::transform(folded, folded.begin(), FoldCase);
+    std::ranges::transform(folded, folded.begin(), FoldProfileCase);
     return folded;
 }
 
