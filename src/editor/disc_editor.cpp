@@ -137,7 +137,7 @@ void DiscEditor::SetScreenPixels(const COLORREF* colours, std::size_t byteCount)
 
 void DiscEditor::LoadPicturePixels(const std::uint8_t* bytes, std::ptrdiff_t length)
 {
-    if (!bytes || length <= 0)
+    if (!bytes || length <= 0 || !HasScreen())
         return;
     PushUndo();
     m_Pixels.fill(0);
@@ -156,7 +156,7 @@ void DiscEditor::TakeSnapshot()
 
 void DiscEditor::Press(Point point, MouseButton button)
 {
-    if (m_pStrokeTool)
+    if (m_pStrokeTool || !HasScreen())
         return;
     point = ClampToDrawingSpace(point);
     const int tool = m_host.Tool();
@@ -239,6 +239,8 @@ void DiscEditor::Redo()
 
 void DiscEditor::ClearAll()
 {
+    if (!HasScreen())
+        return;
     PushUndo();
     DropSelection();
     m_Pixels.fill(m_host.BackgroundColour());
@@ -257,6 +259,7 @@ std::optional<EditorContextMenu> DiscEditor::ContextMenuAt(std::optional<Point> 
     state.canRedo = m_pScreens && m_pScreens->RedoCount() > 0;
     state.clipboardHasSelection = clipboardHasSelection;
     state.hasSelection = HasSelection();
+    state.hasScreen = HasScreen();
     return BuildEditorMenu(tool == kToolSelect ? kPopupSelect : kPopupDrawing, state);
 }
 
@@ -283,6 +286,11 @@ void DiscEditor::RenderAll()
 {
     m_canvas->Render(m_Pixels, true);
     m_shown = m_Pixels;
+}
+
+bool DiscEditor::HasScreen() const
+{
+    return !m_pScreens || m_pScreens->HasScreen();
 }
 
 void DiscEditor::PushUndo()

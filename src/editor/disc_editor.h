@@ -70,14 +70,14 @@ public:
     // list. A stroke in progress ends: the rest of its drag does nothing.
     void SetScreenPixels(const COLORREF* colours, std::size_t byteCount);
     // The body of a picture file: 4-byte pixels, bytes 1, 2, 3 red, green, blue; at most one
-    // screen's worth is read and the rest is black. Nothing for null or a length <= 0. Handed to
-    // the list.
+    // screen's worth is read and the rest is black. Nothing for null, a length <= 0 or while the
+    // list has no screen. Handed to the list.
     void LoadPicturePixels(const std::uint8_t* bytes, std::ptrdiff_t length);
     // Keeps the screen as it is now, for the text tool to lay its text over.
     void TakeSnapshot();
 
     // The mouse, in canvas pixels. The right button draws only with the pencil; other tools
-    // ignore it (it opens the context menu).
+    // ignore it (it opens the context menu). Nothing is drawn while the list has no screen.
     void Press(Point point, MouseButton button);
     void Move(Point point);
     void Release(Point point, MouseButton button);
@@ -91,7 +91,7 @@ public:
     bool OnControlCharacter(int code);
     void Undo();
     void Redo();
-    // Every LED in the background colour, as one undo step.
+    // Every LED in the background colour, as one undo step; nothing while the list has no screen.
     void ClearAll();
 
     // The context menu for a right click at `canvasPoint`; nothing for a request without a
@@ -113,6 +113,9 @@ private:
     // it shows, and tells the host where it changed.
     void Refresh(Notify notify);
     void RenderAll();
+    // Whether there is a screen to draw on: none while the list's set is empty. Without a list the
+    // editor draws on its own screen.
+    bool HasScreen() const;
     void PushUndo();
     StrokeTool* ToolFor(int tool) const;
 

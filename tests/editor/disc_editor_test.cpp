@@ -82,6 +82,45 @@ TEST_F(DiscEditorTest, APictureFileBodyGivesItsRedGreenAndBlueBytesAsOneUndoStep
     EXPECT_TRUE(SameCells(Pixels(), ScreenOf(kWhite)));
 }
 
+// An empty set leaves the editor nothing to draw on: it shows black and takes no stroke, picture
+// or Clear All until a screen is added, which it then shows and draws on.
+TEST_F(DiscEditorTest, WithTheSetEmptyTheEditorShowsBlackAndDrawsNothingUntilAScreenIsAdded)
+{
+    Stroke(kToolPencil, {PointAt(5.5, 5.5), PointAt(5.5, 40.5)});
+    list.m_screens.SetCount(0);
+    list.ScreensReplaced();
+    EXPECT_EQ(list.m_nCur, -1);
+    EXPECT_TRUE(SameCells(Pixels(), ScreenOf(kBlack))) << "the screen shown before is gone";
+    DiscCanvas black(editor.Geometry());
+    black.Render(ScreenOf(kBlack), true);
+    EXPECT_EQ(editor.Canvas(), black.Canvas());
+
+    const int redraws = listWindow.redraws;
+    host.changes.clear();
+    Stroke(kToolPencil, {PointAt(10.5, 10.5), PointAt(10.5, 60.5)});
+    Stroke(kToolFilledRectangle, {PointAt(2.5, 2.5), PointAt(20.5, 30.5)});
+    Stroke(kToolFill, {PointAt(15.5, 100.5)});
+    host.background = kWhite;
+    editor.ClearAll();
+    const std::vector<std::uint8_t> body(400, 255);
+    editor.LoadPicturePixels(body.data(), static_cast<std::ptrdiff_t>(body.size()));
+    EXPECT_TRUE(SameCells(Pixels(), ScreenOf(kBlack)));
+    EXPECT_TRUE(host.changes.empty()) << "nothing repainted";
+    EXPECT_EQ(listWindow.redraws, redraws) << "nothing handed to the list";
+    EXPECT_EQ(list.UndoCount(), 0);
+    const std::optional<EditorContextMenu> menu = editor.ContextMenuAt(Point{600, 100}, false);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->items.back(), (EditorMenuItem{kCmdEditClearAll, false}));
+
+    std::vector<std::uint8_t> pasted(list.m_screens.ScreenBytes(), 0);
+    pasted[0] = 0x02;  // the first LED green
+    list.PasteScreen(pasted);
+    EXPECT_EQ(Pixels()[0], kGreen) << "the added screen is shown";
+    Stroke(kToolPencil, {PointAt(10.5, 10.5)});
+    EXPECT_EQ(list.UndoCount(), 1);
+    EXPECT_TRUE(SameCells(ListScreen(), Pixels()));
+}
+
 TEST_F(DiscEditorTest, TheContextMenuFollowsTheToolAndTheHistory)
 {
     EXPECT_FALSE(editor.ContextMenuAt(std::nullopt, true)) << "the menu key shows nothing";
