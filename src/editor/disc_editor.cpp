@@ -156,6 +156,9 @@ void DiscEditor::TakeSnapshot()
 
 void DiscEditor::Press(Point point, MouseButton button)
 {
+    // The stroke's own button cannot go down twice: its release went elsewhere.
+    if (m_pStrokeTool && button == m_strokeButton)
+        Release(m_ptLastHeld, m_strokeButton);
     if (m_pStrokeTool || !HasScreen())
         return;
     point = ClampToDrawingSpace(point);
@@ -168,13 +171,20 @@ void DiscEditor::Press(Point point, MouseButton button)
         return;
     m_pStrokeTool = stroke;
     m_strokeButton = button;
+    m_ptLastHeld = point;
     stroke->Press(*m_env, point);
 }
 
-void DiscEditor::Move(Point point)
+void DiscEditor::Move(Point point, HeldButtons held)
 {
-    if (m_pStrokeTool)
-        m_pStrokeTool->Move(*m_env, ClampToDrawingSpace(point));
+    if (!m_pStrokeTool)
+        return;
+    if (!held.Holds(m_strokeButton)) {
+        Release(m_ptLastHeld, m_strokeButton);
+        return;
+    }
+    m_ptLastHeld = ClampToDrawingSpace(point);
+    m_pStrokeTool->Move(*m_env, m_ptLastHeld);
 }
 
 void DiscEditor::Release(Point point, MouseButton button)
@@ -241,6 +251,7 @@ void DiscEditor::ClearAll()
 {
     if (!HasScreen())
         return;
+    m_pStrokeTool = nullptr;
     PushUndo();
     DropSelection();
     m_Pixels.fill(m_host.BackgroundColour());
@@ -249,7 +260,7 @@ void DiscEditor::ClearAll()
 
 std::optional<EditorContextMenu> DiscEditor::ContextMenuAt(std::optional<Point> canvasPoint, bool clipboardHasSelection) const
 {
-    if (!canvasPoint)
+    if (!canvasPoint || m_pStrokeTool)
         return std::nullopt;
     const int tool = m_host.Tool();
     if (tool == kToolPencil && CanvasRect().Contains(*canvasPoint))
