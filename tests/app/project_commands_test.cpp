@@ -155,7 +155,9 @@ TEST_F(ProjectCommands, AProjectWithoutScreensLeavesTheEditorBlackAndIdleUntilAS
     Open();
     CEditCBmpView& view = dialog->MakeWnd().View();
     const std::vector<COLORREF> black(kScreenPixels, 0);
-    auto editorPixels = [&] { return std::vector<COLORREF>(view.Editor().Pixels().begin(), view.Editor().Pixels().end()); };
+    auto editorPixels = [&] {
+        return std::vector<COLORREF>(view.Editor().Pixels().begin(), view.Editor().Pixels().end());
+    };
     const QPoint onTheDisc(100, 280);
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, onTheDisc);
     const QImage drawn = view.viewport()->grab().toImage();
