@@ -44,6 +44,7 @@ public:
     void SetProgressRange(int) override {}
     void OnTransferNotice(TransferNotice, int chunk) override { benchmark::DoNotOptimize(chunk); }
     void ShowMessage(FanMessage) override {}
+    void OnTransferFinished() override {}
 };
 
 // Runs each call at once, on the thread that posts it.

@@ -12,6 +12,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 constexpr int kIndicatorSize = 20;
@@ -42,6 +44,21 @@ FanPanel::~FanPanel()
 void FanPanel::Send(const CCBmpData& screens, bool counterClockwise, ProjectImages& images)
 {
     m_pTransfer->OnSend(screens, counterClockwise, images);
+}
+
+void FanPanel::AfterTransfer(std::function<void()> then)
+{
+    if (!IsBusy()) {
+        then();
+        return;
+    }
+    m_afterTransfer = std::move(then);
+}
+
+void FanPanel::OnTransferFinished()
+{
+    if (const std::function<void()> then = std::exchange(m_afterTransfer, nullptr))
+        then();
 }
 
 void FanPanel::ShowFanPresent(bool present)

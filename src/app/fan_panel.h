@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -35,8 +36,11 @@ public:
 
     // The Send button, with the direction already read from the window.
     void Send(const CCBmpData& screens, bool counterClockwise, ProjectImages& images);
-    // A transfer runs: Open, Save, Clear, Save picture and closing the window wait for its end.
+    // A transfer runs: Open, Save, Clear and Save picture do nothing, closing the window waits.
     bool IsBusy() const { return m_pTransfer->IsBusy(); }
+    // Runs `then` once the running transfer is over and its result was answered (at once when
+    // none runs). A later call takes the place of an earlier one still waiting.
+    void AfterTransfer(std::function<void()> then);
 
 private:
     void ShowFanPresent(bool present) override;
@@ -44,6 +48,7 @@ private:
     void SetProgressRange(int chunks) override;
     void OnTransferNotice(TransferNotice notice, int chunk) override;
     void ShowMessage(FanMessage message) override;
+    void OnTransferFinished() override;
 
     Controls m_controls;
     QPixmap m_bmpUsbOff;
@@ -51,6 +56,7 @@ private:
     std::unique_ptr<HidLink> m_pLink;
     QtUiPoster m_poster;
     QTimer m_pollTimer;
+    std::function<void()> m_afterTransfer;
     // Last, so that a running transfer ends before the link and the controls it reports to go.
     std::unique_ptr<FanTransfer> m_pTransfer;
 };

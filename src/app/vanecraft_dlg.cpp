@@ -217,13 +217,13 @@ QWidget* CVanecraftDlg::Control(int id)
 
 void CVanecraftDlg::accept()
 {
-    if (ReadyToClose())
+    if (ReadyToClose(true))
         QDialog::accept();
 }
 
 void CVanecraftDlg::reject()
 {
-    if (ReadyToClose())
+    if (ReadyToClose(false))
         QDialog::reject();
 }
 
@@ -356,10 +356,17 @@ void CVanecraftDlg::OnLanguageChanged(int index)
     ApplyLanguage(app.m_languages, *this);
 }
 
-bool CVanecraftDlg::ReadyToClose()
+bool CVanecraftDlg::ReadyToClose(bool accepting)
 {
-    // The transfer reads the working image and posts to this window: closing waits for its end.
-    if (!UpdateData(true) || m_fan.IsBusy() || !ModifiedCheckPasses())
+    if (!UpdateData(true))
+        return false;
+    // The transfer reads the working image and posts to this window: closing waits for its end,
+    // under the transfer's wait cursor.
+    if (m_fan.IsBusy()) {
+        m_fan.AfterTransfer([this, accepting] { accepting ? accept() : reject(); });
+        return false;
+    }
+    if (!ModifiedCheckPasses())
         return false;
     CVanecraftApp::Instance().m_nSendDirect = m_nDirection;
     return true;

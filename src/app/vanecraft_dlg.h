@@ -69,9 +69,10 @@ private:
     bool ModifiedCheckPasses();
     bool CounterClockwise() const { return m_nDirection == 1; }
     void OnLanguageChanged(int index);
-    // What Exit and Escape share: the direction read, a transfer let finish, unsaved changes
-    // offered for saving, the direction kept for the next start.
-    bool ReadyToClose();
+    // What Exit and Escape share: the direction read, unsaved changes offered for saving, the
+    // direction kept for the next start. During a transfer the window stays open until the
+    // transfer is over and its result was answered, and then goes on closing as `accepting` says.
+    bool ReadyToClose(bool accepting);
     void EndEditorOperation();
 
     void SetCaption(std::u16string_view text) override;

@@ -79,14 +79,15 @@ void FanTransfer::SendThread()
     if (outcome == ChunkOutcome::AllEchoed) {
         ShowFromWorker(FanMessage::SendOk);
         m_bBusy = false;
-        return;
+    } else {
+        if (outcome == ChunkOutcome::NoAnswer)
+            ShowFromWorker(FanMessage::UsbReadError);
+        ShowFromWorker(FanMessage::SendFailure);
+        m_bBusy = false;
+        m_worker.Post([&listener] { listener.EnableSend(true); });
+        PostNotice(TransferNotice::Progress, 0);
     }
-    if (outcome == ChunkOutcome::NoAnswer)
-        ShowFromWorker(FanMessage::UsbReadError);
-    ShowFromWorker(FanMessage::SendFailure);
-    m_bBusy = false;
-    m_worker.Post([&listener] { listener.EnableSend(true); });
-    PostNotice(TransferNotice::Progress, 0);
+    m_worker.Post([&listener] { listener.OnTransferFinished(); });
 }
 
 void FanTransfer::PostNotice(TransferNotice notice, int chunk)

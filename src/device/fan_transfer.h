@@ -38,8 +38,9 @@ public:
     // True when the transfer started; otherwise the listener heard why, if there is a message.
     bool OnSend(const CCBmpData& screens, bool counterClockwise, ProjectImages& images);
 
-    // A transfer runs: no second one, no polling, and the window's Open, Save, Clear, Save picture
-    // and Exit do nothing. Cleared by the worker once its result message has been answered.
+    // A transfer runs: no second one, no polling, the window's Open, Save, Clear and Save picture
+    // do nothing and closing the window waits. Cleared by the worker once its result message has
+    // been answered; the listener then hears OnTransferFinished.
     bool IsBusy() const { return m_bBusy.load(); }
     // The last result of the presence polling.
     bool IsFanPresent() const { return m_bDevicePresent; }

@@ -35,4 +35,7 @@ public:
     virtual void OnTransferNotice(TransferNotice notice, int chunk) = 0;
     // Shows the message and returns when the user has answered it.
     virtual void ShowMessage(FanMessage message) = 0;
+    // The transfer is over: its result was answered, it is no longer busy and all its other news
+    // has arrived. What waited for its end (closing the window) goes on from here.
+    virtual void OnTransferFinished() = 0;
 };

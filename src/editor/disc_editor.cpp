@@ -137,7 +137,7 @@ void DiscEditor::SetScreenPixels(const COLORREF* colours, std::size_t byteCount)
 
 void DiscEditor::LoadPicturePixels(const std::uint8_t* bytes, std::ptrdiff_t length)
 {
-    if (!bytes || length <= 0)
+    if (!bytes || length <= 0 || !HasScreen())
         return;
     PushUndo();
     m_Pixels.fill(0);
@@ -156,7 +156,10 @@ void DiscEditor::TakeSnapshot()
 
 void DiscEditor::Press(Point point, MouseButton button)
 {
-    if (m_pStrokeTool)
+    // The stroke's own button cannot go down twice: its release went elsewhere.
+    if (m_pStrokeTool && button == m_strokeButton)
+        Release(m_ptLastHeld, m_strokeButton);
+    if (m_pStrokeTool || !HasScreen())
         return;
     point = ClampToDrawingSpace(point);
     const int tool = m_host.Tool();
@@ -168,13 +171,20 @@ void DiscEditor::Press(Point point, MouseButton button)
         return;
     m_pStrokeTool = stroke;
     m_strokeButton = button;
+    m_ptLastHeld = point;
     stroke->Press(*m_env, point);
 }
 
-void DiscEditor::Move(Point point)
+void DiscEditor::Move(Point point, HeldButtons held)
 {
-    if (m_pStrokeTool)
-        m_pStrokeTool->Move(*m_env, ClampToDrawingSpace(point));
+    if (!m_pStrokeTool)
+        return;
+    if (!held.Holds(m_strokeButton)) {
+        Release(m_ptLastHeld, m_strokeButton);
+        return;
+    }
+    m_ptLastHeld = ClampToDrawingSpace(point);
+    m_pStrokeTool->Move(*m_env, m_ptLastHeld);
 }
 
 void DiscEditor::Release(Point point, MouseButton button)
@@ -239,6 +249,9 @@ void DiscEditor::Redo()
 
 void DiscEditor::ClearAll()
 {
+    if (!HasScreen())
+        return;
+    m_pStrokeTool = nullptr;
     PushUndo();
     DropSelection();
     m_Pixels.fill(m_host.BackgroundColour());
@@ -247,7 +260,7 @@ void DiscEditor::ClearAll()
 
 std::optional<EditorContextMenu> DiscEditor::ContextMenuAt(std::optional<Point> canvasPoint, bool clipboardHasSelection) const
 {
-    if (!canvasPoint)
+    if (!canvasPoint || m_pStrokeTool)
         return std::nullopt;
     const int tool = m_host.Tool();
     if (tool == kToolPencil && CanvasRect().Contains(*canvasPoint))
@@ -257,6 +270,7 @@ std::optional<EditorContextMenu> DiscEditor::ContextMenuAt(std::optional<Point> 
     state.canRedo = m_pScreens && m_pScreens->RedoCount() > 0;
     state.clipboardHasSelection = clipboardHasSelection;
     state.hasSelection = HasSelection();
+    state.hasScreen = HasScreen();
     return BuildEditorMenu(tool == kToolSelect ? kPopupSelect : kPopupDrawing, state);
 }
 
@@ -283,6 +297,11 @@ void DiscEditor::RenderAll()
 {
     m_canvas->Render(m_Pixels, true);
     m_shown = m_Pixels;
+}
+
+bool DiscEditor::HasScreen() const
+{
+    return !m_pScreens || m_pScreens->HasScreen();
 }
 
 void DiscEditor::PushUndo()

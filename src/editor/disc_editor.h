@@ -70,16 +70,21 @@ public:
     // list. A stroke in progress ends: the rest of its drag does nothing.
     void SetScreenPixels(const COLORREF* colours, std::size_t byteCount);
     // The body of a picture file: 4-byte pixels, bytes 1, 2, 3 red, green, blue; at most one
-    // screen's worth is read and the rest is black. Nothing for null or a length <= 0. Handed to
-    // the list.
+    // screen's worth is read and the rest is black. Nothing for null, a length <= 0 or while the
+    // list has no screen. Handed to the list.
     void LoadPicturePixels(const std::uint8_t* bytes, std::ptrdiff_t length);
     // Keeps the screen as it is now, for the text tool to lay its text over.
     void TakeSnapshot();
 
     // The mouse, in canvas pixels. The right button draws only with the pencil; other tools
-    // ignore it (it opens the context menu).
+    // ignore it (it opens the context menu). Nothing is drawn while the list has no screen.
     void Press(Point point, MouseButton button);
-    void Move(Point point);
+    // A move with the buttons held then. A stroke whose button is no longer held has lost its
+    // release to another window (a menu, a dialog): it ends where its button was last seen held,
+    // so nothing is drawn along the way back; so does a second press of the stroke's button.
+    void Move(Point point, HeldButtons held);
+    // A move with the stroke's button still held (a drag).
+    void Move(Point point) { Move(point, HeldButtons{true, true}); }
     void Release(Point point, MouseButton button);
     // The cursor for the pointer at `point` while no button is held.
     CursorSlot CursorAt(Point point) const;
@@ -91,11 +96,13 @@ public:
     bool OnControlCharacter(int code);
     void Undo();
     void Redo();
-    // Every LED in the background colour, as one undo step.
+    // Every LED in the background colour, as one undo step; nothing while the list has no screen.
+    // A stroke in progress ends: the rest of its drag does nothing.
     void ClearAll();
 
     // The context menu for a right click at `canvasPoint`; nothing for a request without a
-    // position (the menu key) or a click on the canvas while the pencil draws with that button.
+    // position (the menu key), a click on the canvas while the pencil draws with that button, or
+    // while a stroke runs (the menu would take the stroke's release).
     std::optional<EditorContextMenu> ContextMenuAt(std::optional<Point> canvasPoint, bool clipboardHasSelection) const;
 
     // Ends the selection, writing floating content into the screen. The editor has no selection
@@ -113,6 +120,9 @@ private:
     // it shows, and tells the host where it changed.
     void Refresh(Notify notify);
     void RenderAll();
+    // Whether there is a screen to draw on: none while the list's set is empty. Without a list the
+    // editor draws on its own screen.
+    bool HasScreen() const;
     void PushUndo();
     StrokeTool* ToolFor(int tool) const;
 
@@ -134,8 +144,10 @@ private:
 
     COLORREF m_crStroke = RGB(0, 0, 0);
     std::array<std::unique_ptr<StrokeTool>, kToolRotateRings + 1> m_tools;
-    // The tool of the stroke in progress and the button that started it; null between strokes.
+    // The tool of the stroke in progress, the button that started it and the last point at which
+    // that button was held; null between strokes.
     StrokeTool* m_pStrokeTool = nullptr;
     MouseButton m_strokeButton = MouseButton::Left;
+    Point m_ptLastHeld{};
     std::unique_ptr<Environment> m_env;
 };

@@ -26,6 +26,14 @@ enum EditTool : int {
 
 enum class MouseButton { Left, Right };
 
+// The mouse buttons held while the pointer moves.
+struct HeldButtons {
+    bool left = false;
+    bool right = false;
+
+    constexpr bool Holds(MouseButton button) const { return button == MouseButton::Left ? left : right; }
+};
+
 // Slots of the application's cursor table that the editor shows.
 enum CursorSlot : int {
     kCursorArrow = 15,

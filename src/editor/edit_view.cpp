@@ -72,6 +72,11 @@ std::optional<MouseButton> ButtonOf(Qt::MouseButton button)
     return std::nullopt;
 }
 
+HeldButtons HeldOf(Qt::MouseButtons buttons)
+{
+    return {buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::RightButton)};
+}
+
 bool ClipboardHasSelection()
 {
     const QMimeData* data = QApplication::clipboard()->mimeData();
@@ -155,7 +160,7 @@ void CEditCBmpView::mousePressEvent(QMouseEvent* event)
 void CEditCBmpView::mouseMoveEvent(QMouseEvent* event)
 {
     const Point at = CanvasPoint(event->position());
-    m_editor.Move(at);
+    m_editor.Move(at, HeldOf(event->buttons()));
     if (event->buttons() == Qt::NoButton)
         viewport()->setCursor(CVanecraftApp::Instance().m_hCursors[static_cast<std::size_t>(m_editor.CursorAt(at))]);
 }

@@ -40,6 +40,8 @@ bool IsEnabled(int command, const EditorMenuState& state)
     case kCmdEditCut:
     case kCmdEditDelete:
         return state.hasSelection;
+    case kCmdEditClearAll:
+        return state.hasScreen;
     default:
         return true;
     }

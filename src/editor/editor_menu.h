@@ -45,6 +45,7 @@ struct EditorMenuState {
     bool clipboardHasSelection = false;  // the clipboard offers the selection format
     bool hasSelection = false;
     bool selectionAtCanvasScale = false;  // pasted from a bitmap: one canvas pixel a cell
+    bool hasScreen = true;  // the editor shows a screen of the set, so Clear All has one to clear
 };
 
 // The items of the popup, in the menu's order, with their enabled states.

@@ -54,6 +54,8 @@ CScrollWnd::CScrollWnd(QWidget* parent)
             [this](int action) { OnBarAction(Qt::Horizontal, action); });
     connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
             [this](int action) { OnBarAction(Qt::Vertical, action); });
+    horizontalScrollBar()->installEventFilter(this);
+    verticalScrollBar()->installEventFilter(this);
 }
 
 bool CScrollWnd::Create(QWidget* parent, const QRect& rect, int controlId)
@@ -140,6 +142,11 @@ void CScrollWnd::OnVScroll(unsigned request, int pos)
     OnScroll(VerticalScrollCode(request), pos, true);
 }
 
+void CScrollWnd::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    mousePressEvent(event);
+}
+
 void CScrollWnd::paintEvent(QPaintEvent* event)
 {
     // The buffer has the screen's own pixels, so that labels stay sharp on a high-density screen.
@@ -170,6 +177,22 @@ void CScrollWnd::resizeEvent(QResizeEvent*)
 }
 
 void CScrollWnd::wheelEvent(QWheelEvent* event)
+{
+    OnMouseWheel(event);
+}
+
+bool CScrollWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool overOwnBar = watched == horizontalScrollBar() || watched == verticalScrollBar();
+    if (overOwnBar && event->type() == QEvent::Wheel) {
+        // The bar's own wheel would step by its own idea of a line, and with Ctrl by pages.
+        OnMouseWheel(static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+void CScrollWnd::OnMouseWheel(QWheelEvent* event)
 {
     const bool shiftOrCtrl = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
     const auto move = m_scroll.WheelMove(event->angleDelta().y(), shiftOrCtrl);

@@ -42,12 +42,20 @@ protected:
     void OnHScroll(unsigned request, int pos);
     void OnVScroll(unsigned request, int pos);
 
+    // A quick second press arrives as a double-click; a view without a double-click of its own
+    // takes it as the press it is.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    // The wheel over the window's own bars goes by the same rule as over the view.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    // Scrolls as one wheel message asks and accepts it, or ignores it when the rule leaves it to
+    // the windows around.
+    void OnMouseWheel(QWheelEvent* event);
     void OnBarAction(Qt::Orientation orientation, int action);
     // Shows the model's bars and positions on the window's own bars; the pixels follow.
     void ApplyBars();

@@ -21,6 +21,9 @@ public:
     virtual bool TopEqualsCurrent() const = 0;
     virtual int UndoCount() const = 0;
     virtual int RedoCount() const = 0;
+    // Whether the editor's screen is one of the set. While it is not (an empty set), the editor
+    // shows a black disc and draws nothing.
+    virtual bool HasScreen() const = 0;
     // The editor's screen after a change, 256 × 32 colour values with row 0 first.
     virtual void SetCurrentScreenPixels(const COLORREF* colours) = 0;
 };

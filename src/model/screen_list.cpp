@@ -55,11 +55,12 @@ void ScreenList::ShowCurrentInEditor()
 {
     DropEditorSelection();
     m_screens.m_nCurIndex = m_nCur;
-    const std::uint8_t* packed = m_screens.Screen(m_nCur);
-    if (!packed || !m_pEditor)
+    if (!m_pEditor)
         return;
+    // Without a current screen the editor shows black, not the screen it showed before.
     std::vector<COLORREF> colours(kScreenPixels);
-    m_screens.UnpackPixels(packed, colours.data());
+    if (const std::uint8_t* packed = m_screens.Screen(m_nCur))
+        m_screens.UnpackPixels(packed, colours.data());
     m_pEditor->SetScreenPixels(colours.data(), colours.size() * sizeof(COLORREF));
 }
 
@@ -286,9 +287,15 @@ void ScreenList::DropEditorSelection()
 void ScreenList::AfterSetChanged(int item)
 {
     UpdateContentSize();
-    m_bSelected = true;
-    if (!EnsureVisible(item))
+    if (Count() == 0) {
+        m_nCur = -1;
+        m_bSelected = false;
         m_window.Repaint();
+    } else {
+        m_bSelected = true;
+        if (!EnsureVisible(item))
+            m_window.Repaint();
+    }
     ShowCurrentInEditor();
 }
 

@@ -61,7 +61,7 @@ public:
     bool EnsureVisible(int i);
     void ShowCurrentInEditor();
     // After the whole set was replaced (a project opened): the first screen current, selected, in
-    // view and in the editor.
+    // view and in the editor; none for an empty set.
     void ScreensReplaced() { AfterSetChanged(0); }
     // The editor's change of its screen: packed into the set, its thumbnail redrawn.
     void SetCurrentScreenPixels(const COLORREF* colours) override;
@@ -94,6 +94,7 @@ public:
     bool TopEqualsCurrent() const override;
     int UndoCount() const override;
     int RedoCount() const override;
+    bool HasScreen() const override { return m_screens.IsValidIndex(m_screens.m_nCurIndex); }
 
     int m_nCur = -1;
     bool m_bSelected = false;
@@ -109,7 +110,8 @@ private:
     void Move(int from, int to);
     // Ends the editor's floating selection before the set changes under it.
     void DropEditorSelection();
-    // After an insertion or deletion: item becomes current, selected, in view and in the editor.
+    // After an insertion or deletion: item becomes current, selected, in view and in the editor;
+    // an empty set leaves no current item and a black disc in the editor.
     void AfterSetChanged(int item);
     // The editor's screen and its history; null when m_nCurIndex names no screen.
     UndoRecord* CurrentUndo();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,10 +26,14 @@ public:
     };
     std::vector<Shown> shown;
     std::deque<int> answers;
+    // Called as each box comes up, before it is answered.
+    std::function<void()> onShow;
 
     int Show(MessageIcon icon, MessageButtons buttons, std::u16string_view text) override
     {
         shown.push_back({icon, buttons, std::u16string(text)});
+        if (onShow)
+            onShow();
         if (answers.empty())
             return IDOK;
         const int answer = answers.front();

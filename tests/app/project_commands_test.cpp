@@ -1,14 +1,27 @@
 #include "main_window_fixture.h"
 
+#include "model/led_palette.h"
 #include "model/screen_list_view.h"
 #include "support/temp_dir.h"
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
 constexpr char16_t kModified[] = u"The content has been modified,do you want to save it?";
+
+// A project file without screens: the header alone, its count 0.
+std::vector<std::uint8_t> EmptyProject()
+{
+    std::vector<std::uint8_t> header(256);
+    for (int i = 0; i < 21; ++i) {
+        header[16 + 2 * i] = static_cast<std::uint8_t>((256 + 3072 * i) & 0xFF);
+        header[17 + 2 * i] = static_cast<std::uint8_t>((256 + 3072 * i) >> 8);
+    }
+    return header;
+}
 
 class ProjectCommands : public MainWindowTest {
 protected:
@@ -95,14 +108,7 @@ TEST_F(ProjectCommands, ARefusedFileChangesNothing)
 
 TEST_F(ProjectCommands, SavingAnEmptySetWarnsAndAnEmptySetCountsAsUnmodified)
 {
-    WriteBytes(temp.Path("empty.bin"), [] {
-        std::vector<std::uint8_t> header(256);
-        for (int i = 0; i < 21; ++i) {
-            header[16 + 2 * i] = static_cast<std::uint8_t>((256 + 3072 * i) & 0xFF);
-            header[17 + 2 * i] = static_cast<std::uint8_t>((256 + 3072 * i) >> 8);
-        }
-        return header;
-    }());
+    WriteBytes(temp.Path("empty.bin"), EmptyProject());
     Open();
     files.answers = {PathOf("empty.bin")};
     Click(kIdOpen);
@@ -138,6 +144,44 @@ TEST_F(ProjectCommands, ChangesTheUserWantedSavedStayWhenTheSaveDoesNotHappen)
     Click(kIdExit);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(ReadBytes(temp.Path("show.bin")).at(136), 0x81);
+}
+
+// Opened after a screen was drawn on, a project without screens leaves the editor black and
+// drawing nothing; the screen that Clear then makes is shown and drawn on.
+TEST_F(ProjectCommands, AProjectWithoutScreensLeavesTheEditorBlackAndIdleUntilAScreenIsMade)
+{
+    WriteBytes(temp.Path("empty.bin"), EmptyProject());
+    g_crCurColor = LedPalette[kPaletteRed];
+    Open();
+    CEditCBmpView& view = dialog->MakeWnd().View();
+    const std::vector<COLORREF> black(kScreenPixels, 0);
+    auto editorPixels = [&] {
+        return std::vector<COLORREF>(view.Editor().Pixels().begin(), view.Editor().Pixels().end());
+    };
+    const QPoint onTheDisc(100, 280);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, onTheDisc);
+    const QImage drawn = view.viewport()->grab().toImage();
+    ASSERT_NE(editorPixels(), black);
+
+    boxes.answers = {IDNO};
+    files.answers = {PathOf("empty.bin")};
+    Click(kIdOpen);
+    ASSERT_EQ(List().List().Count(), 0);
+    EXPECT_EQ(List().List().m_nCur, -1);
+    EXPECT_EQ(editorPixels(), black);
+    const QImage blackDisc = view.viewport()->grab().toImage();
+    EXPECT_NE(blackDisc, drawn);
+
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, onTheDisc);
+    EXPECT_EQ(editorPixels(), black) << "no screen to draw on";
+    EXPECT_EQ(view.viewport()->grab().toImage(), blackDisc);
+
+    boxes.answers = {IDYES};
+    Click(kIdClear);
+    ASSERT_EQ(List().List().Count(), 1);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, onTheDisc);
+    EXPECT_NE(editorPixels(), black);
+    EXPECT_EQ(List().CurrentScreenColors(), editorPixels());
 }
 
 } // namespace

@@ -7,11 +7,14 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <algorithm>
 
 namespace {
+
+constexpr char16_t kModified[] = u"The content has been modified,do you want to save it?";
 
 // The main window talking to the simulated fan at the fan's own pace: the presence polling waits
 // out its start-up guard, then a Send of the one black screen goes through as 70 chunks.
@@ -57,9 +60,6 @@ TEST_F(SendTest, FanFoundAfterTheGuardThenOneScreenSentWithTheListOutOfReach)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg.ListView().isEnabled(); }, 1500));
     EXPECT_FALSE(Control(kIdEditorFrame).isEnabled());
     EXPECT_FALSE(send.isEnabled());
-    // Closing waits for the transfer's end.
-    dlg.reject();
-    EXPECT_TRUE(dlg.isVisible());
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return Said(u"Send OK."); }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.ListView().isEnabled(); }, 1000));
@@ -68,6 +68,33 @@ TEST_F(SendTest, FanFoundAfterTheGuardThenOneScreenSentWithTheListOutOfReach)
     EXPECT_EQ(Control<QProgressBar>(kIdProgress).value(), 70);
     EXPECT_EQ(boxes.shown.back().icon, MessageIcon::Information);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(dlg.isVisible());
+}
+
+// The close box during a transfer: the window stays open, under the wait cursor, until the
+// transfer is over and its result was answered; then it asks about the changes and closes.
+TEST_F(SendTest, ClosingDuringATransferWaitsForItsResultThenAsksAboutChanges)
+{
+    CVanecraftDlg& dlg = Open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Control<QPushButton>(kIdSend).isEnabled(); }, 6000));
+    // Sent the other way round than the working image was kept: a change to ask about.
+    Control<QRadioButton>(kIdCounterClockwise).click();
+    dlg.OnCommand(kIdSend);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg.ListView().isEnabled(); }, 1500));
+
+    EXPECT_FALSE(dlg.close());
+    EXPECT_TRUE(dlg.isVisible());
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+
+    std::vector<bool> openAtEachBox;
+    boxes.onShow = [&] { openAtEachBox.push_back(dlg.isVisible()); };
+    boxes.answers = {IDOK, IDNO};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg.isVisible(); }, 5000));
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::u16string>{u"Send OK.", kModified}));
+    EXPECT_EQ(openAtEachBox, (std::vector<bool>{true, true}));
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    EXPECT_EQ(app.m_nSendDirect, 1) << "the direction kept for the next start";
 }
 
 } // namespace

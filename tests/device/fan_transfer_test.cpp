@@ -194,6 +194,8 @@ TEST_P(SendCaseTest, EndsWithTheMessagesAndStateOfWhatWentWrong)
     Connect();
     send.fault(fan);
 
+    bool busyWhenFinished = false;
+    listener.onFinished = [&] { busyWhenFinished = transfer->IsBusy(); };
     const bool started = Send(1);
     EXPECT_EQ(started, send.lastChunk > 0);
     RunTransfer(*transfer, ui);
@@ -203,6 +205,9 @@ TEST_P(SendCaseTest, EndsWithTheMessagesAndStateOfWhatWentWrong)
     EXPECT_EQ(listener.events, expected);
     EXPECT_FALSE(transfer->IsBusy());
     EXPECT_TRUE(listener.allOnUiThread);
+    // A transfer that ran says last that it is over, when it no longer is busy.
+    EXPECT_EQ(listener.finishedAfter, started ? std::vector<std::size_t>{expected.size()} : std::vector<std::size_t>{});
+    EXPECT_FALSE(busyWhenFinished);
 }
 
 INSTANTIATE_TEST_SUITE_P(FanTransferTest, SendCaseTest, ::testing::ValuesIn(kSendCases),

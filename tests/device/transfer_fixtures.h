@@ -176,10 +176,20 @@ public:
         if (onMessage)
             onMessage(message);
     }
+    void OnTransferFinished() override
+    {
+        allOnUiThread = allOnUiThread && std::this_thread::get_id() == m_uiThread;
+        finishedAfter.push_back(events.size());
+        if (onFinished)
+            onFinished();
+    }
 
     std::vector<std::string> events;
+    // For each end of a transfer, the number of events noted before it.
+    std::vector<std::size_t> finishedAfter;
     bool allOnUiThread = true;
     std::function<void(FanMessage)> onMessage;
+    std::function<void()> onFinished;
 
 private:
     void Note(std::string event)

@@ -82,6 +82,45 @@ TEST_F(DiscEditorTest, APictureFileBodyGivesItsRedGreenAndBlueBytesAsOneUndoStep
     EXPECT_TRUE(SameCells(Pixels(), ScreenOf(kWhite)));
 }
 
+// An empty set leaves the editor nothing to draw on: it shows black and takes no stroke, picture
+// or Clear All until a screen is added, which it then shows and draws on.
+TEST_F(DiscEditorTest, WithTheSetEmptyTheEditorShowsBlackAndDrawsNothingUntilAScreenIsAdded)
+{
+    Stroke(kToolPencil, {PointAt(5.5, 5.5), PointAt(5.5, 40.5)});
+    list.m_screens.SetCount(0);
+    list.ScreensReplaced();
+    EXPECT_EQ(list.m_nCur, -1);
+    EXPECT_TRUE(SameCells(Pixels(), ScreenOf(kBlack))) << "the screen shown before is gone";
+    DiscCanvas black(editor.Geometry());
+    black.Render(ScreenOf(kBlack), true);
+    EXPECT_EQ(editor.Canvas(), black.Canvas());
+
+    const int redraws = listWindow.redraws;
+    host.changes.clear();
+    Stroke(kToolPencil, {PointAt(10.5, 10.5), PointAt(10.5, 60.5)});
+    Stroke(kToolFilledRectangle, {PointAt(2.5, 2.5), PointAt(20.5, 30.5)});
+    Stroke(kToolFill, {PointAt(15.5, 100.5)});
+    host.background = kWhite;
+    editor.ClearAll();
+    const std::vector<std::uint8_t> body(400, 255);
+    editor.LoadPicturePixels(body.data(), static_cast<std::ptrdiff_t>(body.size()));
+    EXPECT_TRUE(SameCells(Pixels(), ScreenOf(kBlack)));
+    EXPECT_TRUE(host.changes.empty()) << "nothing repainted";
+    EXPECT_EQ(listWindow.redraws, redraws) << "nothing handed to the list";
+    EXPECT_EQ(list.UndoCount(), 0);
+    const std::optional<EditorContextMenu> menu = editor.ContextMenuAt(Point{600, 100}, false);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->items.back(), (EditorMenuItem{kCmdEditClearAll, false}));
+
+    std::vector<std::uint8_t> pasted(list.m_screens.ScreenBytes(), 0);
+    pasted[0] = 0x02;  // the first LED green
+    list.PasteScreen(pasted);
+    EXPECT_EQ(Pixels()[0], kGreen) << "the added screen is shown";
+    Stroke(kToolPencil, {PointAt(10.5, 10.5)});
+    EXPECT_EQ(list.UndoCount(), 1);
+    EXPECT_TRUE(SameCells(ListScreen(), Pixels()));
+}
+
 TEST_F(DiscEditorTest, TheContextMenuFollowsTheToolAndTheHistory)
 {
     EXPECT_FALSE(editor.ContextMenuAt(std::nullopt, true)) << "the menu key shows nothing";
@@ -173,6 +212,90 @@ TEST_F(DiscEditorTest, AStrokeBelongsToTheButtonThatStartedIt)
     EXPECT_EQ(Pixels()[CellAt(5, 10)], kRed);
     editor.Move(PointAt(25.5, 15.5));
     EXPECT_EQ(Pixels()[CellAt(25, 15)], kBlack) << "after the release a move draws nothing";
+}
+
+// A stroke whose release went to another window ends at the first move without its button, just
+// as if it had been released where that button was last held: a shape no longer follows the
+// pointer and the pencil paints nothing along the way back.
+TEST_F(DiscEditorTest, AMoveWithoutTheStrokesButtonEndsItWhereTheButtonWasLastHeld)
+{
+    host.background = kGreen;
+    const struct {
+        int tool;
+        MouseButton button;
+        HeldButtons afterwards;
+    } cases[] = {
+        {kToolPencil, MouseButton::Left, {}},
+        {kToolPencil, MouseButton::Right, {true, false}},
+        {kToolLine, MouseButton::Left, {false, true}},
+        {kToolFilledEllipse, MouseButton::Left, {}},
+        {kToolSector, MouseButton::Left, {}},
+        {kToolFill, MouseButton::Left, {}},
+    };
+    const Point press = PointAt(5.5, 10.5);
+    const Point held = PointAt(12.5, 40.5);
+    for (const auto& c : cases) {
+        Stroke(c.tool, {press, held}, c.button);
+        const ScreenArray released = Pixels();
+        editor.Undo();
+        ASSERT_TRUE(SameCells(Pixels(), ScreenOf(kBlack))) << "tool " << c.tool;
+
+        editor.Press(press, c.button);
+        editor.Move(held, {c.button == MouseButton::Left, c.button == MouseButton::Right});
+        editor.Move(PointAt(25.5, 100.5), c.afterwards);
+        editor.Move(PointAt(3.5, 200.5), c.afterwards);
+        editor.Move(PointAt(20.5, 150.5), {true, true});
+        EXPECT_TRUE(SameCells(Pixels(), released)) << "tool " << c.tool;
+        EXPECT_TRUE(SameCells(ListScreen(), released)) << "tool " << c.tool;
+        EXPECT_EQ(list.UndoCount(), 1) << "tool " << c.tool;
+        editor.Undo();
+    }
+}
+
+// The stroke's own button cannot go down twice: a press of it ends the stroke whose release was
+// lost where the button was last held, and starts the next one.
+TEST_F(DiscEditorTest, ASecondPressOfTheStrokesButtonEndsItAndStartsTheNext)
+{
+    const Point start = PointAt(5.5, 10.5);
+    const Point held = PointAt(5.5, 20.5);
+    const Point next = PointAt(25.5, 150.5);
+    host.tool = kToolPencil;
+    editor.Press(start, MouseButton::Left);
+    editor.Move(held);
+    editor.Press(next, MouseButton::Left);
+    editor.Release(next, MouseButton::Left);
+    const ScreenArray drawn = Pixels();
+    EXPECT_EQ(list.UndoCount(), 2);
+
+    editor.Undo();
+    editor.Undo();
+    ASSERT_TRUE(SameCells(Pixels(), ScreenOf(kBlack)));
+    Stroke(kToolPencil, {start, held});
+    Stroke(kToolPencil, {next});
+    EXPECT_TRUE(SameCells(drawn, Pixels())) << "nothing drawn between the two strokes";
+}
+
+// While a stroke runs there is no context menu to take its release; Clear All ends a stroke, so
+// that no later move of it brings the picture back.
+TEST_F(DiscEditorTest, NoMenuDuringAStrokeAndClearAllEndsIt)
+{
+    const Point beside{600, 100};
+    host.tool = kToolLine;
+    editor.Press(PointAt(5.5, 10.5), MouseButton::Left);
+    editor.Move(PointAt(20.5, 60.5));
+    EXPECT_FALSE(editor.ContextMenuAt(beside, false));
+    editor.Release(PointAt(20.5, 60.5), MouseButton::Left);
+    EXPECT_TRUE(editor.ContextMenuAt(beside, false));
+
+    editor.Press(PointAt(5.5, 10.5), MouseButton::Left);
+    editor.Move(PointAt(20.5, 60.5));
+    host.background = kBlue;
+    editor.ClearAll();
+    editor.Move(PointAt(25.5, 90.5));
+    editor.Move(PointAt(25.5, 100.5), {});
+    editor.Release(PointAt(25.5, 100.5), MouseButton::Left);
+    EXPECT_TRUE(SameCells(Pixels(), ScreenOf(kBlue)));
+    EXPECT_TRUE(SameCells(ListScreen(), ScreenOf(kBlue)));
 }
 
 // Without a screen list (before the window wires it) the editor still draws.
