@@ -3,6 +3,7 @@
 #include <hidapi/hidapi.h>
 
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -30,10 +31,16 @@ void ReleaseLibrary()
         hid_exit();
 }
 
+hid_device_info* EnumerateAnyVendor(unsigned short productId)
+{
+    return hid_enumerate(0, productId);
+}
+
 } // namespace
 
-HidapiLink::HidapiLink(std::chrono::milliseconds readTimeout)
+HidapiLink::HidapiLink(std::chrono::milliseconds readTimeout, HidEnumeration enumerate)
     : m_readTimeout(readTimeout)
+    , m_enumerate(enumerate ? std::move(enumerate) : HidEnumeration(EnumerateAnyVendor))
 {
     UseLibrary();
 }
@@ -51,7 +58,7 @@ int HidapiLink::FindUsb(int id)
         Close();
         return 0;
     }
-    hid_device_info* const found = hid_enumerate(0, static_cast<unsigned short>(id));
+    hid_device_info* const found = m_enumerate(static_cast<unsigned short>(id));
     bool stillConnected = false;
     for (const hid_device_info* device = found; device; device = device->next)
         if (m_strPath == device->path)

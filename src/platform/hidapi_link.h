@@ -3,9 +3,15 @@
 #include "platform/hid_link.h"
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 struct hid_device_;
+struct hid_device_info;
+
+// Lists the connected HID devices with a product id (of any vendor), as hidapi's hid_enumerate
+// does, to be freed with hid_free_enumeration.
+using HidEnumeration = std::function<hid_device_info*(unsigned short productId)>;
 
 // The fan over USB through hidapi. The fan speaks unnumbered reports (report ID 0) of 64 data bytes
 // each way: a write sends the report ID and the 64 bytes, a read fills bytes 1..64.
@@ -15,7 +21,8 @@ public:
     // transfer with a read error instead of hanging the program.
     static constexpr std::chrono::milliseconds kReadTimeout{1000};
 
-    explicit HidapiLink(std::chrono::milliseconds readTimeout = kReadTimeout);
+    // Without an enumeration, hidapi's own lists the devices.
+    explicit HidapiLink(std::chrono::milliseconds readTimeout = kReadTimeout, HidEnumeration enumerate = {});
     ~HidapiLink() override;
     HidapiLink(const HidapiLink&) = delete;
     HidapiLink& operator=(const HidapiLink&) = delete;
@@ -35,6 +42,7 @@ private:
     void DiscardLateAnswers();
 
     std::chrono::milliseconds m_readTimeout;
+    HidEnumeration m_enumerate;
     hid_device_* m_pDevice = nullptr;
     std::string m_strPath;
 };

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -35,7 +36,9 @@ TEST_F(MainWindowTest, OpensWithEveryControlInPlace)
     EXPECT_EQ(Rect(Control(kIdEditorFrame)), QRect(120, 62, 863 - 8 - 120, 698 - 23 - 4 - 62));
     EXPECT_EQ(app.m_pListView, &dlg.ListView());
     EXPECT_EQ(dlg.ListView().List().Count(), 1);
-    EXPECT_TRUE(dlg.ListView().hasFocus() || QApplication::focusWidget() == nullptr);
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    EXPECT_EQ(QApplication::focusWidget(), &dlg.ListView()) << "the list has the keyboard focus";
 
     dialog.reset();
     EXPECT_EQ(app.m_pListView, nullptr);

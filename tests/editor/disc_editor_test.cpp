@@ -298,18 +298,25 @@ TEST_F(DiscEditorTest, NoMenuDuringAStrokeAndClearAllEndsIt)
     EXPECT_TRUE(SameCells(ListScreen(), ScreenOf(kBlue)));
 }
 
-// Without a screen list (before the window wires it) the editor still draws.
+// Without a screen list (before the window wires it) the editor still draws; it has no history.
 TEST(DiscEditorAlone, DrawsWithoutAScreenList)
 {
     FakeHost host;
     DiscEditor editor(host);
-    editor.Press({280, 10}, MouseButton::Left);
-    editor.Release({280, 10}, MouseButton::Left);
+    const Point nearTheTop{284, 12};  // just clockwise of the top, in the second ring from outside
+    editor.Press(nearTheTop, MouseButton::Left);
+    editor.Release(nearTheTop, MouseButton::Left);
+    ScreenArray drawn = ScreenOf(kBlack);
+    drawn[CellAt(1, 128)] = kRed;
+    EXPECT_TRUE(SameCells(editor.Pixels(), drawn));
+    EXPECT_EQ(editor.Canvas().Pixel(nearTheTop.x, nearTheTop.y), kRed);
+
     editor.Undo();
     editor.Redo();
-    editor.ClearAll();
+    EXPECT_TRUE(SameCells(editor.Pixels(), drawn));
     EXPECT_FALSE(editor.ContextMenuAt(Point{600, 0}, false)->items[0].enabled);
-    EXPECT_EQ(editor.Pixels()[0], kBlack);
+    editor.ClearAll();
+    EXPECT_TRUE(SameCells(editor.Pixels(), ScreenOf(kBlack)));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -132,8 +133,8 @@ TEST(RenderSquare, PointsBetweenLedsTakeTheLedWhoseCellCoversThem)
             const auto pairs = f.CellPairs(x, y, kCellMapPairs);
             if (!f.PointHits(x, y).empty() || pairs.empty())
                 continue;
-            const auto [ring, column] = pairs[0];
-            f.Paint(0, [&](int r, int c) { return r == ring && c == column ? kGreen : kBlack; });
+            const std::pair<int, int> led = pairs[0];
+            f.Paint(0, [&](int r, int c) { return std::pair(r, c) == led ? kGreen : kBlack; });
             EXPECT_EQ(f.Render()[y * kThumbSize + x], kGreen) << "point " << x << ", " << y;
             ++checked;
         }

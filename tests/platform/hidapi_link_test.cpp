@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -28,12 +29,18 @@ TEST(HidapiLinkTest, WithoutAFanNothingIsFoundReadOrWritten)
     EXPECT_FALSE(link.Read(report.data()));
 }
 
-// Product id 0 would match every HID device of the machine.
-TEST(HidapiLinkTest, IdsOutsideTheProductIdRangeFindNothing)
+// Product id 0 would match every HID device of the machine, and an id past 16 bits would be cut to
+// another one: only ids that are product ids are looked for.
+TEST(HidapiLinkTest, IdsOutsideTheProductIdRangeAreNotLookedFor)
 {
-    HidapiLink link;
-    for (const int id : {0, -1, 0x10000, 0x1AC01})
+    std::vector<unsigned short> lookedFor;
+    HidapiLink link(HidapiLink::kReadTimeout, [&lookedFor](unsigned short productId) {
+        lookedFor.push_back(productId);
+        return nullptr;
+    });
+    for (const int id : {0, -1, 0x10000, 0x1AC01, kFanProductId})
         EXPECT_EQ(link.FindUsb(id), 0) << id;
+    EXPECT_EQ(lookedFor, std::vector<unsigned short>{kFanProductId});
     EXPECT_FALSE(link.IsOpen());
 }
 
