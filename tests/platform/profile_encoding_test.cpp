@@ -18,7 +18,8 @@ Bytes Utf16(std::u16string_view text, bool bigEndian, bool mark)
     const auto put = [&](char16_t c) {
         const auto high = static_cast<std::uint8_t>(c >> 8);
         const auto low = static_cast<std::uint8_t>(c & 0xFF);
-        bytes.insert(bytes.end(), bigEndian ? std::initializer_list{high, low} : std::initializer_list{low, high});
+        bytes.push_back(bigEndian ? high : low);
+        bytes.push_back(bigEndian ? low : high);
     };
     if (mark)
         put(0xFEFF);
