@@ -2,24 +2,26 @@
 
 #include "editor/cell_lookup.h"
 #include "editor/disc_geometry.h"
+#include "model/screen_format.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
+class DiscLayout;
+
 // The cells CellsAtPoint finds under every pixel of the canvas at one zoom, kept as runs of
 // pixels along each row that find the same cells. Shapes drawn on a canvas-size picture turn into
-// cells through it without a lookup per pixel. Working it out costs one lookup per pixel of the
-// disc, so the editor does it at the first use for a zoom.
+// cells through it without a lookup per pixel.
+//
+// It is worked out from the canvas layout of the same zoom rather than by a lookup per pixel: a
+// pixel inside exactly one cell, away from every cell's edges, finds that cell or nothing, and
+// which of the two follows from its ring position alone, given that the columns searched around
+// any point of the cell include the cell's own. Pixels on an edge, in a cell whose corners do not
+// make a plain convex quadrilateral, or that several cells paint, are looked up one by one.
 class CanvasCellMap {
 public:
-    struct Run {
-        std::uint16_t left;   // first pixel
-        std::uint16_t right;  // just past the last
-        CellHits cells;
-    };
-
-    explicit CanvasCellMap(const DiscGeometry& geometry);
+    CanvasCellMap(const DiscGeometry& geometry, const DiscLayout& layout);
 
     // Calls visit(x0, x1, cells) for every run of row y, clipped to left <= x < right, in order.
     template <class Visit>
@@ -31,10 +33,33 @@ public:
         auto run = std::upper_bound(m_runs.begin() + m_rowStarts[static_cast<std::size_t>(y)], end, left,
                                     [](int x, const Run& r) { return x < r.right; });
         for (; run != end && run->left < right; ++run)
-            visit(std::max<int>(run->left, left), std::min<int>(run->right, right), run->cells);
+            visit(std::max<int>(run->left, left), std::min<int>(run->right, right), HitsOf(run->hits));
     }
 
 private:
+    class Builder;
+
+    // The cells a run finds: 1 + cell number for one cell, kFirstList and above for an entry of
+    // m_lists.
+    static constexpr std::uint32_t kFirstList = kScreenPixels + 1;
+
+    struct Run {
+        std::uint16_t left;   // first pixel
+        std::uint16_t right;  // just past the last
+        std::uint32_t hits;
+    };
+
+    CellHits HitsOf(std::uint32_t hits) const
+    {
+        if (hits >= kFirstList)
+            return m_lists[hits - kFirstList];
+        CellHits one;
+        one.count = 1;
+        one.cells[0] = {static_cast<int>(hits - 1) / kScreenColumns, static_cast<int>(hits - 1) % kScreenColumns};
+        return one;
+    }
+
     std::vector<std::uint32_t> m_rowStarts;  // one more than there are rows
     std::vector<Run> m_runs;
+    std::vector<CellHits> m_lists;
 };

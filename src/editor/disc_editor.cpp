@@ -33,11 +33,15 @@ public:
     void TakeSnapshot() override { m_editor.TakeSnapshot(); }
     void RestoreSnapshot() override { m_editor.m_Pixels = *m_editor.m_pSnapshot; }
     void Refresh() override { m_editor.Refresh(Notify::IfChanged); }
-    Surface& Scratch() override { return *m_editor.m_scratch; }
+    const DiscLayout& Layout() const override { return m_editor.m_canvas->Layout(); }
+    Surface& Scratch() override
+    {
+        m_editor.PrepareStrokes();
+        return *m_editor.m_scratch;
+    }
     const CanvasCellMap& CellMap() override
     {
-        if (!m_editor.m_cellMap)
-            m_editor.m_cellMap = std::make_unique<CanvasCellMap>(m_editor.m_geometry);
+        m_editor.PrepareStrokes();
         return *m_editor.m_cellMap;
     }
 
@@ -79,7 +83,6 @@ DiscEditor::DiscEditor(EditorHost& host)
     : m_host(host),
       m_geometry(kDefaultZoom),
       m_canvas(std::make_unique<DiscCanvas>(m_geometry)),
-      m_scratch(std::make_unique<Surface>(m_geometry.CanvasWidth(), m_geometry.CanvasWidth())),
       m_pSnapshot(std::make_unique<std::array<COLORREF, kScreenPixels>>()),
       m_env(std::make_unique<Environment>(*this))
 {
@@ -116,8 +119,8 @@ void DiscEditor::SetZoom(int zoom, bool redraw)
         return;
     m_geometry.BuildVertexTables(zoom);
     m_canvas = std::make_unique<DiscCanvas>(m_geometry);
-    m_scratch = std::make_unique<Surface>(m_geometry.CanvasWidth(), m_geometry.CanvasWidth());
     m_cellMap.reset();
+    PrepareStrokes();
     RenderAll();
     m_host.CanvasResized(m_geometry.CanvasWidth(), m_geometry.CanvasWidth());
     if (redraw && m_pScreens)
@@ -283,6 +286,15 @@ void DiscEditor::RenderAll()
 {
     m_canvas->Render(m_Pixels, true);
     m_shown = m_Pixels;
+}
+
+void DiscEditor::PrepareStrokes()
+{
+    if (m_cellMap)
+        return;
+    if (!m_scratch || m_scratch->Width() != m_geometry.CanvasWidth())
+        m_scratch = std::make_unique<Surface>(m_geometry.CanvasWidth(), m_geometry.CanvasWidth());
+    m_cellMap = std::make_unique<CanvasCellMap>(m_geometry, m_canvas->Layout());
 }
 
 void DiscEditor::PushUndo()

@@ -113,6 +113,7 @@ private:
     // it shows, and tells the host where it changed.
     void Refresh(Notify notify);
     void RenderAll();
+    void PrepareStrokes();
     void PushUndo();
     StrokeTool* ToolFor(int tool) const;
 
@@ -120,8 +121,10 @@ private:
     ScreenLink* m_pScreens = nullptr;
     DiscGeometry m_geometry;
     std::unique_ptr<DiscCanvas> m_canvas;
-    // A canvas-size picture for the ellipses and the fill, and the cells under its pixels (worked
-    // out at the first ellipse of a zoom).
+    // What the strokes need besides the canvas: a canvas-size picture for the ellipses and the
+    // fill, and the cells under its pixels. A zoom change makes them at once, so that no stroke
+    // waits for them; at the first zoom they wait for the first stroke that asks, so that they do
+    // not hold up the window's first picture.
     std::unique_ptr<Surface> m_scratch;
     std::unique_ptr<CanvasCellMap> m_cellMap;
 

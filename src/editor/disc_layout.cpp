@@ -1,0 +1,255 @@
+#include "editor/disc_layout.h"
+
+#include "editor/cell_painting.h"
+#include "platform/line_walk.h"
+#include "platform/surface.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// The canvas is worked out in bands of rows, each painted into buffers small enough to stay in
+// the processor's cache, so that no picture of the whole canvas is made on the way.
+constexpr int kBandRows = 32;
+
+// Items (cells, grid lines) sorted into the bands of rows they reach, each band's in their order.
+class BandLists {
+public:
+    // reach(item) gives the first and last row the item may paint.
+    template <class Reach>
+    BandLists(int bands, int items, Reach&& reach)
+        : m_starts(static_cast<std::size_t>(bands) + 1, 0)
+    {
+        const auto forEachBand = [&](int item, auto&& visit) {
+            const auto [first, last] = reach(item);
+            for (int band = std::max(first, 0) / kBandRows; band <= std::min(last / kBandRows, bands - 1); ++band)
+                visit(static_cast<std::size_t>(band));
+        };
+        for (int item = 0; item < items; ++item)
+            forEachBand(item, [&](std::size_t band) { ++m_starts[band + 1]; });
+        for (std::size_t band = 1; band < m_starts.size(); ++band)
+            m_starts[band] += m_starts[band - 1];
+        m_items.resize(m_starts.back());
+        std::vector<std::uint32_t> next(m_starts.begin(), m_starts.end() - 1);
+        for (int item = 0; item < items; ++item)
+            forEachBand(item, [&](std::size_t band) { m_items[next[band]++] = static_cast<std::uint32_t>(item); });
+    }
+
+    std::span<const std::uint32_t> Band(int band) const
+    {
+        const std::size_t b = static_cast<std::size_t>(band);
+        return std::span<const std::uint32_t>(m_items).subspan(m_starts[b], m_starts[b + 1] - m_starts[b]);
+    }
+
+private:
+    std::vector<std::uint32_t> m_starts;
+    std::vector<std::uint32_t> m_items;
+};
+
+// The rows a cell's or a line's corners span.
+std::pair<int, int> RowsOf(std::initializer_list<Point> corners)
+{
+    const auto [low, high] = std::minmax(corners, [](const Point& a, const Point& b) { return a.y < b.y; });
+    return {low.y, high.y};
+}
+
+// The grid layer: each cell's leading radial edge in the dark grey, then its outer edge in the
+// light grey, cell after cell. Line 2 × cell is the radial edge, 2 × cell + 1 the outer one.
+struct GridLine {
+    Point from;
+    Point to;
+    COLORREF colour;
+};
+
+GridLine GridLineOf(const DiscGeometry& geometry, int line)
+{
+    const int cell = line / 2;
+    const auto& [q0, q1, q2, q3] = geometry.Corners(cell / kScreenColumns, cell % kScreenColumns).q;
+    return line % 2 == 0 ? GridLine{q0, q1, kRadialGridColour} : GridLine{q1, q2, kRingGridColour};
+}
+
+} // namespace
+
+class DiscLayout::Builder {
+public:
+    Builder(DiscLayout& layout, const DiscGeometry& geometry)
+        : m_layout(layout),
+          m_geometry(geometry),
+          m_width(geometry.CanvasWidth()),
+          m_bands((m_width + kBandRows - 1) / kBandRows),
+          m_cells(m_bands, kScreenPixels,
+                  [&](int cell) {
+                      const auto& [q0, q1, q2, q3] = geometry.Corners(cell / kScreenColumns, cell % kScreenColumns).q;
+                      return RowsOf({q0, q1, q2, q3});
+                  }),
+          m_lines(m_bands, 2 * kScreenPixels,
+                  [&](int line) {
+                      const GridLine grid = GridLineOf(geometry, line);
+                      return RowsOf({grid.from, grid.to});
+                  }),
+          m_top(static_cast<std::size_t>(kBandRows * m_width)),
+          m_painted(static_cast<std::size_t>(kBandRows * m_width)),
+          m_gridColours(static_cast<std::size_t>(kBandRows * m_width))
+    {
+    }
+
+    void Build()
+    {
+        m_layout.m_nWidth = m_width;
+        m_layout.m_cellBounds.assign(kScreenPixels, Rect{});
+        for (int band = 0; band < m_bands; ++band) {
+            const Rect clip{0, band * kBandRows, m_width, std::min((band + 1) * kBandRows, m_width)};
+            PaintBand(band, clip);
+            for (int y = clip.top; y < clip.bottom; ++y)
+                CollectRow(y, clip.top);
+            if (m_bShared)
+                CollectPainters(band, clip);
+        }
+        m_layout.m_rowStarts.push_back(RowStartHere());
+    }
+
+private:
+    std::size_t BandIndex(int x, int y, int bandTop) const
+    {
+        return static_cast<std::size_t>(y - bandTop) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x);
+    }
+
+    std::uint32_t Offset(int x, int y) const { return static_cast<std::uint32_t>(y * m_width + x); }
+
+    template <class Span>
+    void WalkCell(std::uint32_t cell, const Rect& clip, Span&& span) const
+    {
+        WalkCellSpans(m_geometry, static_cast<int>(cell) / kScreenColumns, static_cast<int>(cell) % kScreenColumns, clip, span);
+    }
+
+    // The cells and the grid lines that reach the band, painted in their order into its buffers:
+    // the cell painted last and how many cells paint each pixel, and the grid's colour.
+    void PaintBand(int band, const Rect& clip)
+    {
+        const std::size_t pixels = static_cast<std::size_t>(clip.Height() * m_width);
+        std::fill_n(m_top.begin(), pixels, kOutsideCell);
+        std::fill_n(m_painted.begin(), pixels, std::uint8_t{0});
+        std::fill_n(m_gridColours.begin(), pixels, RGB(0, 0, 0));
+        m_bShared = false;
+        for (const std::uint32_t cell : m_cells.Band(band)) {
+            Rect& bounds = m_layout.m_cellBounds[cell];
+            WalkCell(cell, clip, [&](int y, int x0, int x1) {
+                const std::size_t start = BandIndex(x0, y, clip.top);
+                std::fill_n(m_top.begin() + static_cast<std::ptrdiff_t>(start), x1 - x0, static_cast<std::uint16_t>(cell));
+                for (std::size_t i = start; i < start + static_cast<std::size_t>(x1 - x0); ++i) {
+                    m_bShared |= m_painted[i] != 0;
+                    m_painted[i] = static_cast<std::uint8_t>(std::min(m_painted[i] + 1, 255));
+                }
+                const Rect span{x0, y, x1, y + 1};
+                bounds = bounds.IsEmpty() ? span
+                                          : Rect{std::min(bounds.left, x0), std::min(bounds.top, y), std::max(bounds.right, x1),
+                                                 std::max(bounds.bottom, y + 1)};
+            });
+        }
+        for (const std::uint32_t line : m_lines.Band(band)) {
+            const GridLine grid = GridLineOf(m_geometry, static_cast<int>(line));
+            WalkLine(grid.from, grid.to, clip, [&](int x, int y) { m_gridColours[BandIndex(x, y, clip.top)] = grid.colour; });
+        }
+    }
+
+    RowStart RowStartHere() const
+    {
+        return {static_cast<std::uint32_t>(m_layout.m_runs.size()), static_cast<std::uint32_t>(m_layout.m_sharedPixels.size()),
+                static_cast<std::uint32_t>(m_layout.m_grid.size())};
+    }
+
+    // Row y as runs, its pixels several cells paint (their painters come with the band) and its
+    // grid pixels.
+    void CollectRow(int y, int bandTop)
+    {
+        m_layout.m_rowStarts.push_back(RowStartHere());
+        const std::size_t row = BandIndex(0, y, bandTop);
+        const std::uint16_t* top = m_top.data() + row;
+        for (int start = 0; start < m_width;) {
+            const std::uint16_t cell = top[start];
+            const int end = static_cast<int>(std::find_if(top + start + 1, top + m_width, [cell](std::uint16_t c) { return c != cell; }) - top);
+            m_layout.m_runs.push_back({Offset(start, y), static_cast<std::uint16_t>(end - start), cell});
+            start = end;
+        }
+        if (m_bShared) {
+            for (int x = 0; x < m_width; ++x) {
+                const std::uint8_t painted = m_painted[row + static_cast<std::size_t>(x)];
+                if (painted < 2)
+                    continue;
+                m_layout.m_sharedPixels.push_back({Offset(x, y), static_cast<std::uint32_t>(m_layout.m_painters.size()), 0});
+                m_layout.m_painters.resize(m_layout.m_painters.size() + painted);
+            }
+        }
+        const COLORREF* grid = m_gridColours.data() + row;
+        for (int x = 0; x < m_width; ++x) {
+            if (grid[x] == RGB(0, 0, 0))
+                continue;
+            const std::size_t at = row + static_cast<std::size_t>(x);
+            m_layout.m_grid.push_back({Offset(x, y), grid[x], m_painted[at] >= 2 ? kSharedCell : top[x]});
+        }
+    }
+
+    // The painters of the band's shared pixels, in painting order.
+    void CollectPainters(int band, const Rect& clip)
+    {
+        auto& shared = m_layout.m_sharedPixels;
+        const auto first = std::lower_bound(shared.begin(), shared.end(), Offset(0, clip.top),
+                                            [](const SharedPixel& p, std::uint32_t offset) { return p.offset < offset; });
+        for (const std::uint32_t cell : m_cells.Band(band)) {
+            WalkCell(cell, clip, [&](int y, int x0, int x1) {
+                for (int x = x0; x < x1; ++x) {
+                    if (m_painted[BandIndex(x, y, clip.top)] < 2)
+                        continue;
+                    const auto pixel = std::lower_bound(first, shared.end(), Offset(x, y),
+                                                        [](const SharedPixel& p, std::uint32_t offset) { return p.offset < offset; });
+                    if (pixel->painterCount < m_painted[BandIndex(x, y, clip.top)])
+                        m_layout.m_painters[pixel->firstPainter + pixel->painterCount++] = static_cast<std::uint16_t>(cell);
+                }
+            });
+        }
+    }
+
+    DiscLayout& m_layout;
+    const DiscGeometry& m_geometry;
+    const int m_width;
+    const int m_bands;
+    const BandLists m_cells;
+    const BandLists m_lines;
+    std::vector<std::uint16_t> m_top;
+    std::vector<std::uint8_t> m_painted;
+    std::vector<COLORREF> m_gridColours;
+    bool m_bShared = false;
+};
+
+DiscLayout::DiscLayout(const DiscGeometry& geometry)
+{
+    Builder(*this, geometry).Build();
+}
+
+COLORREF DiscLayout::SharedPixelColour(const SharedPixel& shared, const CellColours& colours) const
+{
+    for (std::uint32_t k = shared.painterCount; k-- > 0;) {
+        const COLORREF colour = colours[m_painters[shared.firstPainter + k]];
+        if (colour != kOutsideColour)
+            return colour;
+    }
+    return kOutsideColour;
+}
+
+void DiscLayout::PaintRow(COLORREF* pixels, int y, const CellColours& colours) const
+{
+    for (const Run& run : RowRuns(y))
+        std::fill_n(pixels + run.offset, run.length, colours[run.cell]);
+    for (const SharedPixel& shared : RowSharedPixels(y))
+        pixels[shared.offset] = SharedPixelColour(shared, colours);
+}
+
+void DiscLayout::PaintDisc(Surface& picture, std::span<const COLORREF, kScreenPixels> colours) const
+{
+    CellColours cellColours;
+    std::copy(colours.begin(), colours.end(), cellColours.begin());
+    cellColours[kOutsideCell] = kOutsideColour;
+    for (int y = 0; y < m_nWidth; ++y)
+        PaintRow(picture.Pixels().data(), y, cellColours);
+}
