@@ -7,6 +7,7 @@
 #include "editor/canvas_cell_map.h"
 #include "editor/disc_canvas.h"
 #include "editor/disc_editor.h"
+#include "editor/disc_layout.h"
 #include "editor/editor_host.h"
 #include "model/editor_link.h"
 #include "model/led_palette.h"
@@ -200,8 +201,9 @@ void BM_FillClick(benchmark::State& state)
 void BM_CanvasCellRuns(benchmark::State& state)
 {
     const DiscGeometry geometry(static_cast<int>(state.range(0)));
+    const DiscLayout layout(geometry);
     for (auto _ : state)
-        benchmark::DoNotOptimize(CanvasCellMap(geometry));
+        benchmark::DoNotOptimize(CanvasCellMap(geometry, layout));
 }
 
 BENCHMARK(BM_PencilMove)->Arg(20)->Arg(8)->Unit(benchmark::kMicrosecond);

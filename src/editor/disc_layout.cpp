@@ -239,14 +239,36 @@ COLORREF DiscLayout::SharedPixelColour(const SharedPixel& shared, const CellColo
 
 void DiscLayout::PaintRow(COLORREF* pixels, int y, const CellColours& colours) const
 {
-    for (const Run& run : RowRuns(y))
-        std::fill_n(pixels + run.offset, run.length, colours[run.cell]);
+    if (y + 1 < m_nWidth) {
+        // Most runs are a few pixels long. Writing each as whole blocks of kBlock pixels, past
+        // its end into the runs after it (which write their own colours there) and at the row's
+        // end into the next row (painted after this one), keeps the loop free of branches on the
+        // run's length and of a call per run: a render at zoom 20 takes about 1.1 ms of the
+        // processor this way and 2.6 ms with an exact fill of each run (bench_disc_render,
+        // BM_DiscRender against BM_DiscRenderRunByRun). The last row is filled exactly, so
+        // nothing is written past the picture.
+        for (const Run& run : RowRuns(y)) {
+            const COLORREF colour = colours[run.cell];
+            COLORREF* block = pixels + run.offset;
+            COLORREF* const end = block + run.length;
+            do {
+                for (std::uint32_t k = 0; k < kBlock; ++k)
+                    block[k] = colour;
+                block += kBlock;
+            } while (block < end);
+        }
+    } else {
+        for (const Run& run : RowRuns(y))
+            std::fill_n(pixels + run.offset, run.length, colours[run.cell]);
+    }
     for (const SharedPixel& shared : RowSharedPixels(y))
         pixels[shared.offset] = SharedPixelColour(shared, colours);
 }
 
 void DiscLayout::PaintDisc(Surface& picture, std::span<const COLORREF, kScreenPixels> colours) const
 {
+    if (picture.Width() != m_nWidth || picture.Height() != m_nWidth)
+        return;
     CellColours cellColours;
     std::copy(colours.begin(), colours.end(), cellColours.begin());
     cellColours[kOutsideCell] = kOutsideColour;

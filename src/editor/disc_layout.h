@@ -62,10 +62,12 @@ public:
     COLORREF SharedPixelColour(const SharedPixel& shared, const CellColours& colours) const;
 
     // Paints row y of a canvas-size picture's pixels as painting the disc in the colours would.
+    // Rows are painted from the top: a row may write into the start of the next one, which then
+    // paints over it.
     void PaintRow(COLORREF* pixels, int y, const CellColours& colours) const;
     // The whole disc in the screen's colours on the outside colour, exactly as painting every cell
-    // not of the outside colour, row by row from the outer ring, would draw it. The picture must
-    // be the canvas's size.
+    // not of the outside colour, row by row from the outer ring, would draw it. A picture not of
+    // the canvas's size is left as it is.
     void PaintDisc(Surface& picture, std::span<const COLORREF, kScreenPixels> colours) const;
 
 private:
@@ -85,6 +87,9 @@ private:
     }
 
     class Builder;
+
+    // The pixels PaintRow writes at a time.
+    static constexpr std::uint32_t kBlock = 16;
 
     int m_nWidth = 0;
     std::vector<RowStart> m_rowStarts;
