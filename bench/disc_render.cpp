@@ -67,7 +67,7 @@ void BM_DiscRenderRunByRun(benchmark::State& state)
             for (const DiscLayout::SharedPixel& shared : layout.RowSharedPixels(y))
                 pixels[shared.offset] = layout.SharedPixelColour(shared, colours);
             for (const DiscLayout::GridPixel& line : layout.RowGrid(y))
-                pixels[line.offset] = BlendColour(line.colour, pixels[line.offset], kGridOpacity);
+                pixels[line.offset] = BlendColour(line.Colour(), pixels[line.offset], kGridOpacity);
         }
         benchmark::DoNotOptimize(pixels);
         benchmark::ClobberMemory();

@@ -360,7 +360,10 @@ private:
     std::size_t m_rowStart = 0;
 };
 
-CanvasCellMap::CanvasCellMap(const DiscGeometry& geometry, const DiscLayout& layout)
+void CanvasCellMap::Build(const DiscGeometry& geometry, const DiscLayout& layout)
 {
+    m_rowStarts.clear();
+    m_runs.clear();
+    m_lists.clear();
     Builder(*this, geometry, layout).Build();
 }

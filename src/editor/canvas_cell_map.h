@@ -21,7 +21,11 @@ class DiscLayout;
 // make a plain convex quadrilateral, or that several cells paint, are looked up one by one.
 class CanvasCellMap {
 public:
-    CanvasCellMap(const DiscGeometry& geometry, const DiscLayout& layout);
+    // An empty map, for Build to fill.
+    CanvasCellMap() = default;
+    CanvasCellMap(const DiscGeometry& geometry, const DiscLayout& layout) { Build(geometry, layout); }
+    // Works the map out again for another zoom, keeping the memory it has where that is enough.
+    void Build(const DiscGeometry& geometry, const DiscLayout& layout);
 
     // Calls visit(x0, x1, cells) for every run of row y, clipped to left <= x < right, in order.
     template <class Visit>

@@ -15,6 +15,12 @@ DiscCanvas::DiscCanvas(const DiscGeometry& geometry)
     m_dirty[DiscLayout::kSharedCell] = 1;
 }
 
+void DiscCanvas::Rebuild(const DiscGeometry& geometry)
+{
+    m_layout.Build(geometry);
+    m_bmCanvas.Reset(geometry.CanvasWidth(), geometry.CanvasWidth(), kOutsideColour);
+}
+
 void DiscCanvas::Render(std::span<const COLORREF, kScreenPixels> colours, bool showGrid)
 {
     std::copy(colours.begin(), colours.end(), m_cellColours.begin());
@@ -27,7 +33,7 @@ void DiscCanvas::Render(std::span<const COLORREF, kScreenPixels> colours, bool s
         // Copying the grid over the canvas with black left out and blending that over the
         // canvas changes only the pixels under a grid line: a pixel blended with itself stays.
         for (const DiscLayout::GridPixel& line : m_layout.RowGrid(y))
-            canvas[line.offset] = BlendColour(line.colour, canvas[line.offset], kGridOpacity);
+            canvas[line.offset] = BlendColour(line.Colour(), canvas[line.offset], kGridOpacity);
     }
 }
 
@@ -70,7 +76,7 @@ Rect DiscCanvas::RenderCells(std::span<const COLORREF, kScreenPixels> colours, s
                                      [](const DiscLayout::GridPixel& g, std::uint32_t offset) { return g.offset < offset; });
         for (; line != grid.end() && line->offset < right; ++line) {
             if (m_dirty[line->cell])
-                canvas[line->offset] = BlendColour(line->colour, canvas[line->offset], kGridOpacity);
+                canvas[line->offset] = BlendColour(line->Colour(), canvas[line->offset], kGridOpacity);
         }
     }
     for (const std::uint16_t cell : cells) {

@@ -37,12 +37,12 @@ public:
     Surface& Scratch() override
     {
         m_editor.PrepareStrokes();
-        return *m_editor.m_scratch;
+        return m_editor.m_scratch;
     }
     const CanvasCellMap& CellMap() override
     {
         m_editor.PrepareStrokes();
-        return *m_editor.m_cellMap;
+        return m_editor.m_cellMap;
     }
 
 private:
@@ -118,8 +118,8 @@ void DiscEditor::SetZoom(int zoom, bool redraw)
     if (zoom < kMinZoom || zoom > kMaxZoom || zoom == Zoom())
         return;
     m_geometry.BuildVertexTables(zoom);
-    m_canvas = std::make_unique<DiscCanvas>(m_geometry);
-    m_cellMap.reset();
+    m_canvas->Rebuild(m_geometry);
+    m_bStrokesPrepared = false;
     PrepareStrokes();
     RenderAll();
     m_host.CanvasResized(m_geometry.CanvasWidth(), m_geometry.CanvasWidth());
@@ -290,11 +290,11 @@ void DiscEditor::RenderAll()
 
 void DiscEditor::PrepareStrokes()
 {
-    if (m_cellMap)
+    if (m_bStrokesPrepared)
         return;
-    if (!m_scratch || m_scratch->Width() != m_geometry.CanvasWidth())
-        m_scratch = std::make_unique<Surface>(m_geometry.CanvasWidth(), m_geometry.CanvasWidth());
-    m_cellMap = std::make_unique<CanvasCellMap>(m_geometry, m_canvas->Layout());
+    m_scratch.Reset(m_geometry.CanvasWidth(), m_geometry.CanvasWidth());
+    m_cellMap.Build(m_geometry, m_canvas->Layout());
+    m_bStrokesPrepared = true;
 }
 
 void DiscEditor::PushUndo()

@@ -5,6 +5,7 @@
 #include "platform/surface.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace {
@@ -78,6 +79,7 @@ public:
           m_geometry(geometry),
           m_width(geometry.CanvasWidth()),
           m_bands((m_width + kBandRows - 1) / kBandRows),
+          m_words((m_width + 63) / 64),
           m_cells(m_bands, kScreenPixels,
                   [&](int cell) {
                       const auto& [q0, q1, q2, q3] = geometry.Corners(cell / kScreenColumns, cell % kScreenColumns).q;
@@ -90,13 +92,19 @@ public:
                   }),
           m_top(static_cast<std::size_t>(kBandRows * m_width)),
           m_painted(static_cast<std::size_t>(kBandRows * m_width)),
-          m_gridColours(static_cast<std::size_t>(kBandRows * m_width))
+          m_grid(static_cast<std::size_t>(kBandRows * m_width)),
+          m_edges(static_cast<std::size_t>(kBandRows * m_words))
     {
     }
 
     void Build()
     {
         m_layout.m_nWidth = m_width;
+        m_layout.m_rowStarts.clear();
+        m_layout.m_runs.clear();
+        m_layout.m_sharedPixels.clear();
+        m_layout.m_painters.clear();
+        m_layout.m_grid.clear();
         m_layout.m_cellBounds.assign(kScreenPixels, Rect{});
         for (int band = 0; band < m_bands; ++band) {
             const Rect clip{0, band * kBandRows, m_width, std::min((band + 1) * kBandRows, m_width)};
@@ -123,33 +131,56 @@ private:
         WalkCellSpans(m_geometry, static_cast<int>(cell) / kScreenColumns, static_cast<int>(cell) % kScreenColumns, clip, span);
     }
 
+    void MarkEdge(int x, int y, int bandTop)
+    {
+        if (x < m_width)
+            m_edges[static_cast<std::size_t>((y - bandTop) * m_words + x / 64)] |= std::uint64_t{1} << (x % 64);
+    }
+
     // The cells and the grid lines that reach the band, painted in their order into its buffers:
-    // the cell painted last and how many cells paint each pixel, and the grid's colour.
+    // the cell painted last on each pixel, where a cell's pixels begin or end along a row, and the
+    // grid's colour. Where cells paint over one another, also how many paint each pixel.
     void PaintBand(int band, const Rect& clip)
     {
         const std::size_t pixels = static_cast<std::size_t>(clip.Height() * m_width);
         std::fill_n(m_top.begin(), pixels, kOutsideCell);
-        std::fill_n(m_painted.begin(), pixels, std::uint8_t{0});
-        std::fill_n(m_gridColours.begin(), pixels, RGB(0, 0, 0));
-        m_bShared = false;
+        std::fill_n(m_grid.begin(), pixels, kNoGrid);
+        std::fill_n(m_edges.begin(), static_cast<std::size_t>(clip.Height() * m_words), std::uint64_t{0});
+        bool overlap = false;
         for (const std::uint32_t cell : m_cells.Band(band)) {
             Rect& bounds = m_layout.m_cellBounds[cell];
             WalkCell(cell, clip, [&](int y, int x0, int x1) {
-                const std::size_t start = BandIndex(x0, y, clip.top);
-                std::fill_n(m_top.begin() + static_cast<std::ptrdiff_t>(start), x1 - x0, static_cast<std::uint16_t>(cell));
-                for (std::size_t i = start; i < start + static_cast<std::size_t>(x1 - x0); ++i) {
-                    m_bShared |= m_painted[i] != 0;
-                    m_painted[i] = static_cast<std::uint8_t>(std::min(m_painted[i] + 1, 255));
-                }
+                std::uint16_t* const top = m_top.data() + BandIndex(x0, y, clip.top);
+                overlap = overlap || std::any_of(top, top + (x1 - x0), [](std::uint16_t painter) { return painter != kOutsideCell; });
+                std::fill_n(top, x1 - x0, static_cast<std::uint16_t>(cell));
+                MarkEdge(x0, y, clip.top);
+                MarkEdge(x1, y, clip.top);
                 const Rect span{x0, y, x1, y + 1};
                 bounds = bounds.IsEmpty() ? span
                                           : Rect{std::min(bounds.left, x0), std::min(bounds.top, y), std::max(bounds.right, x1),
                                                  std::max(bounds.bottom, y + 1)};
             });
         }
+        m_bShared = overlap;
+        if (overlap)
+            CountPainters(band, clip);
         for (const std::uint32_t line : m_lines.Band(band)) {
+            const std::uint8_t kind = line % 2 == 0 ? kRadialGrid : kRingGrid;
             const GridLine grid = GridLineOf(m_geometry, static_cast<int>(line));
-            WalkLine(grid.from, grid.to, clip, [&](int x, int y) { m_gridColours[BandIndex(x, y, clip.top)] = grid.colour; });
+            WalkLine(grid.from, grid.to, clip, [&](int x, int y) { m_grid[BandIndex(x, y, clip.top)] = kind; });
+        }
+    }
+
+    // How many cells paint each pixel of a band where cells paint over one another.
+    void CountPainters(int band, const Rect& clip)
+    {
+        std::fill_n(m_painted.begin(), static_cast<std::size_t>(clip.Height() * m_width), std::uint8_t{0});
+        for (const std::uint32_t cell : m_cells.Band(band)) {
+            WalkCell(cell, clip, [&](int y, int x0, int x1) {
+                std::uint8_t* const painted = m_painted.data() + BandIndex(x0, y, clip.top);
+                for (int k = 0; k < x1 - x0; ++k)
+                    painted[k] = static_cast<std::uint8_t>(painted[k] + (painted[k] < 255 ? 1 : 0));
+            });
         }
     }
 
@@ -165,28 +196,38 @@ private:
     {
         m_layout.m_rowStarts.push_back(RowStartHere());
         const std::size_t row = BandIndex(0, y, bandTop);
-        const std::uint16_t* top = m_top.data() + row;
-        for (int start = 0; start < m_width;) {
-            const std::uint16_t cell = top[start];
-            const int end = static_cast<int>(std::find_if(top + start + 1, top + m_width, [cell](std::uint16_t c) { return c != cell; }) - top);
-            m_layout.m_runs.push_back({Offset(start, y), static_cast<std::uint16_t>(end - start), cell});
-            start = end;
-        }
-        if (m_bShared) {
-            for (int x = 0; x < m_width; ++x) {
-                const std::uint8_t painted = m_painted[row + static_cast<std::size_t>(x)];
-                if (painted < 2)
-                    continue;
-                m_layout.m_sharedPixels.push_back({Offset(x, y), static_cast<std::uint32_t>(m_layout.m_painters.size()), 0});
-                m_layout.m_painters.resize(m_layout.m_painters.size() + painted);
+        const std::uint16_t* const top = m_top.data() + row;
+        const std::uint8_t* const painted = m_painted.data() + row;
+        // Between two neighbouring places where a cell's pixels begin or end, the same cells
+        // paint every pixel: the runs change colour only there.
+        const std::uint64_t* const edges = m_edges.data() + static_cast<std::size_t>((y - bandTop) * m_words);
+        auto& runs = m_layout.m_runs;
+        runs.push_back({Offset(0, y), 0, top[0]});
+        for (int word = 0; word < m_words; ++word) {
+            for (std::uint64_t bits = edges[word]; bits != 0; bits &= bits - 1) {
+                const int x = word * 64 + std::countr_zero(bits);
+                if (top[x] != runs.back().cell)
+                    runs.push_back({Offset(x, y), 0, top[x]});
             }
         }
-        const COLORREF* grid = m_gridColours.data() + row;
+        for (std::size_t run = m_layout.m_rowStarts.back().run; run + 1 < runs.size(); ++run)
+            runs[run].length = static_cast<std::uint16_t>(runs[run + 1].offset - runs[run].offset);
+        runs.back().length = static_cast<std::uint16_t>(Offset(m_width, y) - runs.back().offset);
+
+        if (m_bShared) {
+            for (int x = 0; x < m_width; ++x) {
+                if (painted[x] < 2)
+                    continue;
+                m_layout.m_sharedPixels.push_back({Offset(x, y), static_cast<std::uint32_t>(m_layout.m_painters.size()), 0});
+                m_layout.m_painters.resize(m_layout.m_painters.size() + painted[x]);
+            }
+        }
+        const std::uint8_t* const grid = m_grid.data() + row;
         for (int x = 0; x < m_width; ++x) {
-            if (grid[x] == RGB(0, 0, 0))
+            if (grid[x] == kNoGrid)
                 continue;
-            const std::size_t at = row + static_cast<std::size_t>(x);
-            m_layout.m_grid.push_back({Offset(x, y), grid[x], m_painted[at] >= 2 ? kSharedCell : top[x]});
+            const std::uint16_t under = m_bShared && painted[x] >= 2 ? kSharedCell : top[x];
+            m_layout.m_grid.push_back({Offset(x, y), under, static_cast<std::uint16_t>(grid[x] == kRingGrid ? 1 : 0)});
         }
     }
 
@@ -210,19 +251,26 @@ private:
         }
     }
 
+    // What the grid has at a pixel of the band.
+    static constexpr std::uint8_t kNoGrid = 0;
+    static constexpr std::uint8_t kRadialGrid = 1;
+    static constexpr std::uint8_t kRingGrid = 2;
+
     DiscLayout& m_layout;
     const DiscGeometry& m_geometry;
     const int m_width;
     const int m_bands;
+    const int m_words;  // of the bits of one row
     const BandLists m_cells;
     const BandLists m_lines;
     std::vector<std::uint16_t> m_top;
     std::vector<std::uint8_t> m_painted;
-    std::vector<COLORREF> m_gridColours;
+    std::vector<std::uint8_t> m_grid;
+    std::vector<std::uint64_t> m_edges;
     bool m_bShared = false;
 };
 
-DiscLayout::DiscLayout(const DiscGeometry& geometry)
+void DiscLayout::Build(const DiscGeometry& geometry)
 {
     Builder(*this, geometry).Build();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/cell_painting.h"
 #include "editor/disc_geometry.h"
 #include "model/screen_format.h"
 #include "platform/colorref.h"
@@ -40,15 +41,19 @@ public:
         std::uint32_t firstPainter;  // into Painters(), in painting order
         std::uint32_t painterCount;
     };
-    // A pixel of the grid layer, its colour, and the cell under it (kOutsideCell outside the
-    // cells, kSharedCell on a pixel several cells paint).
+    // A pixel of the grid layer, the cell under it (kOutsideCell outside the cells, kSharedCell
+    // on a pixel several cells paint) and which line it belongs to.
     struct GridPixel {
         std::uint32_t offset;
-        COLORREF colour;
         std::uint16_t cell;
+        std::uint16_t ringLine;  // 1 on a line between rings, 0 on one between columns
+
+        COLORREF Colour() const { return ringLine ? kRingGridColour : kRadialGridColour; }
     };
 
-    explicit DiscLayout(const DiscGeometry& geometry);
+    explicit DiscLayout(const DiscGeometry& geometry) { Build(geometry); }
+    // Works the layout out again for another zoom, keeping the memory it has where that is enough.
+    void Build(const DiscGeometry& geometry);
 
     int Width() const { return m_nWidth; }
     std::span<const Run> RowRuns(int y) const { return Slice(m_runs, &RowStart::run, y); }

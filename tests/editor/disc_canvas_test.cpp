@@ -73,7 +73,7 @@ TEST_P(DiscCanvasAtZoom, TheGridPixelsAreThoseOfEveryCellsGridLines)
     Surface fromLayout(geometry.CanvasWidth(), geometry.CanvasWidth());
     for (int y = 0; y < geometry.CanvasWidth(); ++y)
         for (const DiscLayout::GridPixel& pixel : layout.RowGrid(y))
-            fromLayout.Pixels()[pixel.offset] = pixel.colour;
+            fromLayout.Pixels()[pixel.offset] = pixel.Colour();
     EXPECT_TRUE(SamePixels(fromLayout, grid));
 }
 
