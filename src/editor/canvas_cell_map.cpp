@@ -140,7 +140,7 @@ public:
           m_layout(layout),
           m_width(geometry.CanvasWidth()),
           m_limits(RingLimitsOf(geometry)),
-          m_exceptionStarts(static_cast<std::size_t>(m_width) + 1, 0)
+          m_specialStarts(static_cast<std::size_t>(m_width) + 1, 0)
     {
         for (int ring = 0; ring < kScreenRows; ++ring) {
             const RingSearch search = RingsToSearch(geometry, ring);
@@ -153,69 +153,116 @@ public:
 
     void Build()
     {
-        CollectExceptions();
+        CollectSpecialPixels();
         for (int y = 0; y < m_width; ++y)
             BuildRow(y);
         m_map.m_rowStarts.push_back(static_cast<std::uint32_t>(m_map.m_runs.size()));
     }
 
 private:
-    struct Span {
+    static constexpr std::uint16_t kNoCell = kScreenPixels;
+    // The owner of pixels that are looked up one by one.
+    static constexpr std::uint16_t kLookUp = kScreenPixels + 1;
+
+    // Pixels x0 <= x < x1 of row y that the layout's runs do not settle: looked up one by one, or
+    // a pixel on the edges of the cells `around`, which belongs to `owner` (or to none).
+    struct Special {
         int y;
         int x0;
         int x1;
+        std::uint16_t owner;
+        std::array<std::uint16_t, 4> around;
     };
 
-    // The pixels looked up one by one, row by row, as sorted spans that do not touch.
-    void CollectExceptions()
+    static std::uint16_t CellNumber(int ring, int column)
     {
-        std::vector<Span> spans;
-        AddEdgePixels(spans);
-        AddIrregularCells(spans);
+        return ring >= 0 && ring < kScreenRows ? static_cast<std::uint16_t>(ring * kScreenColumns + (column + kScreenColumns) % kScreenColumns)
+                                               : kNoCell;
+    }
+
+    // The special pixels of every row, sorted, as pixels and spans that do not overlap.
+    void CollectSpecialPixels()
+    {
+        std::vector<Special> specials;
+        AddEdgePixels(specials);
+        AddIrregularCells(specials);
         for (int y = 0; y < m_width; ++y)
             for (const DiscLayout::SharedPixel& shared : m_layout.RowSharedPixels(y))
-                spans.push_back({y, static_cast<int>(shared.offset) - y * m_width, static_cast<int>(shared.offset) - y * m_width + 1});
+                AddLookUp(specials, y, static_cast<int>(shared.offset) - y * m_width, static_cast<int>(shared.offset) - y * m_width + 1);
 
-        for (const Span& span : spans)
-            ++m_exceptionStarts[static_cast<std::size_t>(span.y) + 1];
-        std::partial_sum(m_exceptionStarts.begin(), m_exceptionStarts.end(), m_exceptionStarts.begin());
-        m_exceptions.resize(spans.size());
-        std::vector<std::uint32_t> next(m_exceptionStarts.begin(), m_exceptionStarts.end() - 1);
-        for (const Span& span : spans)
-            m_exceptions[next[static_cast<std::size_t>(span.y)]++] = span;
+        std::vector<std::uint32_t> starts(static_cast<std::size_t>(m_width) + 1, 0);
+        for (const Special& special : specials)
+            ++starts[static_cast<std::size_t>(special.y) + 1];
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        std::vector<Special> byRow(specials.size());
+        std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+        for (const Special& special : specials)
+            byRow[next[static_cast<std::size_t>(special.y)]++] = special;
+        m_specials.clear();
         for (int y = 0; y < m_width; ++y) {
-            const auto first = m_exceptions.begin() + m_exceptionStarts[static_cast<std::size_t>(y)];
-            const auto last = m_exceptions.begin() + m_exceptionStarts[static_cast<std::size_t>(y) + 1];
-            std::sort(first, last, [](const Span& a, const Span& b) { return a.x0 < b.x0; });
+            m_specialStarts[static_cast<std::size_t>(y)] = static_cast<std::uint32_t>(m_specials.size());
+            const auto first = byRow.begin() + starts[static_cast<std::size_t>(y)];
+            const auto last = byRow.begin() + starts[static_cast<std::size_t>(y) + 1];
+            // Spans looked up first where both begin at one pixel.
+            std::sort(first, last, [](const Special& a, const Special& b) {
+                return a.x0 != b.x0 ? a.x0 < b.x0 : (a.owner == kLookUp) > (b.owner == kLookUp);
+            });
+            std::for_each(first, last, [&](const Special& special) { Merge(special, m_specialStarts[static_cast<std::size_t>(y)]); });
         }
+        m_specialStarts[static_cast<std::size_t>(m_width)] = static_cast<std::uint32_t>(m_specials.size());
     }
 
-    void AddPixel(std::vector<Span>& spans, Point p) const
+    // Appends a row's special pixel in order: pixels a span looked up already covers go, spans
+    // looked up join where they meet, and two edges through one pixel make it looked up.
+    void Merge(const Special& special, std::size_t rowStart)
+    {
+        Special* last = m_specials.size() > rowStart ? &m_specials.back() : nullptr;
+        if (last && last->owner == kLookUp && last->x1 >= special.x0 && (special.owner == kLookUp || last->x1 > special.x0)) {
+            last->x1 = std::max(last->x1, special.x1);
+            return;
+        }
+        if (last && special.owner != kLookUp && last->x0 == special.x0) {
+            last->owner = kLookUp;
+            return;
+        }
+        m_specials.push_back(special);
+    }
+
+    void AddLookUp(std::vector<Special>& specials, int y, int x0, int x1) const
+    {
+        specials.push_back({y, x0, x1, kLookUp, {kNoCell, kNoCell, kNoCell, kNoCell}});
+    }
+
+    void AddEdgePixel(std::vector<Special>& specials, Point p, std::uint16_t owner, std::array<std::uint16_t, 4> around) const
     {
         if (p.x >= 0 && p.y >= 0 && p.x < m_width && p.y < m_width)
-            spans.push_back({p.y, p.x, p.x + 1});
+            specials.push_back({p.y, p.x, p.x + 1, owner, around});
     }
 
-    // Every pixel on a cell's edge: there the rules that give a boundary to one cell only decide.
-    void AddEdgePixels(std::vector<Span>& spans) const
+    // Every pixel on a cell's edge, where the rules that give a boundary to one cell only decide.
+    // Where the cells around are plain convex quadrilaterals, a cell owns its leading radial edge
+    // without the inner corner and its outer edge without the trailing corner: a corner belongs to
+    // the cell whose outer leading corner it is, a point inside a radial edge to the cell it
+    // leads, a point inside a ring edge to the cell outward of it (none on the hole's edge).
+    void AddEdgePixels(std::vector<Special>& specials) const
     {
-        const auto addSegment = [&](Point a, Point b) {
+        const auto addInside = [&](Point a, Point b, std::uint16_t owner, std::array<std::uint16_t, 4> around) {
             const int dx = b.x - a.x;
             const int dy = b.y - a.y;
             const int steps = std::gcd(dx, dy);
-            if (steps == 0) {
-                AddPixel(spans, a);
-                return;
-            }
-            for (int t = 0; t <= steps; ++t)
-                AddPixel(spans, {a.x + t * (dx / steps), a.y + t * (dy / steps)});
+            for (int t = 1; t < steps; ++t)
+                AddEdgePixel(specials, {a.x + t * (dx / steps), a.y + t * (dy / steps)}, owner, around);
         };
         for (int boundary = 0; boundary < kRingBoundaries; ++boundary) {
             for (int column = 0; column < kScreenColumns; ++column) {
+                const std::uint16_t outward = CellNumber(boundary, column);
+                const std::uint16_t inward = CellNumber(boundary - 1, column);
                 const Point corner = m_geometry.Vertex(boundary, column);
-                addSegment(corner, m_geometry.Vertex(boundary, (column + 1) % kScreenColumns));
+                AddEdgePixel(specials, corner, outward, {outward, CellNumber(boundary, column - 1), inward, CellNumber(boundary - 1, column - 1)});
+                addInside(corner, m_geometry.Vertex(boundary, (column + 1) % kScreenColumns), outward, {outward, inward, kNoCell, kNoCell});
                 if (boundary + 1 < kRingBoundaries)
-                    addSegment(corner, m_geometry.Vertex(boundary + 1, column));
+                    addInside(corner, m_geometry.Vertex(boundary + 1, column), outward,
+                              {outward, CellNumber(boundary, column - 1), kNoCell, kNoCell});
             }
         }
     }
@@ -223,7 +270,7 @@ private:
     // The boxes of the cells whose pixels do not simply belong to them: cells that are not plain
     // convex quadrilaterals turning the usual way, and cells a search near one of their points
     // might not test.
-    void AddIrregularCells(std::vector<Span>& spans) const
+    void AddIrregularCells(std::vector<Special>& specials) const
     {
         std::vector<double> columnPositions(static_cast<std::size_t>(kRingBoundaries * kScreenColumns));
         for (int boundary = 0; boundary < kRingBoundaries; ++boundary)
@@ -240,7 +287,7 @@ private:
                 const auto [left, right] = std::minmax({corners.q[0].x, corners.q[1].x, corners.q[2].x, corners.q[3].x});
                 const auto [top, bottom] = std::minmax({corners.q[0].y, corners.q[1].y, corners.q[2].y, corners.q[3].y});
                 for (int y = std::max(top, 0); y <= std::min(bottom, m_width - 1); ++y)
-                    spans.push_back({y, std::max(left, 0), std::min(right + 1, m_width)});
+                    AddLookUp(specials, y, std::max(left, 0), std::min(right + 1, m_width));
             }
         }
     }
@@ -288,29 +335,41 @@ private:
         m_map.m_rowStarts.push_back(static_cast<std::uint32_t>(m_rowStart));
         RowRings rings(m_limits, m_geometry.Centre().x, y - m_geometry.Centre().y);
         const std::span<const DiscLayout::Run> runs = m_layout.RowRuns(y);
-        const std::span<const Span> exceptions(m_exceptions.data() + m_exceptionStarts[static_cast<std::size_t>(y)],
-                                               m_exceptionStarts[static_cast<std::size_t>(y) + 1] - m_exceptionStarts[static_cast<std::size_t>(y)]);
+        const std::span<const Special> specials(m_specials.data() + m_specialStarts[static_cast<std::size_t>(y)],
+                                                m_specialStarts[static_cast<std::size_t>(y) + 1] - m_specialStarts[static_cast<std::size_t>(y)]);
         const std::uint32_t rowOffset = static_cast<std::uint32_t>(y * m_width);
         std::size_t run = 0;
-        std::size_t exception = 0;
+        std::size_t special = 0;
         for (int x = 0; x < m_width;) {
             while (runs[run].offset + runs[run].length - rowOffset <= static_cast<std::uint32_t>(x))
                 ++run;
-            while (exception < exceptions.size() && exceptions[exception].x1 <= x)
-                ++exception;
             const int ring = rings.RingAt(x);
-            std::int64_t end = std::min<std::int64_t>(runs[run].offset + runs[run].length - rowOffset, rings.NextChange());
-            if (exception < exceptions.size() && exceptions[exception].x0 <= x) {
-                end = std::min<std::int64_t>(end, exceptions[exception].x1);
-                for (int px = x; px < end; ++px)
-                    Emit(px, px + 1, Lookup({px, y}));
-            } else {
-                if (exception < exceptions.size())
-                    end = std::min<std::int64_t>(end, exceptions[exception].x0);
-                Emit(x, static_cast<int>(end), Found(runs[run].cell, ring));
+            if (special < specials.size() && specials[special].x0 <= x) {
+                const Special& here = specials[special++];
+                if (here.owner == kLookUp) {
+                    for (int px = x; px < here.x1; ++px)
+                        Emit(px, px + 1, Lookup({px, y}));
+                } else {
+                    Emit(x, x + 1, OnEdge(here, runs[run].cell, ring, {x, y}));
+                }
+                x = here.x1;
+                continue;
             }
+            std::int64_t end = std::min<std::int64_t>(runs[run].offset + runs[run].length - rowOffset, rings.NextChange());
+            if (special < specials.size())
+                end = std::min<std::int64_t>(end, specials[special].x0);
+            Emit(x, static_cast<int>(end), Found(runs[run].cell, ring));
             x = static_cast<int>(end);
         }
+    }
+
+    // What a pixel on the edges of the cells around finds. Another cell could hold it only by
+    // holding it inside, and would then be the one painted there.
+    std::uint32_t OnEdge(const Special& edge, std::uint16_t painted, int ring, Point p)
+    {
+        if (painted != DiscLayout::kOutsideCell && std::find(edge.around.begin(), edge.around.end(), painted) == edge.around.end())
+            return Lookup(p);
+        return edge.owner == kNoCell ? 0 : Found(edge.owner, ring);
     }
 
     // What a pixel inside only this cell, away from its edges, finds at that ring position.
@@ -355,8 +414,8 @@ private:
     // Whether a point whose ring position truncates to [ring] finds a cell of [cell's ring] that
     // is the only one it lies in.
     std::array<std::array<bool, kScreenRows>, kScreenRows> m_finds{};
-    std::vector<std::uint32_t> m_exceptionStarts;
-    std::vector<Span> m_exceptions;
+    std::vector<std::uint32_t> m_specialStarts;  // one more than there are rows
+    std::vector<Special> m_specials;
     std::size_t m_rowStart = 0;
 };
 
