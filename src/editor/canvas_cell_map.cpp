@@ -140,7 +140,7 @@ public:
           m_layout(layout),
           m_width(geometry.CanvasWidth()),
           m_limits(RingLimitsOf(geometry)),
-          m_specialStarts(static_cast<std::size_t>(m_width) + 1, 0)
+          m_work(map.m_work)
     {
         for (int ring = 0; ring < kScreenRows; ++ring) {
             const RingSearch search = RingsToSearch(geometry, ring);
@@ -153,6 +153,7 @@ public:
 
     void Build()
     {
+        FindIrregularCells();
         CollectSpecialPixels();
         for (int y = 0; y < m_width; ++y)
             BuildRow(y);
@@ -160,20 +161,6 @@ public:
     }
 
 private:
-    static constexpr std::uint16_t kNoCell = kScreenPixels;
-    // The owner of pixels that are looked up one by one.
-    static constexpr std::uint16_t kLookUp = kScreenPixels + 1;
-
-    // Pixels x0 <= x < x1 of row y that the layout's runs do not settle: looked up one by one, or
-    // a pixel on the edges of the cells `around`, which belongs to `owner` (or to none).
-    struct Special {
-        int y;
-        int x0;
-        int x1;
-        std::uint16_t owner;
-        std::array<std::uint16_t, 4> around;
-    };
-
     static std::uint16_t CellNumber(int ring, int column)
     {
         return ring >= 0 && ring < kScreenRows ? static_cast<std::uint16_t>(ring * kScreenColumns + (column + kScreenColumns) % kScreenColumns)
@@ -183,40 +170,40 @@ private:
     // The special pixels of every row, sorted, as pixels and spans that do not overlap.
     void CollectSpecialPixels()
     {
-        std::vector<Special> specials;
-        AddEdgePixels(specials);
-        AddIrregularCells(specials);
-        for (int y = 0; y < m_width; ++y)
-            for (const DiscLayout::SharedPixel& shared : m_layout.RowSharedPixels(y))
-                AddLookUp(specials, y, static_cast<int>(shared.offset) - y * m_width, static_cast<int>(shared.offset) - y * m_width + 1);
-
-        std::vector<std::uint32_t> starts(static_cast<std::size_t>(m_width) + 1, 0);
-        for (const Special& special : specials)
-            ++starts[static_cast<std::size_t>(special.y) + 1];
-        std::partial_sum(starts.begin(), starts.end(), starts.begin());
-        std::vector<Special> byRow(specials.size());
-        std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
-        for (const Special& special : specials)
-            byRow[next[static_cast<std::size_t>(special.y)]++] = special;
-        m_specials.clear();
+        m_work.byRow.Fill(m_width, [&](auto&& add) {
+            AddEdgePixels(add);
+            for (const std::uint16_t cell : m_work.irregular) {
+                const CellCorners corners = m_geometry.Corners(cell / kScreenColumns, cell % kScreenColumns);
+                const auto [left, right] = std::minmax({corners.q[0].x, corners.q[1].x, corners.q[2].x, corners.q[3].x});
+                const auto [top, bottom] = std::minmax({corners.q[0].y, corners.q[1].y, corners.q[2].y, corners.q[3].y});
+                for (int y = std::max(top, 0); y <= std::min(bottom, m_width - 1); ++y)
+                    add(y, LookUp(std::max(left, 0), std::min(right + 1, m_width)));
+            }
+            for (int y = 0; y < m_width; ++y)
+                for (const DiscLayout::SharedPixel& shared : m_layout.RowSharedPixels(y))
+                    add(y, LookUp(static_cast<int>(shared.offset) - y * m_width, static_cast<int>(shared.offset) - y * m_width + 1));
+        });
+        m_work.specials.clear();
+        m_work.specialStarts.assign(static_cast<std::size_t>(m_width) + 1, 0);
         for (int y = 0; y < m_width; ++y) {
-            m_specialStarts[static_cast<std::size_t>(y)] = static_cast<std::uint32_t>(m_specials.size());
-            const auto first = byRow.begin() + starts[static_cast<std::size_t>(y)];
-            const auto last = byRow.begin() + starts[static_cast<std::size_t>(y) + 1];
+            m_work.specialStarts[static_cast<std::size_t>(y)] = static_cast<std::uint32_t>(m_work.specials.size());
+            const std::span<Special> row = m_work.byRow.Bucket(y);
             // Spans looked up first where both begin at one pixel.
-            std::sort(first, last, [](const Special& a, const Special& b) {
+            std::sort(row.begin(), row.end(), [](const Special& a, const Special& b) {
                 return a.x0 != b.x0 ? a.x0 < b.x0 : (a.owner == kLookUp) > (b.owner == kLookUp);
             });
-            std::for_each(first, last, [&](const Special& special) { Merge(special, m_specialStarts[static_cast<std::size_t>(y)]); });
+            for (const Special& special : row)
+                Merge(special, m_work.specialStarts[static_cast<std::size_t>(y)]);
         }
-        m_specialStarts[static_cast<std::size_t>(m_width)] = static_cast<std::uint32_t>(m_specials.size());
+        m_work.specialStarts[static_cast<std::size_t>(m_width)] = static_cast<std::uint32_t>(m_work.specials.size());
     }
 
     // Appends a row's special pixel in order: pixels a span looked up already covers go, spans
     // looked up join where they meet, and two edges through one pixel make it looked up.
     void Merge(const Special& special, std::size_t rowStart)
     {
-        Special* last = m_specials.size() > rowStart ? &m_specials.back() : nullptr;
+        auto& specials = m_work.specials;
+        Special* last = specials.size() > rowStart ? &specials.back() : nullptr;
         if (last && last->owner == kLookUp && last->x1 >= special.x0 && (special.owner == kLookUp || last->x1 > special.x0)) {
             last->x1 = std::max(last->x1, special.x1);
             return;
@@ -225,40 +212,36 @@ private:
             last->owner = kLookUp;
             return;
         }
-        m_specials.push_back(special);
+        specials.push_back(special);
     }
 
-    void AddLookUp(std::vector<Special>& specials, int y, int x0, int x1) const
-    {
-        specials.push_back({y, x0, x1, kLookUp, {kNoCell, kNoCell, kNoCell, kNoCell}});
-    }
-
-    void AddEdgePixel(std::vector<Special>& specials, Point p, std::uint16_t owner, std::array<std::uint16_t, 4> around) const
-    {
-        if (p.x >= 0 && p.y >= 0 && p.x < m_width && p.y < m_width)
-            specials.push_back({p.y, p.x, p.x + 1, owner, around});
-    }
+    static Special LookUp(int x0, int x1) { return {x0, x1, kLookUp, {kNoCell, kNoCell, kNoCell, kNoCell}}; }
 
     // Every pixel on a cell's edge, where the rules that give a boundary to one cell only decide.
     // Where the cells around are plain convex quadrilaterals, a cell owns its leading radial edge
     // without the inner corner and its outer edge without the trailing corner: a corner belongs to
     // the cell whose outer leading corner it is, a point inside a radial edge to the cell it
     // leads, a point inside a ring edge to the cell outward of it (none on the hole's edge).
-    void AddEdgePixels(std::vector<Special>& specials) const
+    template <class Add>
+    void AddEdgePixels(Add&& add) const
     {
+        const auto addPixel = [&](Point p, std::uint16_t owner, std::array<std::uint16_t, 4> around) {
+            if (p.x >= 0 && p.y >= 0 && p.x < m_width && p.y < m_width)
+                add(p.y, Special{p.x, p.x + 1, owner, around});
+        };
         const auto addInside = [&](Point a, Point b, std::uint16_t owner, std::array<std::uint16_t, 4> around) {
             const int dx = b.x - a.x;
             const int dy = b.y - a.y;
             const int steps = std::gcd(dx, dy);
             for (int t = 1; t < steps; ++t)
-                AddEdgePixel(specials, {a.x + t * (dx / steps), a.y + t * (dy / steps)}, owner, around);
+                addPixel({a.x + t * (dx / steps), a.y + t * (dy / steps)}, owner, around);
         };
         for (int boundary = 0; boundary < kRingBoundaries; ++boundary) {
             for (int column = 0; column < kScreenColumns; ++column) {
                 const std::uint16_t outward = CellNumber(boundary, column);
                 const std::uint16_t inward = CellNumber(boundary - 1, column);
                 const Point corner = m_geometry.Vertex(boundary, column);
-                AddEdgePixel(specials, corner, outward, {outward, CellNumber(boundary, column - 1), inward, CellNumber(boundary - 1, column - 1)});
+                addPixel(corner, outward, {outward, CellNumber(boundary, column - 1), inward, CellNumber(boundary - 1, column - 1)});
                 addInside(corner, m_geometry.Vertex(boundary, (column + 1) % kScreenColumns), outward, {outward, inward, kNoCell, kNoCell});
                 if (boundary + 1 < kRingBoundaries)
                     addInside(corner, m_geometry.Vertex(boundary + 1, column), outward,
@@ -267,27 +250,24 @@ private:
         }
     }
 
-    // The boxes of the cells whose pixels do not simply belong to them: cells that are not plain
-    // convex quadrilaterals turning the usual way, and cells a search near one of their points
-    // might not test.
-    void AddIrregularCells(std::vector<Special>& specials) const
+    // The cells whose pixels do not simply belong to them: cells that are not plain convex
+    // quadrilaterals turning the usual way, and cells a search near one of their points might
+    // not test. Their boxes are looked up pixel by pixel.
+    void FindIrregularCells()
     {
-        std::vector<double> columnPositions(static_cast<std::size_t>(kRingBoundaries * kScreenColumns));
+        auto& positions = m_work.columnPositions;
+        positions.resize(static_cast<std::size_t>(kRingBoundaries * kScreenColumns));
         for (int boundary = 0; boundary < kRingBoundaries; ++boundary)
             for (int column = 0; column < kScreenColumns; ++column)
-                columnPositions[static_cast<std::size_t>(boundary * kScreenColumns + column)] =
+                positions[static_cast<std::size_t>(boundary * kScreenColumns + column)] =
                     PolarOfPoint(m_geometry, m_geometry.Vertex(boundary, column)).column;
         const int usualTurn = ConvexTurn(m_geometry.Corners(0, 0));
+        m_work.irregular.clear();
         for (int ring = 0; ring < kScreenRows; ++ring) {
             const int span = ColumnSpan(m_geometry, ring);
             for (int column = 0; column < kScreenColumns; ++column) {
-                const CellCorners corners = m_geometry.Corners(ring, column);
-                if (ConvexTurn(corners) == usualTurn && AlwaysSearched(columnPositions, ring, column, span))
-                    continue;
-                const auto [left, right] = std::minmax({corners.q[0].x, corners.q[1].x, corners.q[2].x, corners.q[3].x});
-                const auto [top, bottom] = std::minmax({corners.q[0].y, corners.q[1].y, corners.q[2].y, corners.q[3].y});
-                for (int y = std::max(top, 0); y <= std::min(bottom, m_width - 1); ++y)
-                    AddLookUp(specials, y, std::max(left, 0), std::min(right + 1, m_width));
+                if (ConvexTurn(m_geometry.Corners(ring, column)) != usualTurn || !AlwaysSearched(positions, ring, column, span))
+                    m_work.irregular.push_back(CellNumber(ring, column));
             }
         }
     }
@@ -335,8 +315,8 @@ private:
         m_map.m_rowStarts.push_back(static_cast<std::uint32_t>(m_rowStart));
         RowRings rings(m_limits, m_geometry.Centre().x, y - m_geometry.Centre().y);
         const std::span<const DiscLayout::Run> runs = m_layout.RowRuns(y);
-        const std::span<const Special> specials(m_specials.data() + m_specialStarts[static_cast<std::size_t>(y)],
-                                                m_specialStarts[static_cast<std::size_t>(y) + 1] - m_specialStarts[static_cast<std::size_t>(y)]);
+        const std::span<const Special> specials(m_work.specials.data() + m_work.specialStarts[static_cast<std::size_t>(y)],
+                                                m_work.specialStarts[static_cast<std::size_t>(y) + 1] - m_work.specialStarts[static_cast<std::size_t>(y)]);
         const std::uint32_t rowOffset = static_cast<std::uint32_t>(y * m_width);
         std::size_t run = 0;
         std::size_t special = 0;
@@ -414,8 +394,7 @@ private:
     // Whether a point whose ring position truncates to [ring] finds a cell of [cell's ring] that
     // is the only one it lies in.
     std::array<std::array<bool, kScreenRows>, kScreenRows> m_finds{};
-    std::vector<std::uint32_t> m_specialStarts;  // one more than there are rows
-    std::vector<Special> m_specials;
+    WorkingMemory& m_work;
     std::size_t m_rowStart = 0;
 };
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "editor/buckets.h"
 #include "editor/cell_lookup.h"
 #include "editor/disc_geometry.h"
 #include "model/screen_format.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -63,7 +65,33 @@ private:
         return one;
     }
 
+    // What a run of a map being worked out may need to name.
+    static constexpr std::uint16_t kNoCell = kScreenPixels;
+    static constexpr std::uint16_t kLookUp = kScreenPixels + 1;
+
+    // Pixels x0 <= x < x1 of a row that the layout's runs do not settle: looked up one by one
+    // (owner kLookUp), or a pixel on the edges of the cells `around`, which belongs to `owner` (or
+    // to none).
+    struct Special {
+        int x0;
+        int x1;
+        std::uint16_t owner;
+        std::array<std::uint16_t, 4> around;
+    };
+
+    // What working the map out needs on the way, kept from one zoom to the next: the column
+    // positions of the cells' corners, the cells looked up pixel by pixel, and the special pixels
+    // of every row, first as found, then sorted and merged.
+    struct WorkingMemory {
+        std::vector<double> columnPositions;
+        std::vector<std::uint16_t> irregular;
+        Buckets<Special> byRow;
+        std::vector<Special> specials;
+        std::vector<std::uint32_t> specialStarts;
+    };
+
     std::vector<std::uint32_t> m_rowStarts;  // one more than there are rows
     std::vector<Run> m_runs;
     std::vector<CellHits> m_lists;
+    WorkingMemory m_work;
 };

@@ -14,39 +14,19 @@ namespace {
 // the processor's cache, so that no picture of the whole canvas is made on the way.
 constexpr int kBandRows = 32;
 
-// Items (cells, grid lines) sorted into the bands of rows they reach, each band's in their order.
-class BandLists {
-public:
-    // reach(item) gives the first and last row the item may paint.
-    template <class Reach>
-    BandLists(int bands, int items, Reach&& reach)
-        : m_starts(static_cast<std::size_t>(bands) + 1, 0)
-    {
-        const auto forEachBand = [&](int item, auto&& visit) {
-            const auto [first, last] = reach(item);
-            for (int band = std::max(first, 0) / kBandRows; band <= std::min(last / kBandRows, bands - 1); ++band)
-                visit(static_cast<std::size_t>(band));
-        };
-        for (int item = 0; item < items; ++item)
-            forEachBand(item, [&](std::size_t band) { ++m_starts[band + 1]; });
-        for (std::size_t band = 1; band < m_starts.size(); ++band)
-            m_starts[band] += m_starts[band - 1];
-        m_items.resize(m_starts.back());
-        std::vector<std::uint32_t> next(m_starts.begin(), m_starts.end() - 1);
-        for (int item = 0; item < items; ++item)
-            forEachBand(item, [&](std::size_t band) { m_items[next[band]++] = static_cast<std::uint32_t>(item); });
-    }
-
-    std::span<const std::uint32_t> Band(int band) const
-    {
-        const std::size_t b = static_cast<std::size_t>(band);
-        return std::span<const std::uint32_t>(m_items).subspan(m_starts[b], m_starts[b + 1] - m_starts[b]);
-    }
-
-private:
-    std::vector<std::uint32_t> m_starts;
-    std::vector<std::uint32_t> m_items;
-};
+// Sorts items (cells, grid lines) into the bands of rows they reach; rows(item) gives the first
+// and last row the item may paint.
+template <class Rows>
+void SortIntoBands(Buckets<std::uint32_t>& bands, int bandCount, int items, Rows&& rows)
+{
+    bands.Fill(bandCount, [&](auto&& add) {
+        for (int item = 0; item < items; ++item) {
+            const auto [first, last] = rows(item);
+            for (int band = std::max(first, 0) / kBandRows; band <= std::min(last / kBandRows, bandCount - 1); ++band)
+                add(band, static_cast<std::uint32_t>(item));
+        }
+    });
+}
 
 // The rows a cell's or a line's corners span.
 std::pair<int, int> RowsOf(std::initializer_list<Point> corners)
@@ -80,21 +60,23 @@ public:
           m_width(geometry.CanvasWidth()),
           m_bands((m_width + kBandRows - 1) / kBandRows),
           m_words((m_width + 63) / 64),
-          m_cells(m_bands, kScreenPixels,
-                  [&](int cell) {
-                      const auto& [q0, q1, q2, q3] = geometry.Corners(cell / kScreenColumns, cell % kScreenColumns).q;
-                      return RowsOf({q0, q1, q2, q3});
-                  }),
-          m_lines(m_bands, 2 * kScreenPixels,
-                  [&](int line) {
-                      const GridLine grid = GridLineOf(geometry, line);
-                      return RowsOf({grid.from, grid.to});
-                  }),
-          m_top(static_cast<std::size_t>(kBandRows * m_width)),
-          m_painted(static_cast<std::size_t>(kBandRows * m_width)),
-          m_grid(static_cast<std::size_t>(kBandRows * m_width)),
-          m_edges(static_cast<std::size_t>(kBandRows * m_words))
+          m_work(layout.m_work)
     {
+        SortIntoBands(m_work.bandCells, m_bands, kScreenPixels, [&](int cell) {
+            const auto& [q0, q1, q2, q3] = geometry.Corners(cell / kScreenColumns, cell % kScreenColumns).q;
+            return RowsOf({q0, q1, q2, q3});
+        });
+        SortIntoBands(m_work.bandLines, m_bands, 2 * kScreenPixels, [&](int line) {
+            const GridLine grid = GridLineOf(geometry, line);
+            return RowsOf({grid.from, grid.to});
+        });
+        const std::size_t bandPixels = static_cast<std::size_t>(kBandRows * m_width);
+        m_work.top.resize(bandPixels);
+        m_work.blank.assign(bandPixels, kOutsideCell);
+        m_work.painted.resize(bandPixels);
+        m_work.grid.resize(bandPixels);
+        m_work.edges.resize(static_cast<std::size_t>(kBandRows * m_words));
+        m_work.gridBits.resize(static_cast<std::size_t>(kBandRows * m_words));
     }
 
     void Build()
@@ -131,10 +113,11 @@ private:
         WalkCellSpans(m_geometry, static_cast<int>(cell) / kScreenColumns, static_cast<int>(cell) % kScreenColumns, clip, span);
     }
 
-    void MarkEdge(int x, int y, int bandTop)
+    // Sets the bit of pixel x in row y of a band's bits.
+    void Mark(std::vector<std::uint64_t>& bits, int x, int y, int bandTop) const
     {
         if (x < m_width)
-            m_edges[static_cast<std::size_t>((y - bandTop) * m_words + x / 64)] |= std::uint64_t{1} << (x % 64);
+            bits[static_cast<std::size_t>((y - bandTop) * m_words + x / 64)] |= std::uint64_t{1} << (x % 64);
     }
 
     // The cells and the grid lines that reach the band, painted in their order into its buffers:
@@ -143,18 +126,18 @@ private:
     void PaintBand(int band, const Rect& clip)
     {
         const std::size_t pixels = static_cast<std::size_t>(clip.Height() * m_width);
-        std::fill_n(m_top.begin(), pixels, kOutsideCell);
-        std::fill_n(m_grid.begin(), pixels, kNoGrid);
-        std::fill_n(m_edges.begin(), static_cast<std::size_t>(clip.Height() * m_words), std::uint64_t{0});
+        std::copy_n(m_work.blank.begin(), pixels, m_work.top.begin());
+        std::fill_n(m_work.edges.begin(), static_cast<std::size_t>(clip.Height() * m_words), std::uint64_t{0});
+        std::fill_n(m_work.gridBits.begin(), static_cast<std::size_t>(clip.Height() * m_words), std::uint64_t{0});
         bool overlap = false;
-        for (const std::uint32_t cell : m_cells.Band(band)) {
+        for (const std::uint32_t cell : m_work.bandCells.Bucket(band)) {
             Rect& bounds = m_layout.m_cellBounds[cell];
             WalkCell(cell, clip, [&](int y, int x0, int x1) {
-                std::uint16_t* const top = m_top.data() + BandIndex(x0, y, clip.top);
+                std::uint16_t* const top = m_work.top.data() + BandIndex(x0, y, clip.top);
                 overlap = overlap || std::any_of(top, top + (x1 - x0), [](std::uint16_t painter) { return painter != kOutsideCell; });
                 std::fill_n(top, x1 - x0, static_cast<std::uint16_t>(cell));
-                MarkEdge(x0, y, clip.top);
-                MarkEdge(x1, y, clip.top);
+                Mark(m_work.edges, x0, y, clip.top);
+                Mark(m_work.edges, x1, y, clip.top);
                 const Rect span{x0, y, x1, y + 1};
                 bounds = bounds.IsEmpty() ? span
                                           : Rect{std::min(bounds.left, x0), std::min(bounds.top, y), std::max(bounds.right, x1),
@@ -164,20 +147,23 @@ private:
         m_bShared = overlap;
         if (overlap)
             CountPainters(band, clip);
-        for (const std::uint32_t line : m_lines.Band(band)) {
+        for (const std::uint32_t line : m_work.bandLines.Bucket(band)) {
             const std::uint8_t kind = line % 2 == 0 ? kRadialGrid : kRingGrid;
             const GridLine grid = GridLineOf(m_geometry, static_cast<int>(line));
-            WalkLine(grid.from, grid.to, clip, [&](int x, int y) { m_grid[BandIndex(x, y, clip.top)] = kind; });
+            WalkLine(grid.from, grid.to, clip, [&](int x, int y) {
+                m_work.grid[BandIndex(x, y, clip.top)] = kind;
+                Mark(m_work.gridBits, x, y, clip.top);
+            });
         }
     }
 
     // How many cells paint each pixel of a band where cells paint over one another.
     void CountPainters(int band, const Rect& clip)
     {
-        std::fill_n(m_painted.begin(), static_cast<std::size_t>(clip.Height() * m_width), std::uint8_t{0});
-        for (const std::uint32_t cell : m_cells.Band(band)) {
+        std::fill_n(m_work.painted.begin(), static_cast<std::size_t>(clip.Height() * m_width), std::uint8_t{0});
+        for (const std::uint32_t cell : m_work.bandCells.Bucket(band)) {
             WalkCell(cell, clip, [&](int y, int x0, int x1) {
-                std::uint8_t* const painted = m_painted.data() + BandIndex(x0, y, clip.top);
+                std::uint8_t* const painted = m_work.painted.data() + BandIndex(x0, y, clip.top);
                 for (int k = 0; k < x1 - x0; ++k)
                     painted[k] = static_cast<std::uint8_t>(painted[k] + (painted[k] < 255 ? 1 : 0));
             });
@@ -196,11 +182,11 @@ private:
     {
         m_layout.m_rowStarts.push_back(RowStartHere());
         const std::size_t row = BandIndex(0, y, bandTop);
-        const std::uint16_t* const top = m_top.data() + row;
-        const std::uint8_t* const painted = m_painted.data() + row;
+        const std::uint16_t* const top = m_work.top.data() + row;
+        const std::uint8_t* const painted = m_work.painted.data() + row;
         // Between two neighbouring places where a cell's pixels begin or end, the same cells
         // paint every pixel: the runs change colour only there.
-        const std::uint64_t* const edges = m_edges.data() + static_cast<std::size_t>((y - bandTop) * m_words);
+        const std::uint64_t* const edges = m_work.edges.data() + static_cast<std::size_t>((y - bandTop) * m_words);
         auto& runs = m_layout.m_runs;
         runs.push_back({Offset(0, y), 0, top[0]});
         for (int word = 0; word < m_words; ++word) {
@@ -222,12 +208,14 @@ private:
                 m_layout.m_painters.resize(m_layout.m_painters.size() + painted[x]);
             }
         }
-        const std::uint8_t* const grid = m_grid.data() + row;
-        for (int x = 0; x < m_width; ++x) {
-            if (grid[x] == kNoGrid)
-                continue;
-            const std::uint16_t under = m_bShared && painted[x] >= 2 ? kSharedCell : top[x];
-            m_layout.m_grid.push_back({Offset(x, y), under, static_cast<std::uint16_t>(grid[x] == kRingGrid ? 1 : 0)});
+        const std::uint8_t* const grid = m_work.grid.data() + row;
+        const std::uint64_t* const lines = m_work.gridBits.data() + static_cast<std::size_t>((y - bandTop) * m_words);
+        for (int word = 0; word < m_words; ++word) {
+            for (std::uint64_t bits = lines[word]; bits != 0; bits &= bits - 1) {
+                const int x = word * 64 + std::countr_zero(bits);
+                const std::uint16_t under = m_bShared && painted[x] >= 2 ? kSharedCell : top[x];
+                m_layout.m_grid.push_back({Offset(x, y), under, static_cast<std::uint16_t>(grid[x] == kRingGrid ? 1 : 0)});
+            }
         }
     }
 
@@ -237,36 +225,26 @@ private:
         auto& shared = m_layout.m_sharedPixels;
         const auto first = std::lower_bound(shared.begin(), shared.end(), Offset(0, clip.top),
                                             [](const SharedPixel& p, std::uint32_t offset) { return p.offset < offset; });
-        for (const std::uint32_t cell : m_cells.Band(band)) {
+        for (const std::uint32_t cell : m_work.bandCells.Bucket(band)) {
             WalkCell(cell, clip, [&](int y, int x0, int x1) {
                 for (int x = x0; x < x1; ++x) {
-                    if (m_painted[BandIndex(x, y, clip.top)] < 2)
+                    if (m_work.painted[BandIndex(x, y, clip.top)] < 2)
                         continue;
                     const auto pixel = std::lower_bound(first, shared.end(), Offset(x, y),
                                                         [](const SharedPixel& p, std::uint32_t offset) { return p.offset < offset; });
-                    if (pixel->painterCount < m_painted[BandIndex(x, y, clip.top)])
+                    if (pixel->painterCount < m_work.painted[BandIndex(x, y, clip.top)])
                         m_layout.m_painters[pixel->firstPainter + pixel->painterCount++] = static_cast<std::uint16_t>(cell);
                 }
             });
         }
     }
 
-    // What the grid has at a pixel of the band.
-    static constexpr std::uint8_t kNoGrid = 0;
-    static constexpr std::uint8_t kRadialGrid = 1;
-    static constexpr std::uint8_t kRingGrid = 2;
-
     DiscLayout& m_layout;
     const DiscGeometry& m_geometry;
     const int m_width;
     const int m_bands;
     const int m_words;  // of the bits of one row
-    const BandLists m_cells;
-    const BandLists m_lines;
-    std::vector<std::uint16_t> m_top;
-    std::vector<std::uint8_t> m_painted;
-    std::vector<std::uint8_t> m_grid;
-    std::vector<std::uint64_t> m_edges;
+    WorkingMemory& m_work;
     bool m_bShared = false;
 };
 

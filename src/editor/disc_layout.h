@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/buckets.h"
 #include "editor/cell_painting.h"
 #include "editor/disc_geometry.h"
 #include "model/screen_format.h"
@@ -93,6 +94,25 @@ private:
 
     class Builder;
 
+    // Which grid line a pixel is on while the layout is worked out.
+    static constexpr std::uint8_t kRadialGrid = 1;
+    static constexpr std::uint8_t kRingGrid = 2;
+
+    // What working the layout out needs on the way, kept from one zoom to the next: the cells and
+    // grid lines that reach each band of rows, and the band's pictures of the cell painted last,
+    // of how many cells paint each pixel, of the grid line on each pixel, and, a bit a pixel, of
+    // where cells begin and end along a row and of where the grid has a line.
+    struct WorkingMemory {
+        Buckets<std::uint32_t> bandCells;
+        Buckets<std::uint32_t> bandLines;
+        std::vector<std::uint16_t> blank;  // a band where no cell is painted yet, copied in
+        std::vector<std::uint16_t> top;
+        std::vector<std::uint8_t> painted;
+        std::vector<std::uint8_t> grid;
+        std::vector<std::uint64_t> edges;
+        std::vector<std::uint64_t> gridBits;
+    };
+
     // The pixels PaintRow writes at a time.
     static constexpr std::uint32_t kBlock = 16;
 
@@ -103,4 +123,5 @@ private:
     std::vector<std::uint16_t> m_painters;
     std::vector<GridPixel> m_grid;
     std::vector<Rect> m_cellBounds;
+    WorkingMemory m_work;
 };

@@ -68,9 +68,13 @@ void WalkPolygonSpans(std::span<const Point> corners, const Rect& clip, Span&& s
             crossings[count++] = polygon_fill_detail::CeilDiv(numerator, height);
         }
         if (small) {
-            for (std::size_t k = 1; k < count; ++k)
-                for (std::size_t j = k; j > 0 && crossings[j - 1] > crossings[j]; --j)
-                    std::swap(crossings[j - 1], crossings[j]);
+            for (std::size_t k = 1; k < count; ++k) {
+                const std::int64_t crossing = crossings[k];
+                std::size_t j = k;
+                for (; j > 0 && crossings[j - 1] > crossing; --j)
+                    crossings[j] = crossings[j - 1];
+                crossings[j] = crossing;
+            }
         } else {
             std::sort(largeCrossings.begin(), largeCrossings.begin() + static_cast<std::ptrdiff_t>(count));
         }
