@@ -72,10 +72,10 @@ public:
         });
         const std::size_t bandPixels = static_cast<std::size_t>(kBandRows * m_width);
         m_work.top.resize(bandPixels);
-        m_work.blank.assign(bandPixels, kOutsideCell);
         m_work.painted.resize(bandPixels);
         m_work.grid.resize(bandPixels);
         m_work.edges.resize(static_cast<std::size_t>(kBandRows * m_words));
+        m_work.starts.resize(static_cast<std::size_t>(kBandRows * m_words));
         m_work.gridBits.resize(static_cast<std::size_t>(kBandRows * m_words));
     }
 
@@ -90,11 +90,21 @@ public:
         m_layout.m_cellBounds.assign(kScreenPixels, Rect{});
         for (int band = 0; band < m_bands; ++band) {
             const Rect clip{0, band * kBandRows, m_width, std::min((band + 1) * kBandRows, m_width)};
-            PaintBand(band, clip);
+            const std::size_t painted = PaintBand(band, clip);
+            const RowStart bandStart = RowStartHere();
+            std::size_t shown = 0;
             for (int y = clip.top; y < clip.bottom; ++y)
-                CollectRow(y, clip.top);
-            if (m_bShared)
-                CollectPainters(band, clip);
+                shown += CollectRow(y, clip.top, false);
+            if (shown == painted)
+                continue;
+            // Cells paint over one another here: the band again, pixel by pixel.
+            m_layout.m_rowStarts.resize(m_layout.m_rowStarts.size() - static_cast<std::size_t>(clip.Height()));
+            m_layout.m_runs.resize(bandStart.run);
+            m_layout.m_grid.resize(bandStart.grid);
+            PaintBandPixels(band, clip);
+            for (int y = clip.top; y < clip.bottom; ++y)
+                CollectRow(y, clip.top, true);
+            CollectPainters(band, clip);
         }
         m_layout.m_rowStarts.push_back(RowStartHere());
     }
@@ -113,40 +123,44 @@ private:
         WalkCellSpans(m_geometry, static_cast<int>(cell) / kScreenColumns, static_cast<int>(cell) % kScreenColumns, clip, span);
     }
 
+    std::uint64_t* RowBits(std::vector<std::uint64_t>& bits, int y, int bandTop) const
+    {
+        return bits.data() + static_cast<std::size_t>((y - bandTop) * m_words);
+    }
+
     // Sets the bit of pixel x in row y of a band's bits.
     void Mark(std::vector<std::uint64_t>& bits, int x, int y, int bandTop) const
     {
         if (x < m_width)
-            bits[static_cast<std::size_t>((y - bandTop) * m_words + x / 64)] |= std::uint64_t{1} << (x % 64);
+            RowBits(bits, y, bandTop)[x / 64] |= std::uint64_t{1} << (x % 64);
     }
 
-    // The cells and the grid lines that reach the band, painted in their order into its buffers:
-    // the cell painted last on each pixel, where a cell's pixels begin or end along a row, and the
-    // grid's colour. Where cells paint over one another, also how many paint each pixel.
-    void PaintBand(int band, const Rect& clip)
+    static bool IsMarked(const std::uint64_t* rowBits, int x) { return (rowBits[x / 64] >> (x % 64) & 1) != 0; }
+
+    // The cells and the grid lines that reach the band, in their order: where each cell's pixels
+    // begin and end along the rows, the cell that begins at each such place, and the grid's
+    // lines. Returns how many pixels the cells paint, counting a pixel once for every cell.
+    std::size_t PaintBand(int band, const Rect& clip)
     {
-        const std::size_t pixels = static_cast<std::size_t>(clip.Height() * m_width);
-        std::copy_n(m_work.blank.begin(), pixels, m_work.top.begin());
-        std::fill_n(m_work.edges.begin(), static_cast<std::size_t>(clip.Height() * m_words), std::uint64_t{0});
-        std::fill_n(m_work.gridBits.begin(), static_cast<std::size_t>(clip.Height() * m_words), std::uint64_t{0});
-        bool overlap = false;
+        const std::size_t words = static_cast<std::size_t>(clip.Height() * m_words);
+        std::fill_n(m_work.edges.begin(), words, std::uint64_t{0});
+        std::fill_n(m_work.starts.begin(), words, std::uint64_t{0});
+        std::fill_n(m_work.gridBits.begin(), words, std::uint64_t{0});
+        std::size_t painted = 0;
         for (const std::uint32_t cell : m_work.bandCells.Bucket(band)) {
             Rect& bounds = m_layout.m_cellBounds[cell];
             WalkCell(cell, clip, [&](int y, int x0, int x1) {
-                std::uint16_t* const top = m_work.top.data() + BandIndex(x0, y, clip.top);
-                overlap = overlap || std::any_of(top, top + (x1 - x0), [](std::uint16_t painter) { return painter != kOutsideCell; });
-                std::fill_n(top, x1 - x0, static_cast<std::uint16_t>(cell));
+                m_work.top[BandIndex(x0, y, clip.top)] = static_cast<std::uint16_t>(cell);
+                Mark(m_work.starts, x0, y, clip.top);
                 Mark(m_work.edges, x0, y, clip.top);
                 Mark(m_work.edges, x1, y, clip.top);
+                painted += static_cast<std::size_t>(x1 - x0);
                 const Rect span{x0, y, x1, y + 1};
                 bounds = bounds.IsEmpty() ? span
                                           : Rect{std::min(bounds.left, x0), std::min(bounds.top, y), std::max(bounds.right, x1),
                                                  std::max(bounds.bottom, y + 1)};
             });
         }
-        m_bShared = overlap;
-        if (overlap)
-            CountPainters(band, clip);
         for (const std::uint32_t line : m_work.bandLines.Bucket(band)) {
             const std::uint8_t kind = line % 2 == 0 ? kRadialGrid : kRingGrid;
             const GridLine grid = GridLineOf(m_geometry, static_cast<int>(line));
@@ -155,15 +169,21 @@ private:
                 Mark(m_work.gridBits, x, y, clip.top);
             });
         }
+        return painted;
     }
 
-    // How many cells paint each pixel of a band where cells paint over one another.
-    void CountPainters(int band, const Rect& clip)
+    // For a band where cells paint over one another: the cell painted last on every pixel, and
+    // how many cells paint it.
+    void PaintBandPixels(int band, const Rect& clip)
     {
-        std::fill_n(m_work.painted.begin(), static_cast<std::size_t>(clip.Height() * m_width), std::uint8_t{0});
+        const std::size_t pixels = static_cast<std::size_t>(clip.Height() * m_width);
+        std::fill_n(m_work.top.begin(), pixels, kOutsideCell);
+        std::fill_n(m_work.painted.begin(), pixels, std::uint8_t{0});
         for (const std::uint32_t cell : m_work.bandCells.Bucket(band)) {
             WalkCell(cell, clip, [&](int y, int x0, int x1) {
-                std::uint8_t* const painted = m_work.painted.data() + BandIndex(x0, y, clip.top);
+                const std::size_t start = BandIndex(x0, y, clip.top);
+                std::fill_n(m_work.top.begin() + static_cast<std::ptrdiff_t>(start), x1 - x0, static_cast<std::uint16_t>(cell));
+                std::uint8_t* const painted = m_work.painted.data() + start;
                 for (int k = 0; k < x1 - x0; ++k)
                     painted[k] = static_cast<std::uint8_t>(painted[k] + (painted[k] < 255 ? 1 : 0));
             });
@@ -177,30 +197,40 @@ private:
     }
 
     // Row y as runs, its pixels several cells paint (their painters come with the band) and its
-    // grid pixels.
-    void CollectRow(int y, int bandTop)
+    // grid pixels. Between two neighbouring places where a cell's pixels begin or end, the same
+    // cells paint every pixel: the runs change only there. Where no cells paint over one another,
+    // the cell there is the one that begins there, if any; otherwise the one the band's pixels
+    // show. Returns how many pixels the row's runs give to cells.
+    std::size_t CollectRow(int y, int bandTop, bool overPainted)
     {
         m_layout.m_rowStarts.push_back(RowStartHere());
         const std::size_t row = BandIndex(0, y, bandTop);
         const std::uint16_t* const top = m_work.top.data() + row;
         const std::uint8_t* const painted = m_work.painted.data() + row;
-        // Between two neighbouring places where a cell's pixels begin or end, the same cells
-        // paint every pixel: the runs change colour only there.
-        const std::uint64_t* const edges = m_work.edges.data() + static_cast<std::size_t>((y - bandTop) * m_words);
+        const std::uint64_t* const starts = RowBits(m_work.starts, y, bandTop);
+        const auto cellFrom = [&](int x) { return overPainted || IsMarked(starts, x) ? top[x] : kOutsideCell; };
+
         auto& runs = m_layout.m_runs;
-        runs.push_back({Offset(0, y), 0, top[0]});
+        const std::size_t firstRun = runs.size();
+        runs.push_back({Offset(0, y), 0, cellFrom(0)});
+        const std::uint64_t* const edges = RowBits(m_work.edges, y, bandTop);
         for (int word = 0; word < m_words; ++word) {
             for (std::uint64_t bits = edges[word]; bits != 0; bits &= bits - 1) {
                 const int x = word * 64 + std::countr_zero(bits);
-                if (top[x] != runs.back().cell)
-                    runs.push_back({Offset(x, y), 0, top[x]});
+                const std::uint16_t cell = cellFrom(x);
+                if (cell != runs.back().cell)
+                    runs.push_back({Offset(x, y), 0, cell});
             }
         }
-        for (std::size_t run = m_layout.m_rowStarts.back().run; run + 1 < runs.size(); ++run)
-            runs[run].length = static_cast<std::uint16_t>(runs[run + 1].offset - runs[run].offset);
-        runs.back().length = static_cast<std::uint16_t>(Offset(m_width, y) - runs.back().offset);
+        std::size_t shown = 0;
+        for (std::size_t run = firstRun; run < runs.size(); ++run) {
+            const std::uint32_t end = run + 1 < runs.size() ? runs[run + 1].offset : Offset(m_width, y);
+            runs[run].length = static_cast<std::uint16_t>(end - runs[run].offset);
+            if (runs[run].cell != kOutsideCell)
+                shown += runs[run].length;
+        }
 
-        if (m_bShared) {
+        if (overPainted) {
             for (int x = 0; x < m_width; ++x) {
                 if (painted[x] < 2)
                     continue;
@@ -209,14 +239,18 @@ private:
             }
         }
         const std::uint8_t* const grid = m_work.grid.data() + row;
-        const std::uint64_t* const lines = m_work.gridBits.data() + static_cast<std::size_t>((y - bandTop) * m_words);
+        const std::uint64_t* const lines = RowBits(m_work.gridBits, y, bandTop);
+        std::size_t run = firstRun;
         for (int word = 0; word < m_words; ++word) {
             for (std::uint64_t bits = lines[word]; bits != 0; bits &= bits - 1) {
                 const int x = word * 64 + std::countr_zero(bits);
-                const std::uint16_t under = m_bShared && painted[x] >= 2 ? kSharedCell : top[x];
+                while (runs[run].offset + runs[run].length <= Offset(x, y))
+                    ++run;
+                const std::uint16_t under = overPainted && painted[x] >= 2 ? kSharedCell : runs[run].cell;
                 m_layout.m_grid.push_back({Offset(x, y), under, static_cast<std::uint16_t>(grid[x] == kRingGrid ? 1 : 0)});
             }
         }
+        return shown;
     }
 
     // The painters of the band's shared pixels, in painting order.
@@ -245,7 +279,6 @@ private:
     const int m_bands;
     const int m_words;  // of the bits of one row
     WorkingMemory& m_work;
-    bool m_bShared = false;
 };
 
 void DiscLayout::Build(const DiscGeometry& geometry)

@@ -99,16 +99,17 @@ private:
     static constexpr std::uint8_t kRingGrid = 2;
 
     // What working the layout out needs on the way, kept from one zoom to the next: the cells and
-    // grid lines that reach each band of rows, and the band's pictures of the cell painted last,
-    // of how many cells paint each pixel, of the grid line on each pixel, and, a bit a pixel, of
-    // where cells begin and end along a row and of where the grid has a line.
+    // grid lines that reach each band of rows; the band's cells by pixel (the cell that begins
+    // there, or, where cells paint over one another, the one painted last) and how many cells
+    // paint each pixel; the grid line on each pixel; and, a bit a pixel, where cells begin, where
+    // they begin or end, and where the grid has a line.
     struct WorkingMemory {
         Buckets<std::uint32_t> bandCells;
         Buckets<std::uint32_t> bandLines;
-        std::vector<std::uint16_t> blank;  // a band where no cell is painted yet, copied in
         std::vector<std::uint16_t> top;
         std::vector<std::uint8_t> painted;
         std::vector<std::uint8_t> grid;
+        std::vector<std::uint64_t> starts;
         std::vector<std::uint64_t> edges;
         std::vector<std::uint64_t> gridBits;
     };
