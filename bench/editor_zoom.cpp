@@ -16,7 +16,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -60,8 +62,9 @@ void BM_FullRender(benchmark::State& state)
 }
 
 // The press and the first move of a stroke, 40 pixels across and 25 down from a press on the
-// ninth ring (for the fill, the press and the release), right after the editor came to the zoom.
-// With a third argument of 1 the first move goes to the far side of the disc instead.
+// ninth ring (for the fill, the press and the release), right after the editor came to the zoom,
+// on the same picture every time. With a third argument of 1 the first move goes to the far side
+// of the disc instead (for the fill: the whole disc is one region to fill).
 void BM_FirstMove(benchmark::State& state)
 {
     const int tool = static_cast<int>(state.range(0));
@@ -73,12 +76,14 @@ void BM_FirstMove(benchmark::State& state)
     const Point press = bench.OnCircle(geometry.OuterRadius() - 8.5 * zoom, 0.8);
     const Point centre = geometry.Centre();
     const Point move = far ? Point{2 * centre.x - press.x, 2 * centre.y - press.y} : Point{press.x + 40, press.y + 25};
-    int colour = 0;
+    std::vector<COLORREF> picture(bench.editor.Pixels().begin(), bench.editor.Pixels().end());
+    if (tool == kToolFill && far)
+        std::fill(picture.begin(), picture.end(), LedPalette[0]);
     for (auto _ : state) {
         state.PauseTiming();
+        bench.editor.SetScreenPixels(picture.data(), picture.size() * sizeof(COLORREF));
         bench.editor.SetZoom(OtherZoom(zoom));
         bench.editor.SetZoom(zoom);
-        bench.host.drawing = LedPalette[static_cast<std::size_t>(1 + colour++ % 7)];
         state.ResumeTiming();
         bench.editor.Press(press, MouseButton::Left);
         if (tool == kToolFill)
@@ -118,12 +123,15 @@ void StrokeKinds(benchmark::internal::Benchmark* benchmark)
         for (const int tool : {kToolPencil, kToolLine, kToolFilledEllipse, kToolFill, kToolRing, kToolSector, kToolRotateRings})
             benchmark->Args({tool, zoom, 0});
     benchmark->Args({kToolFilledEllipse, 20, 1});
+    benchmark->Args({kToolFill, 20, 1});
 }
 
 BENCHMARK(BM_ZoomChange)->Arg(20)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullRender)->Arg(20)->Arg(8)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FirstMove)->Apply(StrokeKinds)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FirstEllipseAfterStart)->Unit(benchmark::kMillisecond);
+// Each iteration first changes the zoom, untimed, which takes far longer than the move timed:
+// a fixed number of them keeps the run short.
+BENCHMARK(BM_FirstMove)->Apply(StrokeKinds)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstEllipseAfterStart)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstZoomTo20InProcess)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
