@@ -2,7 +2,6 @@
 
 #include "model/led_palette.h"
 #include "platform/profile.h"
-#include "res/resources.h"
 
 #include <algorithm>
 #include <string>
@@ -118,27 +117,6 @@ void CVanecraftApp::LoadSettings()
         std::clamp(readInt(u"CurBkCIdx", PaletteIndexOf(LedPalette[kPaletteBlack])), 0, 7))];
     m_nChrGap = readInt(u"ChrGap", 2);
     m_nTxtBmpMode = readInt(u"TxtBmpMode", 0);
-    LoadCursors();
-}
-
-void CVanecraftApp::LoadCursors()
-{
-    const std::pair<int, QCursor> cursors[] = {
-        {0, QCursor(Qt::SizeFDiagCursor)},     {1, QCursor(Qt::SizeBDiagCursor)},
-        {2, QCursor(Qt::SizeFDiagCursor)},     {3, QCursor(Qt::SizeBDiagCursor)},
-        {4, QCursor(Qt::SizeVerCursor)},       {5, QCursor(Qt::SizeHorCursor)},
-        {6, QCursor(Qt::SizeVerCursor)},       {7, QCursor(Qt::SizeHorCursor)},
-        {8, ResourceCursor(kCurDropCopy)},     {9, ResourceCursor(kCurNoDrop)},
-        {10, ResourceCursor(kCurDropMove)},    {15, QCursor(Qt::ArrowCursor)},
-        {16, QCursor(Qt::IBeamCursor)},        {17, ResourceCursor(kCurPencil)},
-        {18, ResourceCursor(kCurCrossHair)},   {19, ResourceCursor(kCurSelect)},
-        {20, ResourceCursor(kCurPlace)},       {21, ResourceCursor(kCurFourWay)},
-        {22, ResourceCursor(kCurBucket)},      {23, ResourceCursor(kCurRotate)},
-    };
-    for (const auto& [slot, cursor] : cursors)
-        m_hCursors[static_cast<std::size_t>(slot)] = cursor;
-    for (int slot : {12, 13, 14})
-        m_hCursors[static_cast<std::size_t>(slot)] = m_hCursors[static_cast<std::size_t>(slot - 4)];
 }
 
 void CVanecraftApp::SaveSettings()
