@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -88,6 +89,7 @@ public:
         m_layout.m_painters.clear();
         m_layout.m_grid.clear();
         m_layout.m_cellBounds.assign(kScreenPixels, Rect{});
+        ReserveForTheLayout();
         for (int band = 0; band < m_bands; ++band) {
             const Rect clip{0, band * kBandRows, m_width, std::min((band + 1) * kBandRows, m_width)};
             const std::size_t painted = PaintBand(band, clip);
@@ -110,6 +112,29 @@ public:
     }
 
 private:
+    // Room for as many runs and grid pixels as the cells and lines could make, had at once: memory
+    // reserved is only taken from the system where it is written, and nothing is copied as the
+    // lists grow.
+    void ReserveForTheLayout()
+    {
+        std::size_t cellRows = 0;
+        for (int cell = 0; cell < kScreenPixels; ++cell) {
+            const auto& [q0, q1, q2, q3] = m_geometry.Corners(cell / kScreenColumns, cell % kScreenColumns).q;
+            const auto [top, bottom] = RowsOf({q0, q1, q2, q3});
+            cellRows += static_cast<std::size_t>(bottom - top + 1);
+        }
+        std::size_t linePoints = 0;
+        for (int line = 0; line < 2 * kScreenPixels; ++line) {
+            const GridLine grid = GridLineOf(m_geometry, line);
+            linePoints += static_cast<std::size_t>(std::max(std::abs(grid.to.x - grid.from.x), std::abs(grid.to.y - grid.from.y)));
+        }
+        // A row starts with a run; each of a cell's at most two spans in a row can end one and
+        // start another.
+        m_layout.m_runs.reserve(static_cast<std::size_t>(m_width) + 4 * cellRows);
+        m_layout.m_grid.reserve(linePoints);
+        m_layout.m_rowStarts.reserve(static_cast<std::size_t>(m_width) + 1);
+    }
+
     std::size_t BandIndex(int x, int y, int bandTop) const
     {
         return static_cast<std::size_t>(y - bandTop) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x);
