@@ -5,8 +5,11 @@
 #include "editor/cell_painting.h"
 #include "editor/disc_canvas.h"
 #include "editor/disc_geometry.h"
+#include "editor/disc_layout.h"
 #include "editor/square_map.h"
 #include "model/led_palette.h"
+#include "platform/surface.h"
+#include "platform/surface_copy.h"
 
 #include "disc_reference.h"
 #include "qt_bench_main.h"
@@ -15,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -44,13 +48,39 @@ void BM_DiscRender(benchmark::State& state)
     }
 }
 
+// The same render with every run filled exactly, one fill per run: what the render's writing in
+// whole blocks is measured against.
+void BM_DiscRenderRunByRun(benchmark::State& state)
+{
+    const DiscGeometry geometry(static_cast<int>(state.range(0)));
+    const DiscLayout layout(geometry);
+    Surface canvas(geometry.CanvasWidth(), geometry.CanvasWidth());
+    const auto screen = RandomScreen();
+    CellColours colours;
+    std::copy(screen.begin(), screen.end(), colours.begin());
+    colours[DiscLayout::kOutsideCell] = kOutsideColour;
+    for (auto _ : state) {
+        COLORREF* const pixels = canvas.Pixels().data();
+        for (int y = 0; y < layout.Width(); ++y) {
+            for (const DiscLayout::Run& run : layout.RowRuns(y))
+                std::fill_n(pixels + run.offset, run.length, colours[run.cell]);
+            for (const DiscLayout::SharedPixel& shared : layout.RowSharedPixels(y))
+                pixels[shared.offset] = layout.SharedPixelColour(shared, colours);
+            for (const DiscLayout::GridPixel& line : layout.RowGrid(y))
+                pixels[line.offset] = BlendColour(line.Colour(), pixels[line.offset], kGridOpacity);
+        }
+        benchmark::DoNotOptimize(pixels);
+        benchmark::ClobberMemory();
+    }
+}
+
 // A zoom change: the canvas laid out and the grid layer drawn for the new zoom.
 void BM_DiscCanvasBuild(benchmark::State& state)
 {
     const DiscGeometry geometry(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         DiscCanvas disc(geometry);
-        benchmark::DoNotOptimize(disc.Grid().Pixels().data());
+        benchmark::DoNotOptimize(disc.Canvas().Pixels().data());
     }
 }
 
@@ -121,6 +151,7 @@ void BM_BuildVertexTables(benchmark::State& state)
 }
 
 BENCHMARK(BM_DiscRender)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiscRenderRunByRun)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DiscCanvasBuild)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QPainterReference)->Args({8, 0})->Args({20, 0})->Args({8, 1})->Args({20, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemcpyCanvas)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond);

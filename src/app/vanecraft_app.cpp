@@ -3,7 +3,6 @@
 #include "app/settings_section.h"
 #include "model/led_palette.h"
 #include "platform/profile.h"
-#include "res/resources.h"
 
 #include <string>
 
@@ -93,27 +92,6 @@ void CVanecraftApp::LoadSettings(const ProfileSnapshot& ini)
     g_crBkColor = LedPalette[static_cast<std::size_t>(values.bkColourIndex)];
     m_nChrGap = values.chrGap;
     m_nTxtBmpMode = values.txtBmpMode;
-    LoadCursors();
-}
-
-void CVanecraftApp::LoadCursors()
-{
-    const std::pair<int, QCursor> cursors[] = {
-        {0, QCursor(Qt::SizeFDiagCursor)},     {1, QCursor(Qt::SizeBDiagCursor)},
-        {2, QCursor(Qt::SizeFDiagCursor)},     {3, QCursor(Qt::SizeBDiagCursor)},
-        {4, QCursor(Qt::SizeVerCursor)},       {5, QCursor(Qt::SizeHorCursor)},
-        {6, QCursor(Qt::SizeVerCursor)},       {7, QCursor(Qt::SizeHorCursor)},
-        {8, ResourceCursor(kCurDropCopy)},     {9, ResourceCursor(kCurNoDrop)},
-        {10, ResourceCursor(kCurDropMove)},    {15, QCursor(Qt::ArrowCursor)},
-        {16, QCursor(Qt::IBeamCursor)},        {17, ResourceCursor(kCurPencil)},
-        {18, ResourceCursor(kCurCrossHair)},   {19, ResourceCursor(kCurSelect)},
-        {20, ResourceCursor(kCurPlace)},       {21, ResourceCursor(kCurFourWay)},
-        {22, ResourceCursor(kCurBucket)},      {23, ResourceCursor(kCurRotate)},
-    };
-    for (const auto& [slot, cursor] : cursors)
-        m_hCursors[static_cast<std::size_t>(slot)] = cursor;
-    for (int slot : {12, 13, 14})
-        m_hCursors[static_cast<std::size_t>(slot)] = m_hCursors[static_cast<std::size_t>(slot - 4)];
 }
 
 void CVanecraftApp::SaveSettings()

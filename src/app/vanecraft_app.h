@@ -1,22 +1,15 @@
 #pragma once
 
+#include "app/cursor_table.h"
 #include "app/languages.h"
 #include "platform/colorref.h"
 
-#include <QCursor>
-
-#include <array>
 #include <string>
 #include <string_view>
 
 class CListCBmpView;
 class CMakeCBmpWnd;
 class ProfileSnapshot;
-
-// The editor's cursors by slot: 0..7 the sizing cursors of a selection's eight handles, 15 the
-// arrow, 16 the text I-beam, 17 the pencil, 18 the cross-hair, 19 the selection cross-hair,
-// 21 the four-way move, 22 the paint bucket, and the program's other cursors.
-constexpr int kCursorSlots = 24;
 
 // The current drawing and background colours, shared by the editor, its frame and the text tools.
 extern COLORREF g_crCurColor;
@@ -41,8 +34,8 @@ public:
 
     void LoadLanguages(const ProfileSnapshot& ini);
     void SaveLanguages();
-    // Reads the settings, then fills the cursor table; without a snapshot, from the ini file as it
-    // stands.
+    // Reads the settings; without a snapshot, from the ini file as it stands. The cursor table needs
+    // no reading: its pictures are drawn when used.
     void LoadSettings(const ProfileSnapshot& ini);
     void LoadSettings();
     void SaveSettings();
@@ -63,12 +56,10 @@ public:
     int m_nTxtBmpMode = 0;
     CListCBmpView* m_pListView = nullptr;
     CMakeCBmpWnd* m_pMakeWnd = nullptr;
-    std::array<QCursor, kCursorSlots> m_hCursors;
+    CursorTable m_hCursors;
     LanguageBlocks m_languages;
 
 private:
-    void LoadCursors();
-
     CVanecraftApp* m_pPrevious;
 };
 

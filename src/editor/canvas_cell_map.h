@@ -1,25 +1,33 @@
 #pragma once
 
+#include "editor/buckets.h"
 #include "editor/cell_lookup.h"
 #include "editor/disc_geometry.h"
+#include "model/screen_format.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
+class DiscLayout;
+
 // The cells CellsAtPoint finds under every pixel of the canvas at one zoom, kept as runs of
 // pixels along each row that find the same cells. Shapes drawn on a canvas-size picture turn into
-// cells through it without a lookup per pixel. Working it out costs one lookup per pixel of the
-// disc, so the editor does it at the first use for a zoom.
+// cells through it without a lookup per pixel.
+//
+// It is worked out from the canvas layout of the same zoom rather than by a lookup per pixel: a
+// pixel inside exactly one cell, away from every cell's edges, finds that cell or nothing, and
+// which of the two follows from its ring position alone, given that the columns searched around
+// any point of the cell include the cell's own. Pixels on an edge, in a cell whose corners do not
+// make a plain convex quadrilateral, or that several cells paint, are looked up one by one.
 class CanvasCellMap {
 public:
-    struct Run {
-        std::uint16_t left;   // first pixel
-        std::uint16_t right;  // just past the last
-        CellHits cells;
-    };
-
-    explicit CanvasCellMap(const DiscGeometry& geometry);
+    // An empty map, for Build to fill.
+    CanvasCellMap() = default;
+    CanvasCellMap(const DiscGeometry& geometry, const DiscLayout& layout) { Build(geometry, layout); }
+    // Works the map out again for another zoom, keeping the memory it has where that is enough.
+    void Build(const DiscGeometry& geometry, const DiscLayout& layout);
 
     // Calls visit(x0, x1, cells) for every run of row y, clipped to left <= x < right, in order.
     template <class Visit>
@@ -31,10 +39,59 @@ public:
         auto run = std::upper_bound(m_runs.begin() + m_rowStarts[static_cast<std::size_t>(y)], end, left,
                                     [](int x, const Run& r) { return x < r.right; });
         for (; run != end && run->left < right; ++run)
-            visit(std::max<int>(run->left, left), std::min<int>(run->right, right), run->cells);
+            visit(std::max<int>(run->left, left), std::min<int>(run->right, right), HitsOf(run->hits));
     }
 
 private:
+    class Builder;
+
+    // The cells a run finds: 1 + cell number for one cell, kFirstList and above for an entry of
+    // m_lists.
+    static constexpr std::uint32_t kFirstList = kScreenPixels + 1;
+
+    struct Run {
+        std::uint16_t left;   // first pixel
+        std::uint16_t right;  // just past the last
+        std::uint32_t hits;
+    };
+
+    CellHits HitsOf(std::uint32_t hits) const
+    {
+        if (hits >= kFirstList)
+            return m_lists[hits - kFirstList];
+        CellHits one;
+        one.count = 1;
+        one.cells[0] = {static_cast<int>(hits - 1) / kScreenColumns, static_cast<int>(hits - 1) % kScreenColumns};
+        return one;
+    }
+
+    // What a run of a map being worked out may need to name.
+    static constexpr std::uint16_t kNoCell = kScreenPixels;
+    static constexpr std::uint16_t kLookUp = kScreenPixels + 1;
+
+    // Pixels x0 <= x < x1 of a row that the layout's runs do not settle: looked up one by one
+    // (owner kLookUp), or a pixel on the edges of the cells `around`, which belongs to `owner` (or
+    // to none).
+    struct Special {
+        int x0;
+        int x1;
+        std::uint16_t owner;
+        std::array<std::uint16_t, 4> around;
+    };
+
+    // What working the map out needs on the way, kept from one zoom to the next: the column
+    // positions of the cells' corners, the cells looked up pixel by pixel, and the special pixels
+    // of every row, first as found, then sorted and merged.
+    struct WorkingMemory {
+        std::vector<double> columnPositions;
+        std::vector<std::uint16_t> irregular;
+        Buckets<Special> byRow;
+        std::vector<Special> specials;
+        std::vector<std::uint32_t> specialStarts;
+    };
+
     std::vector<std::uint32_t> m_rowStarts;  // one more than there are rows
     std::vector<Run> m_runs;
+    std::vector<CellHits> m_lists;
+    WorkingMemory m_work;
 };

@@ -67,21 +67,45 @@ bool PointInCell(const DiscGeometry& geometry, Point p, int row, int column)
     return false;
 }
 
-namespace {
-
-// Columns either side of a column position worth testing in a ring: a little more than the
-// columns one pixel of arc spans there.
 int ColumnSpan(const DiscGeometry& geometry, int ring)
 {
     const double radius = geometry.OuterRadius() - ring * static_cast<double>(geometry.RingWidth());
     return 1 + static_cast<int>(kScreenColumns / (2 * std::numbers::pi * radius));
 }
 
-// Tests the columns first … end − 1 (taken round the disc) of one ring, in order, until `limit`
-// cells are found.
-void SearchRing(const DiscGeometry& geometry, Point point, int ring, int first, int end, int limit, CellHits& hits)
+RingSearch RingsToSearch(const DiscGeometry& geometry, int firstRing)
 {
-    for (int n = first; n < end && hits.count < limit; ++n) {
+    RingSearch search{firstRing, std::min(firstRing + 2, kScreenRows), 4};
+    // Columns per pixel of arc at the inner edge of the last ring searched.
+    const double radius = geometry.OuterRadius() - (search.endRing - 1) * static_cast<double>(geometry.RingWidth());
+    const double density = 1.0 / (radius * 2 * std::numbers::pi * 0.00390625);
+    if (density <= 0.25) {
+        search.limit = 1;
+        if (search.endRing - firstRing >= 2)
+            search.endRing -= 1;
+    } else if (density <= 0.4) {
+        search.limit = 2;
+    }
+    return search;
+}
+
+ColumnRange MainColumns(double column, int span)
+{
+    return {static_cast<int>(column - span), static_cast<int>(column + 2 * span)};
+}
+
+ColumnRange NearbyColumns(double column, int span)
+{
+    const int at = static_cast<int>(column);
+    return {at - 2 * span, at + 2 * span + 1};
+}
+
+namespace {
+
+// Tests the columns of one ring (taken round the disc), in order, until `limit` cells are found.
+void SearchRing(const DiscGeometry& geometry, Point point, int ring, ColumnRange columns, int limit, CellHits& hits)
+{
+    for (int n = columns.first; n < columns.end && hits.count < limit; ++n) {
         const int column = ((n % kScreenColumns) + kScreenColumns) % kScreenColumns;
         if (PointInCell(geometry, point, ring, column))
             hits.cells[static_cast<std::size_t>(hits.count++)] = {ring, column};
@@ -96,26 +120,9 @@ CellHits CellsAtPoint(const DiscGeometry& geometry, Point point)
     const PolarPosition polar = PolarOfPoint(geometry, point);
     if (polar.ring < 0 || polar.ring >= kScreenRows)
         return hits;
-    const int firstRing = static_cast<int>(polar.ring);
-    int endRing = std::min(firstRing + 2, kScreenRows);
-
-    // Columns per pixel of arc at the inner edge of the last ring searched.
-    const double radius = geometry.OuterRadius() - (endRing - 1) * static_cast<double>(geometry.RingWidth());
-    const double density = 1.0 / (radius * 2 * std::numbers::pi * 0.00390625);
-    int limit = 4;
-    if (density <= 0.25) {
-        limit = 1;
-        if (endRing - firstRing >= 2)
-            endRing -= 1;
-    } else if (density <= 0.4) {
-        limit = 2;
-    }
-
-    for (int ring = firstRing; ring < endRing && hits.count < limit; ++ring) {
-        const int span = ColumnSpan(geometry, ring);
-        SearchRing(geometry, point, ring, static_cast<int>(polar.column - span), static_cast<int>(polar.column + 2 * span),
-                   limit, hits);
-    }
+    const RingSearch search = RingsToSearch(geometry, static_cast<int>(polar.ring));
+    for (int ring = search.firstRing; ring < search.endRing && hits.count < search.limit; ++ring)
+        SearchRing(geometry, point, ring, MainColumns(polar.column, ColumnSpan(geometry, ring)), search.limit, hits);
     if (hits.count > 0)
         return hits;
 
@@ -123,10 +130,8 @@ CellHits CellsAtPoint(const DiscGeometry& geometry, Point point)
     // column positions, so a thin sliver along each boundary belongs to a cell just outside the
     // rings and columns searched above. A point there still lies on a cell the user sees: look
     // for it one ring either side and a few columns further.
-    for (int ring = std::max(firstRing - 1, 0); ring <= std::min(firstRing + 1, kScreenRows - 1) && hits.count == 0; ++ring) {
-        const int span = ColumnSpan(geometry, ring);
-        const int column = static_cast<int>(polar.column);
-        SearchRing(geometry, point, ring, column - 2 * span, column + 2 * span + 1, 1, hits);
-    }
+    const RingRange nearby = NearbyRings(search.firstRing);
+    for (int ring = nearby.first; ring <= nearby.last && hits.count == 0; ++ring)
+        SearchRing(geometry, point, ring, NearbyColumns(polar.column, ColumnSpan(geometry, ring)), 1, hits);
     return hits;
 }

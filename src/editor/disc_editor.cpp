@@ -33,12 +33,16 @@ public:
     void TakeSnapshot() override { m_editor.TakeSnapshot(); }
     void RestoreSnapshot() override { m_editor.m_Pixels = *m_editor.m_pSnapshot; }
     void Refresh() override { m_editor.Refresh(Notify::IfChanged); }
-    Surface& Scratch() override { return *m_editor.m_scratch; }
+    const DiscLayout& Layout() const override { return m_editor.m_canvas->Layout(); }
+    Surface& Scratch() override
+    {
+        m_editor.PrepareStrokes();
+        return m_editor.m_scratch;
+    }
     const CanvasCellMap& CellMap() override
     {
-        if (!m_editor.m_cellMap)
-            m_editor.m_cellMap = std::make_unique<CanvasCellMap>(m_editor.m_geometry);
-        return *m_editor.m_cellMap;
+        m_editor.PrepareStrokes();
+        return m_editor.m_cellMap;
     }
 
 private:
@@ -79,7 +83,6 @@ DiscEditor::DiscEditor(EditorHost& host)
     : m_host(host),
       m_geometry(kDefaultZoom),
       m_canvas(std::make_unique<DiscCanvas>(m_geometry)),
-      m_scratch(std::make_unique<Surface>(m_geometry.CanvasWidth(), m_geometry.CanvasWidth())),
       m_pSnapshot(std::make_unique<std::array<COLORREF, kScreenPixels>>()),
       m_env(std::make_unique<Environment>(*this))
 {
@@ -115,9 +118,9 @@ void DiscEditor::SetZoom(int zoom, bool redraw)
     if (zoom < kMinZoom || zoom > kMaxZoom || zoom == Zoom())
         return;
     m_geometry.BuildVertexTables(zoom);
-    m_canvas = std::make_unique<DiscCanvas>(m_geometry);
-    m_scratch = std::make_unique<Surface>(m_geometry.CanvasWidth(), m_geometry.CanvasWidth());
-    m_cellMap.reset();
+    m_canvas->Rebuild(m_geometry);
+    m_bStrokesPrepared = false;
+    PrepareStrokes();
     RenderAll();
     m_host.CanvasResized(m_geometry.CanvasWidth(), m_geometry.CanvasWidth());
     if (redraw && m_pScreens)
@@ -302,6 +305,15 @@ void DiscEditor::RenderAll()
 bool DiscEditor::HasScreen() const
 {
     return !m_pScreens || m_pScreens->HasScreen();
+}
+
+void DiscEditor::PrepareStrokes()
+{
+    if (m_bStrokesPrepared)
+        return;
+    m_scratch.Reset(m_geometry.CanvasWidth(), m_geometry.CanvasWidth());
+    m_cellMap.Build(m_geometry, m_canvas->Layout());
+    m_bStrokesPrepared = true;
 }
 
 void DiscEditor::PushUndo()

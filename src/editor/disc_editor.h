@@ -12,12 +12,14 @@
 // SetScreenPixels after Undo, Redo and every change of screen; before that it ends the pending
 // operation, which for the editor is DropSelection.
 
+#include "editor/canvas_cell_map.h"
 #include "editor/disc_geometry.h"
 #include "editor/edit_tool.h"
 #include "editor/editor_menu.h"
 #include "model/screen_format.h"
 #include "platform/colorref.h"
 #include "platform/rect.h"
+#include "platform/surface.h"
 
 #include <array>
 #include <cstddef>
@@ -26,12 +28,10 @@
 #include <optional>
 #include <span>
 
-class CanvasCellMap;
 class DiscCanvas;
 class EditorHost;
 class ScreenLink;
 class StrokeTool;
-class Surface;
 
 // The colour of the view around the canvas.
 constexpr COLORREF kViewBackground = RGB(210, 210, 215);
@@ -123,6 +123,7 @@ private:
     // Whether there is a screen to draw on: none while the list's set is empty. Without a list the
     // editor draws on its own screen.
     bool HasScreen() const;
+    void PrepareStrokes();
     void PushUndo();
     StrokeTool* ToolFor(int tool) const;
 
@@ -130,10 +131,13 @@ private:
     ScreenLink* m_pScreens = nullptr;
     DiscGeometry m_geometry;
     std::unique_ptr<DiscCanvas> m_canvas;
-    // A canvas-size picture for the ellipses and the fill, and the cells under its pixels (worked
-    // out at the first ellipse of a zoom).
-    std::unique_ptr<Surface> m_scratch;
-    std::unique_ptr<CanvasCellMap> m_cellMap;
+    // What the strokes need besides the canvas: a canvas-size picture for the ellipses and the
+    // fill, and the cells under its pixels. A zoom change makes them at once, so that no stroke
+    // waits for them; at the first zoom they wait for the first stroke that asks, so that they do
+    // not hold up the window's first picture.
+    Surface m_scratch;
+    CanvasCellMap m_cellMap;
+    bool m_bStrokesPrepared = false;
 
     std::array<COLORREF, kScreenPixels> m_Pixels{};
     // The colours the canvas shows now.

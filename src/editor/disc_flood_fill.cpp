@@ -2,6 +2,7 @@
 
 #include "editor/cell_lookup.h"
 #include "editor/cell_painting.h"
+#include "editor/disc_layout.h"
 #include "platform/flood_fill.h"
 #include "platform/surface.h"
 
@@ -21,11 +22,12 @@ Point SamplePoint(const CellCorners& corners)
 
 } // namespace
 
-void FloodFillAt(const DiscGeometry& geometry, Surface& scratch, ScreenColours pixels, Point point, COLORREF colour)
+void FloodFillAt(const DiscGeometry& geometry, const DiscLayout& layout, Surface& scratch, ScreenColours pixels, Point point,
+                 COLORREF colour)
 {
     if (!geometry.Canvas().Contains(point) || CellsAtPoint(geometry, point).count == 0)
         return;
-    PaintDisc(scratch, geometry, pixels);
+    layout.PaintDisc(scratch, pixels);
     const COLORREF target = scratch.Pixel(point.x, point.y);
     if (target == colour)
         return;

@@ -92,6 +92,21 @@ CellCorners DiscGeometry::Corners(int row, int column) const
     return {{Vertex(row + 1, column), Vertex(row, column), Vertex(row, trailing), Vertex(row + 1, trailing)}};
 }
 
+namespace {
+
+// The distance is taken in single precision, as it always has been.
+double RingPositionAtDistance(const DiscGeometry& geometry, float distance)
+{
+    return (geometry.OuterRadius() - static_cast<double>(distance)) / static_cast<double>(geometry.RingWidth());
+}
+
+} // namespace
+
+double RingPositionAt(const DiscGeometry& geometry, std::int64_t squaredDistance)
+{
+    return RingPositionAtDistance(geometry, std::sqrt(static_cast<float>(squaredDistance)));
+}
+
 PolarPosition PolarOfPoint(const DiscGeometry& geometry, Point point)
 {
     const Point centre = geometry.Centre();
@@ -99,7 +114,7 @@ PolarPosition PolarOfPoint(const DiscGeometry& geometry, Point point)
     const double dy = point.y - centre.y;
     const float r = std::sqrt(static_cast<float>(dx * dx + dy * dy));
     PolarPosition polar;
-    polar.ring = (geometry.OuterRadius() - static_cast<double>(r)) / static_cast<double>(geometry.RingWidth());
+    polar.ring = RingPositionAtDistance(geometry, r);
     if (r == 0)
         return polar;  // the centre has no direction; it lies in the hole, on no cell
     const double a = std::acos(std::clamp(dx / static_cast<double>(r), -1.0, 1.0));

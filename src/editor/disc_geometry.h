@@ -74,5 +74,9 @@ private:
     VertexTable m_VertexY{};
 };
 
+// The ring position of a point whose squared distance from the centre is a whole number (as every
+// pixel's is): what PolarOfPoint gives for it.
+double RingPositionAt(const DiscGeometry& geometry, std::int64_t squaredDistance);
+
 // The ring and column position of a canvas point. The centre itself has column position 0.
 PolarPosition PolarOfPoint(const DiscGeometry& geometry, Point point);

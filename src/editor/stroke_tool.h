@@ -6,6 +6,7 @@
 #include "platform/rect.h"
 
 class CanvasCellMap;
+class DiscLayout;
 class Surface;
 
 // What a drawing tool works on during a stroke: the screen being edited and its disc, the undo
@@ -22,6 +23,8 @@ public:
     virtual void RestoreSnapshot() = 0;
     // Shows what the stroke changed and hands the screen to the list if anything did.
     virtual void Refresh() = 0;
+    // Where the cells show on the canvas at the current zoom.
+    virtual const DiscLayout& Layout() const = 0;
     // A picture of the canvas's size to draw shapes on.
     virtual Surface& Scratch() = 0;
     // The cells under every canvas pixel at the current zoom.

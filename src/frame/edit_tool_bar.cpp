@@ -11,14 +11,6 @@ namespace {
 constexpr int kLeft = 1;
 constexpr int kTop = 2;
 
-QIcon PaletteIcon(int index)
-{
-    QIcon icon;
-    for (qreal ratio : {1.0, 2.0})
-        icon.addPixmap(StripImage(kToolBarPalette, index, ratio));
-    return icon;
-}
-
 } // namespace
 
 CEditToolBar::CEditToolBar(QWidget* parent)
@@ -38,7 +30,7 @@ CEditToolBar::CEditToolBar(QWidget* parent)
             button->setAutoRaise(true);
             button->setCheckable(true);
             button->setFocusPolicy(Qt::NoFocus);
-            button->setIcon(PaletteIcon(picture++));
+            button->setIcon(StripIcon(kToolBarPalette, picture++));
             button->setIconSize(StripImageSize(kToolBarPalette));
             button->setGeometry(x, y, kButtonWidth, kButtonHeight);
             connect(button, &QToolButton::clicked, this, [this, command] {

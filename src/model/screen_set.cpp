@@ -3,10 +3,11 @@
 #include "model/pixel_packing.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 CCBmpData::CCBmpData(const ScreenFormat& format)
-    : m_pUndo(new UndoRecord[kMaxScreens]())
+    : m_pUndo(static_cast<UndoRecord*>(std::calloc(kMaxScreens, sizeof(UndoRecord))))
     , m_nColors(format.colors)
     , m_nBitsPerPixel(format.bitsPerPixel)
     , m_nRows(format.rows)

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -52,7 +53,12 @@ public:
 
     int m_nCount = 0;
     std::array<std::unique_ptr<std::uint8_t[]>, kMaxScreens> m_pScreens;
-    std::unique_ptr<UndoRecord[]> m_pUndo;
+    // Zero-filled from the system as the set is made: the histories of all 21 screens take 700 KB,
+    // of which a run writes only what the screens it edits use.
+    struct FreeMemory {
+        void operator()(UndoRecord* records) const { std::free(records); }
+    };
+    std::unique_ptr<UndoRecord[], FreeMemory> m_pUndo;
     ThumbRect m_rcThumb{0, 0, kThumbSize, kThumbSize};
     ThumbRect m_rcDisc{0, 0, kThumbSize, kThumbSize};
     ThumbRingTable m_xRing;

@@ -41,16 +41,31 @@ void WalkLine(Point from, Point to, const Rect& clip, Visit&& visit)
     const std::int64_t clipHigh = alongX ? clip.right : clip.bottom;
     const std::int64_t first = std::max<std::int64_t>(0, direction > 0 ? clipLow - startMajor : startMajor - clipHigh + 1);
     const std::int64_t end = std::min<std::int64_t>(steps, direction > 0 ? clipHigh - startMajor : startMajor - clipLow + 1);
+    if (first >= end)
+        return;
+    // The other coordinate is baseMinor + floor(numerator / denominator), with the numerator
+    // 2 · rise · (major − baseMajor) + steps: worked out by division at the first step, then
+    // carried from step to step, the numerator changing by at most the denominator each time.
     const std::int64_t denominator = 2 * steps;
+    const std::int64_t change = 2 * rise * direction;
+    std::int64_t major = startMajor + first * direction;
+    const std::int64_t numerator = 2 * rise * (major - baseMajor) + steps;
+    std::int64_t quotient = numerator >= 0 ? numerator / denominator : -((-numerator + denominator - 1) / denominator);
+    std::int64_t remainder = numerator - quotient * denominator;
     for (std::int64_t k = first; k < end; ++k) {
-        const std::int64_t major = startMajor + k * direction;
-        // floor(rise · offset / steps + 1/2) in integers.
-        const std::int64_t numerator = 2 * rise * (major - baseMajor) + steps;
-        const std::int64_t quotient = numerator >= 0 ? numerator / denominator : -((-numerator + denominator - 1) / denominator);
         const Point p = alongX ? Point{static_cast<int>(major), static_cast<int>(baseMinor + quotient)}
                                : Point{static_cast<int>(baseMinor + quotient), static_cast<int>(major)};
         if (clip.Contains(p))
             visit(p.x, p.y);
+        major += direction;
+        remainder += change;
+        if (remainder >= denominator) {
+            remainder -= denominator;
+            ++quotient;
+        } else if (remainder < 0) {
+            remainder += denominator;
+            --quotient;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/rect.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -32,17 +33,26 @@ void WalkPolygonSpans(std::span<const Point> corners, const Rect& clip, Span&& s
 {
     if (corners.size() < 3)
         return;
-    std::vector<Point> points(corners.begin(), corners.end());
-    for (Point& p : points)
-        p = ClampToDrawingSpace(p);
+    // A cell of the disc has four corners: small polygons are walked without the heap.
+    constexpr std::size_t kSmall = 8;
+    std::array<Point, kSmall> smallPoints;
+    std::array<std::int64_t, kSmall> smallCrossings;
+    std::vector<Point> largePoints;
+    std::vector<std::int64_t> largeCrossings;
+    const bool small = corners.size() <= kSmall;
+    if (!small) {
+        largePoints.resize(corners.size());
+        largeCrossings.resize(corners.size());
+    }
+    const std::span<Point> points = small ? std::span<Point>(smallPoints.data(), corners.size()) : std::span<Point>(largePoints);
+    std::int64_t* const crossings = small ? smallCrossings.data() : largeCrossings.data();
+    std::transform(corners.begin(), corners.end(), points.begin(), [](Point p) { return ClampToDrawingSpace(p); });
     const auto [low, high] = std::minmax_element(points.begin(), points.end(),
                                                  [](const Point& a, const Point& b) { return a.y < b.y; });
     const int firstRow = std::max(low->y, clip.top);
     const int endRow = std::min(high->y, clip.bottom);
-    std::vector<std::int64_t> crossings;
-    crossings.reserve(points.size());
     for (int y = firstRow; y < endRow; ++y) {
-        crossings.clear();
+        std::size_t count = 0;
         for (std::size_t i = 0; i < points.size(); ++i) {
             Point a = points[i];
             Point b = points[(i + 1) % points.size()];
@@ -55,10 +65,20 @@ void WalkPolygonSpans(std::span<const Point> corners, const Rect& clip, Span&& s
             const std::int64_t height = static_cast<std::int64_t>(b.y) - a.y;
             const std::int64_t numerator = static_cast<std::int64_t>(a.x) * height +
                                            (static_cast<std::int64_t>(y) - a.y) * (static_cast<std::int64_t>(b.x) - a.x);
-            crossings.push_back(polygon_fill_detail::CeilDiv(numerator, height));
+            crossings[count++] = polygon_fill_detail::CeilDiv(numerator, height);
         }
-        std::sort(crossings.begin(), crossings.end());
-        for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
+        if (small) {
+            for (std::size_t k = 1; k < count; ++k) {
+                const std::int64_t crossing = crossings[k];
+                std::size_t j = k;
+                for (; j > 0 && crossings[j - 1] > crossing; --j)
+                    crossings[j] = crossings[j - 1];
+                crossings[j] = crossing;
+            }
+        } else {
+            std::sort(largeCrossings.begin(), largeCrossings.begin() + static_cast<std::ptrdiff_t>(count));
+        }
+        for (std::size_t k = 0; k + 1 < count; k += 2) {
             const std::int64_t x0 = std::max<std::int64_t>(crossings[k], clip.left);
             const std::int64_t x1 = std::min<std::int64_t>(crossings[k + 1], clip.right);
             if (x0 < x1)

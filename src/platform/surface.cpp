@@ -9,6 +9,13 @@ Surface::Surface(int width, int height, COLORREF colour)
 {
 }
 
+void Surface::Reset(int width, int height, COLORREF colour)
+{
+    m_nWidth = std::max(width, 0);
+    m_nHeight = std::max(height, 0);
+    m_pixels.assign(static_cast<std::size_t>(m_nWidth) * static_cast<std::size_t>(m_nHeight), colour);
+}
+
 void Surface::Fill(COLORREF colour)
 {
     std::fill(m_pixels.begin(), m_pixels.end(), colour);

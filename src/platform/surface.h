@@ -18,6 +18,10 @@ public:
     // A picture of the given size (a negative size counts as 0) filled with one colour.
     Surface(int width, int height, COLORREF colour = RGB(0, 0, 0));
 
+    // Makes the picture the given size (a negative size counts as 0) filled with one colour,
+    // keeping the memory it has where that is enough.
+    void Reset(int width, int height, COLORREF colour = RGB(0, 0, 0));
+
     int Width() const { return m_nWidth; }
     int Height() const { return m_nHeight; }
     Rect Bounds() const { return {0, 0, m_nWidth, m_nHeight}; }

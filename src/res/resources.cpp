@@ -1,9 +1,12 @@
 #include "res/resources.h"
 
+#include "res/picture_icon.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -101,10 +104,10 @@ QPixmap ResourcePixmap(int id, int size, qreal devicePixelRatio)
 
 QIcon ResourceIcon(int id)
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128})
-        icon.addPixmap(ResourcePixmap(id, size));
-    return icon;
+    const char* path = PathOf(id);
+    if (!path)
+        return {};
+    return PictureIcon([path](QSize size) { return RenderSvg(path, size); });
 }
 
 QCursor ResourceCursor(int id)
@@ -122,19 +125,33 @@ QSize StripImageSize(int stripId)
     return strip ? QSize(strip->width, strip->height) : QSize();
 }
 
+// Picture `index` of a strip drawn `cell` pixels large. The whole strip is drawn at once, so that
+// each picture lands on the same pixels as in the row, and kept, so that a window with many
+// buttons draws it once.
+static QImage StripPicture(const Strip& strip, int index, QSize cell)
+{
+    static std::map<std::tuple<int, int, int>, QImage> drawn;
+    QImage& row = drawn[{strip.id, cell.width(), cell.height()}];
+    if (row.isNull())
+        row = RenderSvg(strip.path, QSize(cell.width() * strip.count, cell.height()));
+    return row.copy(index * cell.width(), 0, cell.width(), cell.height());
+}
+
 QPixmap StripImage(int stripId, int index, qreal devicePixelRatio)
 {
     const Strip* strip = StripOf(stripId);
     if (!strip || index < 0 || index >= strip->count)
         return {};
-    // The whole strip is drawn at once, so that each picture lands on the same pixels as in the row,
-    // and kept, so that a window with many buttons draws it once.
     const QSize cell(qRound(strip->width * devicePixelRatio), qRound(strip->height * devicePixelRatio));
-    static std::map<std::pair<int, qreal>, QImage> drawn;
-    QImage& row = drawn[{stripId, devicePixelRatio}];
-    if (row.isNull())
-        row = RenderSvg(strip->path, QSize(cell.width() * strip->count, cell.height()));
-    QPixmap pixmap = QPixmap::fromImage(row.copy(index * cell.width(), 0, cell.width(), cell.height()));
+    QPixmap pixmap = QPixmap::fromImage(StripPicture(*strip, index, cell));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
+}
+
+QIcon StripIcon(int stripId, int index)
+{
+    const Strip* strip = StripOf(stripId);
+    if (!strip || index < 0 || index >= strip->count)
+        return {};
+    return PictureIcon([strip, index](QSize size) { return StripPicture(*strip, index, size); });
 }

@@ -36,7 +36,7 @@ enum ResourceId : int {
 // a number that names no picture.
 QPixmap ResourcePixmap(int id, int size, qreal devicePixelRatio = 1.0);
 
-// The picture as an icon at the sizes windows, buttons and menus ask for.
+// The picture as an icon, drawn at the sizes windows, buttons and menus ask for when they do.
 QIcon ResourceIcon(int id);
 
 // The cursor with its hot spot; the arrow for a number that names no cursor.
@@ -48,3 +48,7 @@ QSize StripImageSize(int stripId);
 // Picture `index` of a strip for a screen of the given pixel ratio; a null pixmap past the strip's
 // end or for a number that names no strip.
 QPixmap StripImage(int stripId, int index, qreal devicePixelRatio = 1.0);
+
+// Picture `index` of a strip as an icon, drawn at the sizes asked for when they are; a null icon
+// past the strip's end or for a number that names no strip.
+QIcon StripIcon(int stripId, int index);

@@ -1,5 +1,6 @@
 #include "editor/canvas_cell_map.h"
 #include "editor/cell_painting.h"
+#include "editor/disc_layout.h"
 #include "editor/ellipse_stroke.h"
 #include "model/led_palette.h"
 #include "platform/ellipse.h"
@@ -18,26 +19,31 @@ bool SameHits(const CellHits& a, const CellHits& b)
     return a.count == b.count && std::equal(a.begin(), a.end(), b.begin());
 }
 
-// The runs of every row together name, pixel by pixel, what CellsAtPoint finds there.
-TEST(CanvasCellMap, EveryPixelFindsTheCellsItsLookupFinds)
+class CanvasCellMapAtZoom : public ::testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(EveryZoom, CanvasCellMapAtZoom, ::testing::Range(kMinZoom, kMaxZoom + 1));
+
+// The runs of every row together name, pixel by pixel, what CellsAtPoint finds there: the map is
+// worked out from the cells' shapes, and must agree with the lookup everywhere, edges, slivers and
+// narrow inner cells included.
+TEST_P(CanvasCellMapAtZoom, EveryPixelFindsTheCellsItsLookupFinds)
 {
-    for (const int zoom : {4, 9, 20}) {
-        const DiscGeometry geometry(zoom);
-        const CanvasCellMap map(geometry);
-        const int width = geometry.CanvasWidth();
-        for (int y = 0; y < width; ++y) {
-            std::vector<CellHits> row(static_cast<std::size_t>(width));
-            int next = 0;
-            map.ForEachRun(y, 0, width, [&](int x0, int x1, const CellHits& hits) {
-                ASSERT_GE(x0, next) << "runs in order, without overlap";
-                next = x1;
-                for (int x = x0; x < x1; ++x)
-                    row[static_cast<std::size_t>(x)] = hits;
-            });
-            for (int x = 0; x < width; ++x) {
-                ASSERT_TRUE(SameHits(row[static_cast<std::size_t>(x)], CellsAtPoint(geometry, {x, y})))
-                    << "zoom " << zoom << " pixel (" << x << ", " << y << ")";
-            }
+    const int zoom = GetParam();
+    const DiscGeometry geometry(zoom);
+    const CanvasCellMap map(geometry, DiscLayout(geometry));
+    const int width = geometry.CanvasWidth();
+    for (int y = 0; y < width; ++y) {
+        std::vector<CellHits> row(static_cast<std::size_t>(width));
+        int next = 0;
+        map.ForEachRun(y, 0, width, [&](int x0, int x1, const CellHits& hits) {
+            ASSERT_GE(x0, next) << "runs in order, without overlap";
+            next = x1;
+            for (int x = x0; x < x1; ++x)
+                row[static_cast<std::size_t>(x)] = hits;
+        });
+        for (int x = 0; x < width; ++x) {
+            ASSERT_TRUE(SameHits(row[static_cast<std::size_t>(x)], CellsAtPoint(geometry, {x, y})))
+                << "zoom " << zoom << " pixel (" << x << ", " << y << ")";
         }
     }
 }
@@ -45,7 +51,7 @@ TEST(CanvasCellMap, EveryPixelFindsTheCellsItsLookupFinds)
 TEST(CanvasCellMap, RunsAreClippedToTheAskedRange)
 {
     const DiscGeometry geometry(kDefaultZoom);
-    const CanvasCellMap map(geometry);
+    const CanvasCellMap map(geometry, DiscLayout(geometry));
     const int y = geometry.Centre().y + 100;
     int pixels = 0;
     map.ForEachRun(y, 300, 310, [&](int x0, int x1, const CellHits&) {
@@ -81,7 +87,7 @@ TEST(EllipseStroke, TheCellsAreThoseUnderTheEllipsesPixels)
 {
     for (const int zoom : {4, 11}) {
         const DiscGeometry geometry(zoom);
-        const CanvasCellMap map(geometry);
+        const CanvasCellMap map(geometry, DiscLayout(geometry));
         Surface scratch(geometry.CanvasWidth(), geometry.CanvasWidth());
         std::mt19937 random(static_cast<unsigned>(zoom));
         const int width = geometry.CanvasWidth();

@@ -51,10 +51,6 @@ TEST_P(DiscCanvasAtZoom, RenderMatchesPaintingCopyingAndBlendingPixelByPixel)
     DiscCanvas disc(geometry);
     const ScreenArray screen = RandomScreen(static_cast<unsigned>(GetParam()));
 
-    Surface grid(geometry.CanvasWidth(), geometry.CanvasWidth());
-    DrawGridLayer(grid, geometry);
-    EXPECT_TRUE(SamePixels(disc.Grid(), grid));
-
     disc.Render(screen, true);
     EXPECT_TRUE(SamePixels(disc.Canvas(), RenderTheLongWay(geometry, screen)));
 
@@ -62,6 +58,23 @@ TEST_P(DiscCanvasAtZoom, RenderMatchesPaintingCopyingAndBlendingPixelByPixel)
     PaintDisc(cellsOnly, geometry, screen);
     disc.Render(screen, false);
     EXPECT_TRUE(SamePixels(disc.Canvas(), cellsOnly));
+    Surface laidOut(geometry.CanvasWidth(), geometry.CanvasWidth(), RGB(1, 2, 3));
+    disc.Layout().PaintDisc(laidOut, screen);
+    EXPECT_TRUE(SamePixels(laidOut, cellsOnly));
+}
+
+// The layout's grid pixels are those of the grid drawn line by line, in their colours.
+TEST_P(DiscCanvasAtZoom, TheGridPixelsAreThoseOfEveryCellsGridLines)
+{
+    const DiscGeometry geometry(GetParam());
+    const DiscLayout layout(geometry);
+    Surface grid(geometry.CanvasWidth(), geometry.CanvasWidth());
+    DrawGridLayer(grid, geometry);
+    Surface fromLayout(geometry.CanvasWidth(), geometry.CanvasWidth());
+    for (int y = 0; y < geometry.CanvasWidth(); ++y)
+        for (const DiscLayout::GridPixel& pixel : layout.RowGrid(y))
+            fromLayout.Pixels()[pixel.offset] = pixel.Colour();
+    EXPECT_TRUE(SamePixels(fromLayout, grid));
 }
 
 TEST(DiscCanvas, ANewDiscIsBlackCellsWithTheGridOnTheOutsideColour)

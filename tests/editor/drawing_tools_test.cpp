@@ -1,6 +1,7 @@
 #include "editor/cell_lookup.h"
 #include "editor/cell_strokes.h"
 #include "editor/disc_flood_fill.h"
+#include "editor/disc_layout.h"
 #include "editor/ring_strokes.h"
 #include "platform/surface.h"
 
@@ -204,6 +205,7 @@ TEST(DiscFloodFill, TheCornerBarriersKeepAFillInOneCellOfAChequerboard)
 {
     for (const int zoom : {8, 10, 16, 20}) {
         const DiscGeometry geometry(zoom);
+        const DiscLayout layout(geometry);
         Surface scratch(geometry.CanvasWidth(), geometry.CanvasWidth());
         for (const int ring : {2, 15}) {
             ScreenArray pixels;
@@ -214,7 +216,7 @@ TEST(DiscFloodFill, TheCornerBarriersKeepAFillInOneCellOfAChequerboard)
             const CellCorners corners = geometry.Corners(ring, 10 + ring % 2);
             const Point inside{(corners.q[0].x + corners.q[1].x + corners.q[2].x + corners.q[3].x) / 4,
                                (corners.q[0].y + corners.q[1].y + corners.q[2].y + corners.q[3].y) / 4};
-            FloodFillAt(geometry, scratch, pixels, inside, kGreen);
+            FloodFillAt(geometry, layout, scratch, pixels, inside, kGreen);
             ScreenArray expected = before;
             expected[CellAt(ring, 10 + ring % 2)] = kGreen;
             EXPECT_TRUE(SameCells(pixels, expected)) << "zoom " << zoom << " ring " << ring;
@@ -233,7 +235,7 @@ TEST(DiscFloodFill, AFillChangesNoCellOutsideItsRegion)
             pixels[CellAt(row, column)] = row < 2 ? kBlack : LedPalette[1 + (row + column) % 7];
     const ScreenArray before = pixels;
     Surface scratch(geometry.CanvasWidth(), geometry.CanvasWidth());
-    FloodFillAt(geometry, scratch, pixels, {geometry.Centre().x, 1}, kRed);
+    FloodFillAt(geometry, DiscLayout(geometry), scratch, pixels, {geometry.Centre().x, 1}, kRed);
     for (int cell = 0; cell < kScreenPixels; ++cell) {
         if (cell / kScreenColumns < 2)
             EXPECT_EQ(pixels[static_cast<std::size_t>(cell)], kRed) << "cell " << cell;
@@ -245,10 +247,11 @@ TEST(DiscFloodFill, AFillChangesNoCellOutsideItsRegion)
 TEST(DiscFloodFill, NothingOffTheCanvasOrOffTheCells)
 {
     const DiscGeometry geometry(kDefaultZoom);
+    const DiscLayout layout(geometry);
     Surface scratch(geometry.CanvasWidth(), geometry.CanvasWidth());
     ScreenArray pixels = ScreenOf(kBlack);
     for (const Point point : {Point{-1, 280}, Point{2, 2}, geometry.Centre(), Point{560, 280}}) {
-        FloodFillAt(geometry, scratch, pixels, point, kRed);
+        FloodFillAt(geometry, layout, scratch, pixels, point, kRed);
         EXPECT_TRUE(SameCells(pixels, ScreenOf(kBlack)));
     }
 }

@@ -75,6 +75,48 @@ TEST(LineWalk, EverySegmentIsASingleStepChainThatIsTheSameBothWays)
     }
 }
 
+// Each point straight from the rule: one step along the longer axis, the other coordinate the
+// exact line's value rounded to nearest, halves up, measured from the end with the smaller
+// coordinate on the longer axis; in integers, floor((2 · rise · offset + steps) / (2 · steps)).
+std::vector<Point> WalkByTheRule(Point from, Point to, const Rect& clip)
+{
+    std::vector<Point> points;
+    const long long dx = static_cast<long long>(to.x) - from.x;
+    const long long dy = static_cast<long long>(to.y) - from.y;
+    const bool alongX = std::llabs(dx) >= std::llabs(dy);
+    const long long majorDelta = alongX ? dx : dy;
+    const long long steps = std::llabs(majorDelta);
+    const long long direction = majorDelta > 0 ? 1 : -1;
+    const Point base = direction > 0 ? from : to;
+    const long long rise = (alongX ? dy : dx) * direction;
+    for (long long k = 0; k < steps; ++k) {
+        const long long major = (alongX ? from.x : from.y) + k * direction;
+        const long long offset = major - (alongX ? base.x : base.y);
+        const long long numerator = 2 * rise * offset + steps;
+        const long long denominator = 2 * steps;
+        const long long rounded = (alongX ? base.y : base.x) + (numerator >= 0 ? numerator / denominator : -((-numerator + denominator - 1) / denominator));
+        const Point p = alongX ? Point{static_cast<int>(major), static_cast<int>(rounded)} : Point{static_cast<int>(rounded), static_cast<int>(major)};
+        if (clip.Contains(p))
+            points.push_back(p);
+    }
+    return points;
+}
+
+TEST(LineWalk, EveryPointIsTheRoundedExactLineInAndOutOfAClip)
+{
+    std::mt19937 random(5);
+    for (int trial = 0; trial < 4000; ++trial) {
+        const int range = trial % 4 == 0 ? 3000 : 60;
+        std::uniform_int_distribution<int> coordinate(-range, range);
+        const Point a{coordinate(random), coordinate(random)};
+        const Point b{coordinate(random), coordinate(random)};
+        const Rect clip = trial % 2 ? Rect{-20, -15, 25, 30} : kWholeDrawingSpace;
+        std::vector<Point> walked;
+        WalkLine(a, b, clip, [&](int x, int y) { walked.push_back({x, y}); });
+        ASSERT_EQ(walked, WalkByTheRule(a, b, clip)) << a.x << "," << a.y << " → " << b.x << "," << b.y;
+    }
+}
+
 TEST(LineWalk, DrawingClipsToThePictureAndMatchesTheWalk)
 {
     std::mt19937 random(3);

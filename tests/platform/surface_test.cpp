@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -30,6 +31,15 @@ TEST(Surface, NegativeSizeMakesAnEmptyPicture)
     EXPECT_EQ(surface.Width(), 0);
     EXPECT_EQ(surface.Height(), 5);
     EXPECT_TRUE(surface.Pixels().empty());
+}
+
+TEST(Surface, ResetGivesAPictureOfTheNewSizeInOneColour)
+{
+    Surface picture(30, 20, RGB(1, 2, 3));
+    for (const auto& [width, height] : {std::pair{10, 40}, std::pair{50, 50}, std::pair{-4, 5}}) {
+        picture.Reset(width, height, RGB(9, 8, 7));
+        EXPECT_TRUE(picture == Surface(width, height, RGB(9, 8, 7))) << width << " x " << height;
+    }
 }
 
 TEST(Surface, FillRectLeavesOutRightAndBottomAndClipsAtTheEdges)

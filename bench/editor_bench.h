@@ -1,0 +1,93 @@
+#pragma once
+
+// The editor as the program wires it, for the benchmarks of strokes and zoom changes: beside a
+// screen list of one screen whose thumbnail is drawn again at every change, on a picture of
+// coloured rings broken by random LEDs.
+
+#include "editor/disc_editor.h"
+#include "editor/editor_host.h"
+#include "model/editor_link.h"
+#include "model/led_palette.h"
+#include "model/render_square.h"
+#include "model/screen_list.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+class BenchHost : public EditorHost {
+public:
+    int tool = kToolPencil;
+    COLORREF drawing = LedPalette[1];
+    int changes = 0;
+
+    int Tool() const override { return tool; }
+    COLORREF DrawingColour() const override { return drawing; }
+    COLORREF BackgroundColour() const override { return LedPalette[0]; }
+    void CanvasChanged(const Rect&) override { ++changes; }
+    void CanvasResized(int, int) override {}
+};
+
+// The list's window redraws a thumbnail as the real one does: the disc picture of the screen.
+class ThumbnailWindow : public ScreenListWindow {
+public:
+    explicit ThumbnailWindow(const ScreenList& list) : m_list(list) {}
+
+    int ScrollX() const override { return 0; }
+    int ScrollY() const override { return 0; }
+    int ClientHeight() const override { return 1000; }
+    void SetContentSize(int, int) override {}
+    void ScrollToY(int) override {}
+    void Repaint() override {}
+    void RedrawItem(int i) override
+    {
+        RenderSquare(m_list.m_screens, i, {}, m_picture);
+        benchmark::DoNotOptimize(m_picture.data());
+    }
+    void WarnSetFull(int) override {}
+
+private:
+    const ScreenList& m_list;
+    SquarePicture m_picture{};
+};
+
+class ScreensToEditor : public EditorLink {
+public:
+    explicit ScreensToEditor(DiscEditor& editor) : m_editor(editor) {}
+    void SetTool(int) override { m_editor.DropSelection(); }
+    void EndPendingOperation() override {}
+    void SetScreenPixels(const COLORREF* colours, std::size_t bytes) override { m_editor.SetScreenPixels(colours, bytes); }
+
+private:
+    DiscEditor& m_editor;
+};
+
+struct EditorBench {
+    BenchHost host;
+    ScreenList list{window};
+    ThumbnailWindow window{list};
+    DiscEditor editor{host};
+    ScreensToEditor link{editor};
+
+    explicit EditorBench(int zoom)
+    {
+        list.SetEditor(&link);
+        list.OnInitialUpdate();
+        editor.SetScreens(&list);
+        editor.SetZoom(zoom);
+        std::mt19937 random(3);
+        std::vector<COLORREF> screen(kScreenPixels);
+        for (int i = 0; i < kScreenPixels; ++i)
+            screen[static_cast<std::size_t>(i)] = random() % 5 == 0 ? LedPalette[random() % 8] : LedPalette[static_cast<std::size_t>(i / 256 / 4 % 8)];
+        editor.SetScreenPixels(screen.data(), screen.size() * sizeof(COLORREF));
+    }
+
+    Point OnCircle(double radius, double angle) const
+    {
+        const Point centre = editor.Geometry().Centre();
+        return {centre.x + static_cast<int>(std::lround(radius * std::cos(angle))),
+                centre.y + static_cast<int>(std::lround(radius * std::sin(angle)))};
+    }
+};
