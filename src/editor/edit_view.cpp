@@ -3,6 +3,7 @@
 #include "app/lang_table.h"
 #include "app/vanecraft_app.h"
 #include "frame/make_cbmp_wnd.h"
+#include "frame/palette.h"
 #include "platform/clipboard_format.h"
 #include "platform/surface.h"
 #include "res/resources.h"
@@ -210,6 +211,22 @@ COLORREF CEditCBmpView::DrawingColour() const
 COLORREF CEditCBmpView::BackgroundColour() const
 {
     return g_crBkColor;
+}
+
+int CEditCBmpView::PasteMode() const
+{
+    return m_pFrame ? m_pFrame->m_nPasteMode : kPasteOpaque;
+}
+
+void CEditCBmpView::ChooseSelectTool()
+{
+    if (m_pFrame && m_pFrame->m_nTool != kToolSelect)
+        m_pFrame->OnCommand(kCmdToolSelect);
+}
+
+void CEditCBmpView::SelectionChanged()
+{
+    viewport()->update();
 }
 
 void CEditCBmpView::CanvasChanged(const Rect& region)

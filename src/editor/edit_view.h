@@ -68,8 +68,11 @@ private:
     int Tool() const override;
     COLORREF DrawingColour() const override;
     COLORREF BackgroundColour() const override;
+    int PasteMode() const override;
+    void ChooseSelectTool() override;
     void CanvasChanged(const Rect& region) override;
     void CanvasResized(int width, int height) override;
+    void SelectionChanged() override;
 
     Point CanvasPoint(QPointF clientPos) const;
 
