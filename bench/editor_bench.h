@@ -26,8 +26,11 @@ public:
     int Tool() const override { return tool; }
     COLORREF DrawingColour() const override { return drawing; }
     COLORREF BackgroundColour() const override { return LedPalette[0]; }
+    int PasteMode() const override { return kPasteOpaque; }
+    void ChooseSelectTool() override { tool = kToolSelect; }
     void CanvasChanged(const Rect&) override { ++changes; }
     void CanvasResized(int, int) override {}
+    void SelectionChanged() override {}
 };
 
 // The list's window redraws a thumbnail as the real one does: the disc picture of the screen.

@@ -2,7 +2,8 @@
 // painting, the canvas re-rendered where it changed with the grid, the screen packed into the set
 // and its thumbnail drawn again. Measured for the pencil at zooms 20 and 8 and for the filled
 // ellipse at zoom 20 (whose preview is redrawn from the snapshot at every move), beside the
-// QPainter picture of the whole disc and the editor's own full render.
+// QPainter picture of the whole disc and the editor's own full render. A floating selection of
+// the whole grid dragged by one cell a move is measured the same way at zoom 20.
 
 #include "editor/canvas_cell_map.h"
 #include "editor/disc_canvas.h"
@@ -76,6 +77,26 @@ void BM_FilledEllipseMove(benchmark::State& state)
     bench.editor.Release({width / 2 + offset, width / 2 + offset}, MouseButton::Left);
 }
 
+// The whole grid selected and dragged to and fro by one cell a move: the floating content laid onto
+// the disc, the screen packed into the set and its thumbnail drawn again.
+void BM_SelectionMove(benchmark::State& state)
+{
+    EditorBench bench(static_cast<int>(state.range(0)));
+    bench.host.tool = kToolSelect;
+    bench.editor.OnCommand(kCmdEditSelectAll);
+    const int zoom = bench.editor.Zoom();
+    Point at{10 * zoom, 10 * zoom};
+    bench.editor.Press(at, MouseButton::Left);
+    int direction = zoom;
+    for (auto _ : state) {
+        at.x += direction;
+        direction = -direction;
+        bench.editor.Move(at);
+        benchmark::ClobberMemory();
+    }
+    bench.editor.Release(at, MouseButton::Left);
+}
+
 // The references: the whole disc painted with QPainter, and the editor's own full render.
 void BM_QPainterWholeDisc(benchmark::State& state)
 {
@@ -124,6 +145,7 @@ void BM_CanvasCellRuns(benchmark::State& state)
 
 BENCHMARK(BM_PencilMove)->Arg(20)->Arg(8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FilledEllipseMove)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SelectionMove)->Arg(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QPainterWholeDisc)->Arg(20)->Arg(8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRender)->Arg(20)->Arg(8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FillClick)->Arg(20)->Arg(8)->Unit(benchmark::kMillisecond);

@@ -8,8 +8,11 @@
 #include "editor/fill_tool.h"
 #include "editor/pencil_tool.h"
 #include "editor/ring_strokes.h"
+#include "editor/selection.h"
+#include "editor/selection_site.h"
 #include "editor/shape_tool.h"
 #include "editor/stroke_tool.h"
+#include "model/render_square.h"
 #include "model/screen_link.h"
 #include "platform/drawing_space.h"
 #include "platform/surface.h"
@@ -18,8 +21,8 @@
 #include <cstring>
 #include <utility>
 
-// The editor as the tools see it.
-class DiscEditor::Environment final : public ToolEnvironment {
+// The editor as the tools and the selection see it.
+class DiscEditor::Environment final : public ToolEnvironment, public SelectionSite {
 public:
     explicit Environment(DiscEditor& editor)
         : m_editor(editor)
@@ -28,6 +31,21 @@ public:
 
     const DiscGeometry& Geometry() const override { return m_editor.m_geometry; }
     ScreenColours Pixels() override { return m_editor.m_Pixels; }
+    COLORREF BackgroundColour() const override { return m_editor.m_host.BackgroundColour(); }
+    int PasteMode() const override { return m_editor.m_host.PasteMode(); }
+    void Render(bool notify) override { m_editor.Refresh(notify ? Notify::Always : Notify::Never); }
+    void RenderSquare(const SquareClip& clip, Surface& picture) override
+    {
+        if (m_editor.m_pScreens)
+            m_editor.m_pScreens->RenderCurrentSquare(clip, picture);
+    }
+    void ShowInList(const COLORREF* colours) override
+    {
+        if (m_editor.m_pScreens)
+            m_editor.m_pScreens->SetCurrentScreenPixels(colours);
+    }
+    void ChooseSelectTool() override { m_editor.m_host.ChooseSelectTool(); }
+    void Repaint() override { m_editor.m_host.SelectionChanged(); }
     COLORREF StrokeColour() const override { return m_editor.m_crStroke; }
     void PushUndo() override { m_editor.PushUndo(); }
     void TakeSnapshot() override { m_editor.TakeSnapshot(); }
@@ -84,7 +102,8 @@ DiscEditor::DiscEditor(EditorHost& host)
       m_geometry(kDefaultZoom),
       m_canvas(std::make_unique<DiscCanvas>(m_geometry)),
       m_pSnapshot(std::make_unique<std::array<COLORREF, kScreenPixels>>()),
-      m_env(std::make_unique<Environment>(*this))
+      m_env(std::make_unique<Environment>(*this)),
+      m_selection(std::make_unique<Selection>(*m_env))
 {
     m_tools[kToolPencil] = std::make_unique<PencilTool>();
     m_tools[kToolLine] = Shape([](ToolEnvironment& env, Point start, Point end) {
@@ -123,7 +142,8 @@ void DiscEditor::SetZoom(int zoom, bool redraw)
     PrepareStrokes();
     RenderAll();
     m_host.CanvasResized(m_geometry.CanvasWidth(), m_geometry.CanvasWidth());
-    if (redraw && m_pScreens)
+    m_selection->ZoomChanged(redraw);
+    if (redraw && m_pScreens && !m_selection->Exists())
         m_pScreens->SetCurrentScreenPixels(m_Pixels.data());
 }
 
@@ -166,6 +186,11 @@ void DiscEditor::Press(Point point, MouseButton button)
         return;
     point = ClampToDrawingSpace(point);
     const int tool = m_host.Tool();
+    if (tool == kToolSelect) {
+        m_selection->Press(point, button, CanvasRect().Contains(point));
+        m_ptLastHeld = point;
+        return;
+    }
     if (button == MouseButton::Right && tool != kToolPencil)
         return;
     m_crStroke = button == MouseButton::Right ? m_host.BackgroundColour() : m_host.DrawingColour();
@@ -180,6 +205,14 @@ void DiscEditor::Press(Point point, MouseButton button)
 
 void DiscEditor::Move(Point point, HeldButtons held)
 {
+    if (m_selection->Dragging()) {
+        // A selection is dragged with the left button.
+        if (!held.left)
+            m_selection->Release(m_ptLastHeld);
+        else
+            m_selection->Move(m_ptLastHeld = ClampToDrawingSpace(point));
+        return;
+    }
     if (!m_pStrokeTool)
         return;
     if (!held.Holds(m_strokeButton)) {
@@ -192,6 +225,11 @@ void DiscEditor::Move(Point point, HeldButtons held)
 
 void DiscEditor::Release(Point point, MouseButton button)
 {
+    if (m_selection->Dragging()) {
+        if (button == MouseButton::Left)
+            m_selection->Release(ClampToDrawingSpace(point));
+        return;
+    }
     if (!m_pStrokeTool || button != m_strokeButton)
         return;
     StrokeTool* stroke = std::exchange(m_pStrokeTool, nullptr);
@@ -200,6 +238,10 @@ void DiscEditor::Release(Point point, MouseButton button)
 
 CursorSlot DiscEditor::CursorAt(Point point) const
 {
+    if (m_host.Tool() == kToolSelect) {
+        if (const auto cursor = m_selection->CursorAt(point))
+            return *cursor;
+    }
     return CanvasRect().Contains(point) ? ToolCursor(m_host.Tool()) : kCursorArrow;
 }
 
@@ -215,6 +257,27 @@ bool DiscEditor::OnCommand(int command)
     case kCmdEditClearAll:
         ClearAll();
         return true;
+    case kCmdEditCopy:
+        if (m_pClipboard)
+            m_selection->Copy(*m_pClipboard);
+        return true;
+    case kCmdEditCut:
+        if (m_pClipboard && m_selection->Exists()) {
+            m_selection->Copy(*m_pClipboard);
+            m_selection->Delete();
+        }
+        return true;
+    case kCmdEditDelete:
+        m_selection->Delete();
+        return true;
+    case kCmdEditPaste:
+        if (m_pClipboard && HasScreen())
+            m_selection->PasteSelection(*m_pClipboard);
+        return true;
+    case kCmdEditSelectAll:
+        if (HasScreen())
+            m_selection->SelectAll();
+        return true;
     default:
         return false;
     }
@@ -222,13 +285,51 @@ bool DiscEditor::OnCommand(int command)
 
 bool DiscEditor::OnControlCharacter(int code)
 {
+    const bool select = m_host.Tool() == kToolSelect;
     if (code == kCtrlZ)
         Undo();
     else if (code == kCtrlY)
         Redo();
+    else if (code == kCtrlV)
+        OnCommand(kCmdEditPaste);
+    else if ((code == kCtrlC || code == kCtrlX) && select)
+        OnCommand(code == kCtrlC ? kCmdEditCopy : kCmdEditCut);
     else
         return false;
     return true;
+}
+
+void DiscEditor::OnDeleteKey()
+{
+    if (m_host.Tool() == kToolSelect)
+        m_selection->Delete();
+}
+
+void DiscEditor::OnEscapeKey()
+{
+    if (m_host.Tool() == kToolSelect && !m_selection->Dragging())
+        m_selection->Drop();
+}
+
+void DiscEditor::DropSelection()
+{
+    m_selection->Drop();
+}
+
+void DiscEditor::ApplyFloating()
+{
+    m_selection->ApplyFloating();
+}
+
+bool DiscEditor::HasSelection() const
+{
+    return m_selection->Exists();
+}
+
+void DiscEditor::PasteBitmap()
+{
+    if (m_pClipboard && HasScreen())
+        m_selection->PasteBitmap(*m_pClipboard);
 }
 
 void DiscEditor::Undo()
@@ -273,8 +374,12 @@ std::optional<EditorContextMenu> DiscEditor::ContextMenuAt(std::optional<Point> 
     state.canRedo = m_pScreens && m_pScreens->RedoCount() > 0;
     state.clipboardHasSelection = clipboardHasSelection;
     state.hasSelection = HasSelection();
+    state.selectionAtCanvasScale = HasSelection() && m_selection->Scale() == 1;
     state.hasScreen = HasScreen();
-    return BuildEditorMenu(tool == kToolSelect ? kPopupSelect : kPopupDrawing, state);
+    if (tool != kToolSelect)
+        return BuildEditorMenu(kPopupDrawing, state);
+    const bool inSelection = HasSelection() && m_selection->PixelRect().Contains(*canvasPoint);
+    return BuildEditorMenu(inSelection ? kPopupSelection : kPopupSelect, state);
 }
 
 void DiscEditor::Refresh(Notify notify)

@@ -29,14 +29,20 @@
 #include <span>
 
 class DiscCanvas;
+class EditorClipboard;
 class EditorHost;
+class Selection;
 class ScreenLink;
 class StrokeTool;
 
 // The colour of the view around the canvas.
 constexpr COLORREF kViewBackground = RGB(210, 210, 215);
 
-// Ctrl+letter characters the editor answers (Ctrl+Y redo, Ctrl+Z undo).
+// Ctrl+letter characters the editor answers (Ctrl+Y redo, Ctrl+Z undo, and with the select tool
+// Ctrl+C copy and Ctrl+X cut; Ctrl+V pastes with any tool).
+constexpr int kCtrlC = 3;
+constexpr int kCtrlV = 22;
+constexpr int kCtrlX = 24;
 constexpr int kCtrlY = 25;
 constexpr int kCtrlZ = 26;
 
@@ -52,6 +58,8 @@ public:
 
     // The screen list to hand changes to and to keep the undo history; null for none.
     void SetScreens(ScreenLink* screens) { m_pScreens = screens; }
+    // The clipboard that Copy, Cut and Paste use; null for none (they do nothing).
+    void SetClipboard(EditorClipboard* clipboard) { m_pClipboard = clipboard; }
 
     int Zoom() const { return m_geometry.Zoom(); }
     // Zoom 4 … 20; other values and the current one are ignored. The canvas is rebuilt at the new
@@ -89,11 +97,16 @@ public:
     // The cursor for the pointer at `point` while no button is held.
     CursorSlot CursorAt(Point point) const;
 
-    // Undo (8028), Redo (8029) and Clear All (8037); false for a command the editor leaves to
-    // the frame.
+    // Undo (8028), Redo (8029), Clear All (8037) and the selection's Copy (8024), Paste (8025),
+    // Cut (8026), Delete (8027) and Select All (8040); false for a command the editor leaves to the
+    // frame.
     bool OnCommand(int command);
-    // Ctrl+Y and Ctrl+Z as character codes; false for other characters.
+    // Ctrl+Y, Ctrl+Z, Ctrl+C, Ctrl+X and Ctrl+V as character codes; false for other characters.
     bool OnControlCharacter(int code);
+    // The Delete key: with the select tool, the selection goes.
+    void OnDeleteKey();
+    // The Escape key: with the select tool, the selection ends, its content staying where it is.
+    void OnEscapeKey();
     void Undo();
     void Redo();
     // Every LED in the background colour, as one undo step; nothing while the list has no screen.
@@ -105,10 +118,15 @@ public:
     // while a stroke runs (the menu would take the stroke's release).
     std::optional<EditorContextMenu> ContextMenuAt(std::optional<Point> canvasPoint, bool clipboardHasSelection) const;
 
-    // Ends the selection, writing floating content into the screen. The editor has no selection
-    // yet, so there is nothing to end.
-    void DropSelection() {}
-    bool HasSelection() const { return false; }
+    // Ends the selection, writing floating content into the screen.
+    void DropSelection();
+    // Lays the floating content again (after the paste mode changed).
+    void ApplyFloating();
+    bool HasSelection() const;
+    const Selection& CurrentSelection() const { return *m_selection; }
+    // Pastes the picture on the clipboard as a floating selection at one pixel a cell, centred on
+    // the canvas (an imported picture).
+    void PasteBitmap();
 
 private:
     class Environment;
@@ -154,4 +172,6 @@ private:
     MouseButton m_strokeButton = MouseButton::Left;
     Point m_ptLastHeld{};
     std::unique_ptr<Environment> m_env;
+    std::unique_ptr<Selection> m_selection;
+    EditorClipboard* m_pClipboard = nullptr;
 };

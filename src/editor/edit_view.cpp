@@ -3,8 +3,12 @@
 #include "app/lang_table.h"
 #include "app/vanecraft_app.h"
 #include "frame/make_cbmp_wnd.h"
+#include "frame/palette.h"
 #include "platform/clipboard_format.h"
+#include "editor/selection.h"
+#include "editor/selection_frame.h"
 #include "platform/surface.h"
+#include "platform/surface_copy.h"
 #include "res/resources.h"
 #include "platform/qt_text.h"
 
@@ -90,6 +94,7 @@ CEditCBmpView::CEditCBmpView(CMakeCBmpWnd* frame, QWidget* parent)
     , m_pFrame(frame)
     , m_editor(*this)
 {
+    m_editor.SetClipboard(&m_clipboard);
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
@@ -142,12 +147,38 @@ void CEditCBmpView::OnDraw(QPainter& painter)
 {
     const ScrollPoint pos = GetScrollPosition();
     const QRect visible(QPoint(pos.x, pos.y), viewport()->size());
-    const QImage canvas = CanvasImage(m_editor.Canvas());
+    const Surface shown = WithSelection();
+    const QImage canvas = CanvasImage(shown);
     // The grey goes only where the canvas does not: right of it and below it.
     const QColor grey(GetRValue(kViewBackground), GetGValue(kViewBackground), GetBValue(kViewBackground));
     painter.fillRect(QRect(QPoint(canvas.width(), visible.top()), visible.bottomRight()), grey);
     painter.fillRect(QRect(QPoint(visible.left(), canvas.height()), visible.bottomRight()), grey);
     painter.drawImage(0, 0, canvas);
+}
+
+Surface CEditCBmpView::WithSelection() const
+{
+    const Surface& canvas = m_editor.Canvas();
+    Surface shown = canvas;
+    const Selection& selection = m_editor.CurrentSelection();
+    const int thickness = Tool() == kToolSelect ? 1 : 2;
+    if (selection.Exists()) {
+        const InclusiveRect pixels = selection.PixelRect();
+        const Rect to{pixels.left, pixels.top, pixels.right + 1, pixels.bottom + 1};
+        const Rect from{0, 0, selection.Cells().Width(), selection.Cells().Height()};
+        if (PasteMode() == kPasteTransparent) {
+            TransparentCopy(shown, to, selection.Floating(), from, BackgroundColour());
+            BlendConstant(shown, shown.Bounds(), canvas, canvas.Bounds(), 50);
+        } else {
+            BlendConstant(shown, to, selection.Floating(), from, 200);
+        }
+        XorSelectionFrame(shown, pixels, thickness);
+    }
+    if (const auto band = selection.RubberBand())
+        XorSelectionFrame(shown, PixelRectOf(*band, selection.Scale()), thickness);
+    if (const auto frame = selection.ResizeFrame())
+        XorResizeFrame(shown, PixelRectOf(*frame, selection.Scale()));
+    return shown;
 }
 
 void CEditCBmpView::mousePressEvent(QMouseEvent* event)
@@ -190,6 +221,10 @@ void CEditCBmpView::keyPressEvent(QKeyEvent* event)
     const int key = event->key();
     if ((event->modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
         m_editor.OnControlCharacter(key - Qt::Key_A + 1);
+    else if (key == Qt::Key_Delete)
+        m_editor.OnDeleteKey();
+    else if (key == Qt::Key_Escape)
+        m_editor.OnEscapeKey();
 }
 
 bool CEditCBmpView::focusNextPrevChild(bool)
@@ -210,6 +245,22 @@ COLORREF CEditCBmpView::DrawingColour() const
 COLORREF CEditCBmpView::BackgroundColour() const
 {
     return g_crBkColor;
+}
+
+int CEditCBmpView::PasteMode() const
+{
+    return m_pFrame ? m_pFrame->m_nPasteMode : kPasteOpaque;
+}
+
+void CEditCBmpView::ChooseSelectTool()
+{
+    if (m_pFrame && m_pFrame->m_nTool != kToolSelect)
+        m_pFrame->OnCommand(kCmdToolSelect);
+}
+
+void CEditCBmpView::SelectionChanged()
+{
+    viewport()->update();
 }
 
 void CEditCBmpView::CanvasChanged(const Rect& region)

@@ -2,6 +2,7 @@
 
 #include "editor/disc_editor.h"
 #include "editor/editor_host.h"
+#include "editor/system_clipboard.h"
 #include "frame/scroll_wnd.h"
 
 #include <QPoint>
@@ -43,6 +44,8 @@ public:
     }
     void TakeSnapshot() { m_editor.TakeSnapshot(); }
     void DropSelection() { m_editor.DropSelection(); }
+    // Lays the floating selection again, after the paste mode changed.
+    void ApplyFloating() { m_editor.ApplyFloating(); }
 
     // Runs one of the editor's commands (menu 169 and its keys); false for a command it leaves to
     // the frame.
@@ -68,11 +71,17 @@ private:
     int Tool() const override;
     COLORREF DrawingColour() const override;
     COLORREF BackgroundColour() const override;
+    int PasteMode() const override;
+    void ChooseSelectTool() override;
     void CanvasChanged(const Rect& region) override;
     void CanvasResized(int width, int height) override;
+    void SelectionChanged() override;
 
     Point CanvasPoint(QPointF clientPos) const;
+    // The canvas with the floating selection, its frame and the rubber frames drawn over it.
+    Surface WithSelection() const;
 
     CMakeCBmpWnd* m_pFrame;
     DiscEditor m_editor;
+    SystemClipboard m_clipboard;
 };

@@ -117,6 +117,8 @@ void CMakeCBmpWnd::SetPasteMode(int mode)
 {
     if (m_nTool == kToolSelect || m_nTool == kToolText)
         m_nPasteMode = mode;
+    if (m_nTool == kToolSelect)
+        m_pView->ApplyFloating();
     UpdateToolBar();
     FocusView();
 }

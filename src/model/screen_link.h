@@ -2,6 +2,9 @@
 
 #include "platform/colorref.h"
 
+class Surface;
+struct SquareClip;
+
 // What the editor asks of the screen list beside it: the undo history of the screen it shows and
 // taking that screen back after each change. The screen list answers.
 class ScreenLink {
@@ -26,4 +29,7 @@ public:
     virtual bool HasScreen() const = 0;
     // The editor's screen after a change, 256 × 32 colour values with row 0 first.
     virtual void SetCurrentScreenPixels(const COLORREF* colours) = 0;
+    // The current screen as the 70 × 70 square picture the thumbnails show, limited to the clip;
+    // that rectangle is copied to (0, 0) of the picture. Nothing while there is no screen.
+    virtual void RenderCurrentSquare(const SquareClip& clip, Surface& picture) const = 0;
 };

@@ -1,8 +1,12 @@
 #include "model/screen_list.h"
 
 #include "model/editor_link.h"
+#include "model/render_square.h"
 #include "model/screen_format.h"
 #include "model/undo_history.h"
+
+#include "platform/surface.h"
+#include "platform/surface_copy.h"
 
 #include <algorithm>
 #include <cstring>
@@ -72,6 +76,16 @@ void ScreenList::SetCurrentScreenPixels(const COLORREF* colours)
         return;
     m_screens.PackPixels(colours, packed);
     m_window.RedrawItem(index);
+}
+
+void ScreenList::RenderCurrentSquare(const SquareClip& clip, Surface& picture) const
+{
+    SquarePicture square;
+    if (!RenderSquare(m_screens, -1, clip, square))
+        return;
+    Surface drawn(kThumbSize, kThumbSize);
+    std::copy(square.begin(), square.end(), drawn.Pixels().begin());
+    BlockCopy(picture, {0, 0}, drawn, Rect{clip.left, clip.top, clip.right + 1, clip.bottom + 1}.Intersect(drawn.Bounds()));
 }
 
 std::vector<COLORREF> ScreenList::CurrentScreenColors() const

@@ -65,6 +65,7 @@ public:
     void ScreensReplaced() { AfterSetChanged(0); }
     // The editor's change of its screen: packed into the set, its thumbnail redrawn.
     void SetCurrentScreenPixels(const COLORREF* colours) override;
+    void RenderCurrentSquare(const SquareClip& clip, Surface& picture) const override;
     // The editor's screen (or the first) as 8192 colour values; empty when there is none.
     std::vector<COLORREF> CurrentScreenColors() const;
 

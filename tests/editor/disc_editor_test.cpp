@@ -188,13 +188,12 @@ TEST_F(DiscEditorTest, TheCursorIsTheToolsOverTheCanvasAndTheArrowElsewhere)
 
 TEST_F(DiscEditorTest, ToolsWithoutStrokesAndForeignCommandsDoNothing)
 {
-    for (const int tool : {int{kToolArrow}, int{kToolSelect}, int{kToolText}, 2, 9, 16, -1})
+    for (const int tool : {int{kToolArrow}, int{kToolText}, 2, 9, 16, -1})
         Stroke(tool, {PointAt(5.5, 5.5), PointAt(20.5, 90.5)});
     EXPECT_TRUE(SameCells(Pixels(), ScreenOf(kBlack)));
     EXPECT_EQ(list.UndoCount(), 0);
-    EXPECT_FALSE(editor.OnCommand(kCmdEditPaste));
     EXPECT_FALSE(editor.OnCommand(7772));
-    EXPECT_FALSE(editor.OnControlCharacter(3));
+    EXPECT_FALSE(editor.OnControlCharacter(kCtrlC)) << "Ctrl+C copies only with the select tool";
 }
 
 // A second button pressed during a stroke starts nothing; only the stroke's own button ends it.

@@ -2,7 +2,9 @@
 
 #include "app/vanecraft_app.h"
 #include "editor/cell_lookup.h"
+#include "editor/selection.h"
 #include "frame/make_cbmp_wnd.h"
+#include "frame/palette.h"
 #include "platform/clipboard_format.h"
 #include "platform/surface.h"
 
@@ -216,6 +218,35 @@ TEST_F(EditView, TheCursorFollowsTheToolOverTheCanvas)
         MoveWithoutButtons(QPoint(565, 300));
         EXPECT_EQ(Viewport()->cursor().shape(), Qt::ArrowCursor) << "beside the canvas";
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EditView, ASelectionShowsItsFrameAndTravelsThroughTheSystemClipboard)
+{
+    frame.OnCommand(kCmdToolSelect);
+    QTest::mousePress(Viewport(), Qt::LeftButton, Qt::NoModifier, ClientOf({81, 81}));
+    QTest::mouseMove(Viewport(), ClientOf({239, 239}));
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, Qt::NoModifier, ClientOf({239, 239}));
+    ASSERT_TRUE(view.Editor().HasSelection());
+    const QImage shown = Viewport()->grab().toImage();
+    const COLORREF under = view.Editor().Canvas().Pixel(79, 79) ^ RGB(255, 255, 163);
+    EXPECT_EQ(shown.pixel(ClientOf({79, 79}).x(), ClientOf({79, 79}).y()), qRgb(GetRValue(under), GetGValue(under), GetBValue(under)))
+        << "the top left handle";
+
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->data(ClipboardFormatMime("TOVIBinaryBmpC")).size(), 8 + 4 * 20 * 20);
+    EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).size(), QSize(20, 20));
+
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_FALSE(view.Editor().HasSelection());
+    QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(view.Editor().HasSelection());
+    EXPECT_EQ(view.Editor().CurrentSelection().Cells(), (InclusiveRect{0, 0, 19, 19}));
 }
 
 } // namespace

@@ -26,14 +26,19 @@ public:
     int tool = kToolPencil;
     COLORREF drawing = kRed;
     COLORREF background = kBlack;
+    int pasteMode = kPasteOpaque;
     std::vector<Rect> changes;
     int resizes = 0;
+    int selectionRepaints = 0;
 
     int Tool() const override { return tool; }
     COLORREF DrawingColour() const override { return drawing; }
     COLORREF BackgroundColour() const override { return background; }
+    int PasteMode() const override { return pasteMode; }
+    void ChooseSelectTool() override { tool = kToolSelect; }
     void CanvasChanged(const Rect& region) override { changes.push_back(region); }
     void CanvasResized(int, int) override { ++resizes; }
+    void SelectionChanged() override { ++selectionRepaints; }
 };
 
 // The list's window: nothing to scroll, counts the thumbnails redrawn.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "editor/disc_geometry.h"
+#include "editor/disc_mapping.h"
+#include "platform/colorref.h"
+
+class Surface;
+struct SquareClip;
+
+// What a selection needs of the editor that holds it: the screen it lifts content off and lays it
+// back onto, the colours and paste mode of the frame, the screen list, and the window's repaint.
+class SelectionSite {
+public:
+    virtual ~SelectionSite() = default;
+
+    virtual const DiscGeometry& Geometry() const = 0;
+    // The screen being edited.
+    virtual ScreenColours Pixels() = 0;
+    virtual COLORREF BackgroundColour() const = 0;
+    virtual int PasteMode() const = 0;
+    // Records the screen as an undo step.
+    virtual void PushUndo() = 0;
+    // Brings the canvas in line with the screen; with `notify` the screen list gets the screen.
+    virtual void Render(bool notify) = 0;
+    // The screen list's square picture of the current screen within the clip, copied to (0, 0) of
+    // the picture.
+    virtual void RenderSquare(const SquareClip& clip, Surface& picture) = 0;
+    // Hands the screen list a screen to show and keep (the screen with the floating content on it).
+    virtual void ShowInList(const COLORREF* colours) = 0;
+    // Makes the select tool the frame's tool, unless it is already.
+    virtual void ChooseSelectTool() = 0;
+    // The floating content or the selection's frame changed: repaint the window.
+    virtual void Repaint() = 0;
+};
