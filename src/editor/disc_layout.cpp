@@ -36,19 +36,12 @@ std::pair<int, int> RowsOf(std::initializer_list<Point> corners)
     return {low.y, high.y};
 }
 
-// The grid layer: each cell's leading radial edge in the dark grey, then its outer edge in the
-// light grey, cell after cell. Line 2 × cell is the radial edge, 2 × cell + 1 the outer one.
-struct GridLine {
-    Point from;
-    Point to;
-    COLORREF colour;
-};
-
+// The grid layer: every cell's lines, cell after cell. Line 2 × cell is the cell's first line,
+// 2 × cell + 1 its second.
 GridLine GridLineOf(const DiscGeometry& geometry, int line)
 {
     const int cell = line / 2;
-    const auto& [q0, q1, q2, q3] = geometry.Corners(cell / kScreenColumns, cell % kScreenColumns).q;
-    return line % 2 == 0 ? GridLine{q0, q1, kRadialGridColour} : GridLine{q1, q2, kRingGridColour};
+    return CellGridLines(geometry, cell / kScreenColumns, cell % kScreenColumns)[static_cast<std::size_t>(line % 2)];
 }
 
 } // namespace
@@ -187,8 +180,8 @@ private:
             });
         }
         for (const std::uint32_t line : m_work.bandLines.Bucket(band)) {
-            const std::uint8_t kind = line % 2 == 0 ? kRadialGrid : kRingGrid;
             const GridLine grid = GridLineOf(m_geometry, static_cast<int>(line));
+            const std::uint8_t kind = grid.colour == kRingGridColour ? kRingGrid : kRadialGrid;
             WalkLine(grid.from, grid.to, clip, [&](int x, int y) {
                 m_work.grid[BandIndex(x, y, clip.top)] = kind;
                 Mark(m_work.gridBits, x, y, clip.top);

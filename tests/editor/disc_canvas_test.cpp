@@ -4,6 +4,7 @@
 #include "platform/surface_copy.h"
 
 #include "cell_expect.h"
+#include "disc_long_way.h"
 #include "platform/pixel_expect.h"
 
 #include <gtest/gtest.h>
