@@ -37,7 +37,7 @@ public:
         bool reached;
     };
 
-    RegionRows(const DiscLayout& layout, const CellColours& colours, const Buckets<int>& barriers, COLORREF region)
+    RegionRows(const DiscLayout& layout, const CellColours& colours, Buckets<int>& barriers, COLORREF region)
         : m_layout(layout),
           m_colours(colours),
           m_barriers(barriers),
@@ -68,7 +68,8 @@ private:
     };
     static constexpr std::size_t kNotMade = static_cast<std::size_t>(-1);
 
-    // A pixel whose colour is not its run's: one several cells paint, or a barrier mark.
+    // A pixel whose colour is not its run's: one several cells paint, or a barrier mark; one a
+    // pixel, in order.
     struct Mark {
         int x;
         COLORREF colour;
@@ -78,13 +79,20 @@ private:
     {
         const std::size_t first = m_stretches.size();
         const std::uint32_t rowOffset = static_cast<std::uint32_t>(y * m_layout.Width());
+        // The pixels several cells paint come in order; the barriers are set over them.
         m_marks.clear();
-        for (const DiscLayout::SharedPixel& shared : m_layout.RowSharedPixels(y))
-            m_marks.push_back({static_cast<int>(shared.offset - rowOffset), m_layout.SharedPixelColour(shared, m_colours)});
-        // The barriers are set after the cells are painted: on one pixel, the last mark shows.
-        for (const int x : m_barriers.Bucket(y))
-            m_marks.push_back({x, kBarrierColour});
-        std::stable_sort(m_marks.begin(), m_marks.end(), [](const Mark& a, const Mark& b) { return a.x < b.x; });
+        const std::span<int> barriers = m_barriers.Bucket(y);
+        std::sort(barriers.begin(), barriers.end());
+        auto barrier = barriers.begin();
+        for (const DiscLayout::SharedPixel& shared : m_layout.RowSharedPixels(y)) {
+            const int x = static_cast<int>(shared.offset - rowOffset);
+            for (; barrier != barriers.end() && *barrier <= x; ++barrier)
+                m_marks.push_back({*barrier, kBarrierColour});
+            if (m_marks.empty() || m_marks.back().x != x)
+                m_marks.push_back({x, m_layout.SharedPixelColour(shared, m_colours)});
+        }
+        for (; barrier != barriers.end(); ++barrier)
+            m_marks.push_back({*barrier, kBarrierColour});
         const auto add = [&](int x0, int x1) {
             if (m_stretches.size() > first && m_stretches.back().x1 == x0)
                 m_stretches.back().x1 = x1;
@@ -99,8 +107,6 @@ private:
                 while (mark < m_marks.size() && m_marks[mark].x < x)
                     ++mark;
                 if (mark < m_marks.size() && m_marks[mark].x == x) {
-                    while (mark + 1 < m_marks.size() && m_marks[mark + 1].x == x)
-                        ++mark;
                     if (m_marks[mark++].colour == m_region)
                         add(x, x + 1);
                     ++x;
@@ -117,7 +123,7 @@ private:
 
     const DiscLayout& m_layout;
     const CellColours& m_colours;
-    const Buckets<int>& m_barriers;
+    Buckets<int>& m_barriers;
     const COLORREF m_region;
     std::vector<Slice> m_rows;
     std::vector<Stretch> m_stretches;
