@@ -29,6 +29,9 @@ public:
     // Works the map out again for another zoom, keeping the memory it has where that is enough.
     void Build(const DiscGeometry& geometry, const DiscLayout& layout);
 
+    // The canvas's width (and height) in pixels.
+    int Width() const { return m_rowStarts.empty() ? 0 : static_cast<int>(m_rowStarts.size()) - 1; }
+
     // Calls visit(x0, x1, cells) for every run of row y, clipped to left <= x < right, in order.
     template <class Visit>
     void ForEachRun(int y, int left, int right, Visit&& visit) const
