@@ -179,12 +179,18 @@ private:
                                                  std::max(bounds.bottom, y + 1)};
             });
         }
+        // The band's buffers are held here, so that the walk's every point need not fetch them.
+        std::uint8_t* const gridKinds = m_work.grid.data();
+        std::uint64_t* const gridBits = m_work.gridBits.data();
+        const std::size_t width = static_cast<std::size_t>(m_width);
+        const std::size_t rowWords = static_cast<std::size_t>(m_words);
         for (const std::uint32_t line : m_work.bandLines.Bucket(band)) {
             const GridLine grid = GridLineOf(m_geometry, static_cast<int>(line));
             const std::uint8_t kind = grid.colour == kRingGridColour ? kRingGrid : kRadialGrid;
-            WalkLine(grid.from, grid.to, clip, [&](int x, int y) {
-                m_work.grid[BandIndex(x, y, clip.top)] = kind;
-                Mark(m_work.gridBits, x, y, clip.top);
+            WalkLine(grid.from, grid.to, clip, [=](int x, int y) {
+                const std::size_t row = static_cast<std::size_t>(y - clip.top);
+                gridKinds[row * width + static_cast<std::size_t>(x)] = kind;
+                gridBits[row * rowWords + static_cast<std::size_t>(x) / 64] |= std::uint64_t{1} << (x % 64);
             });
         }
         return painted;
