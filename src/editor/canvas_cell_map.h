@@ -76,21 +76,20 @@ private:
     // (owner kLookUp), or a pixel on the edges of the cells `around`, which belongs to `owner` (or
     // to none).
     struct Special {
-        int x0;
-        int x1;
+        std::uint16_t x0;
+        std::uint16_t x1;
         std::uint16_t owner;
         std::array<std::uint16_t, 4> around;
     };
 
     // What working the map out needs on the way, kept from one zoom to the next: the column
     // positions of the cells' corners, the cells looked up pixel by pixel, and the special pixels
-    // of every row, first as found, then sorted and merged.
+    // of every row, sorted and merged in place (the first rowCounts[y] of row y's).
     struct WorkingMemory {
         std::vector<double> columnPositions;
         std::vector<std::uint16_t> irregular;
         Buckets<Special> byRow;
-        std::vector<Special> specials;
-        std::vector<std::uint32_t> specialStarts;
+        std::vector<std::uint32_t> rowCounts;
     };
 
     std::vector<std::uint32_t> m_rowStarts;  // one more than there are rows
