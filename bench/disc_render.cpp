@@ -74,7 +74,8 @@ void BM_DiscRenderRunByRun(benchmark::State& state)
     }
 }
 
-// A zoom change: the canvas laid out and the grid layer drawn for the new zoom.
+// The canvas of a zoom made anew, its layout worked out: what a zoom change costs where nothing
+// is kept from the zoom before (bench_editor_zoom measures the editor's zoom change itself).
 void BM_DiscCanvasBuild(benchmark::State& state)
 {
     const DiscGeometry geometry(static_cast<int>(state.range(0)));

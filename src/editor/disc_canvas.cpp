@@ -52,6 +52,16 @@ Rect DiscCanvas::RenderCells(std::span<const COLORREF, kScreenPixels> colours, s
                                   : Rect{std::min(bounds.left, own.left), std::min(bounds.top, own.top),
                                          std::max(bounds.right, own.right), std::max(bounds.bottom, own.bottom)};
     }
+    if (cells.size() > kScreenPixels / 4) {
+        // Run by run with a test of each, the changes of much of the disc cost more than
+        // rendering it whole.
+        for (const std::uint16_t cell : cells) {
+            if (cell < DiscLayout::kOutsideCell)
+                m_dirty[cell] = 0;
+        }
+        Render(colours, true);
+        return bounds;
+    }
     COLORREF* const canvas = m_bmCanvas.Pixels().data();
     const std::uint32_t width = static_cast<std::uint32_t>(m_layout.Width());
     for (int y = bounds.top; y < bounds.bottom; ++y) {

@@ -34,11 +34,7 @@ public:
     void RestoreSnapshot() override { m_editor.m_Pixels = *m_editor.m_pSnapshot; }
     void Refresh() override { m_editor.Refresh(Notify::IfChanged); }
     const DiscLayout& Layout() const override { return m_editor.m_canvas->Layout(); }
-    Surface& Scratch() override
-    {
-        m_editor.PrepareStrokes();
-        return m_editor.m_scratch;
-    }
+    Surface& Scratch() override { return m_editor.m_scratch; }
     const CanvasCellMap& CellMap() override
     {
         m_editor.PrepareStrokes();
@@ -311,7 +307,6 @@ void DiscEditor::PrepareStrokes()
 {
     if (m_bStrokesPrepared)
         return;
-    m_scratch.Reset(m_geometry.CanvasWidth(), m_geometry.CanvasWidth());
     m_cellMap.Build(m_geometry, m_canvas->Layout());
     m_bStrokesPrepared = true;
 }

@@ -131,10 +131,10 @@ private:
     ScreenLink* m_pScreens = nullptr;
     DiscGeometry m_geometry;
     std::unique_ptr<DiscCanvas> m_canvas;
-    // What the strokes need besides the canvas: a canvas-size picture for the ellipses and the
-    // fill, and the cells under its pixels. A zoom change makes them at once, so that no stroke
-    // waits for them; at the first zoom they wait for the first stroke that asks, so that they do
-    // not hold up the window's first picture.
+    // A picture for the ellipses to be drawn on, and the cells under every canvas pixel, which
+    // turn the ellipses' pixels into cells. A zoom change works the cells out at once, so that no
+    // stroke waits for them; at the first zoom they wait for the first stroke that asks, so that
+    // they do not hold up the window's first picture.
     Surface m_scratch;
     CanvasCellMap m_cellMap;
     bool m_bStrokesPrepared = false;

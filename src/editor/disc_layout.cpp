@@ -36,19 +36,12 @@ std::pair<int, int> RowsOf(std::initializer_list<Point> corners)
     return {low.y, high.y};
 }
 
-// The grid layer: each cell's leading radial edge in the dark grey, then its outer edge in the
-// light grey, cell after cell. Line 2 × cell is the radial edge, 2 × cell + 1 the outer one.
-struct GridLine {
-    Point from;
-    Point to;
-    COLORREF colour;
-};
-
+// The grid layer: every cell's lines, cell after cell. Line 2 × cell is the cell's first line,
+// 2 × cell + 1 its second.
 GridLine GridLineOf(const DiscGeometry& geometry, int line)
 {
     const int cell = line / 2;
-    const auto& [q0, q1, q2, q3] = geometry.Corners(cell / kScreenColumns, cell % kScreenColumns).q;
-    return line % 2 == 0 ? GridLine{q0, q1, kRadialGridColour} : GridLine{q1, q2, kRingGridColour};
+    return CellGridLines(geometry, cell / kScreenColumns, cell % kScreenColumns)[static_cast<std::size_t>(line % 2)];
 }
 
 } // namespace
@@ -186,12 +179,18 @@ private:
                                                  std::max(bounds.bottom, y + 1)};
             });
         }
+        // The band's buffers are held here, so that the walk's every point need not fetch them.
+        std::uint8_t* const gridKinds = m_work.grid.data();
+        std::uint64_t* const gridBits = m_work.gridBits.data();
+        const std::size_t width = static_cast<std::size_t>(m_width);
+        const std::size_t rowWords = static_cast<std::size_t>(m_words);
         for (const std::uint32_t line : m_work.bandLines.Bucket(band)) {
-            const std::uint8_t kind = line % 2 == 0 ? kRadialGrid : kRingGrid;
             const GridLine grid = GridLineOf(m_geometry, static_cast<int>(line));
-            WalkLine(grid.from, grid.to, clip, [&](int x, int y) {
-                m_work.grid[BandIndex(x, y, clip.top)] = kind;
-                Mark(m_work.gridBits, x, y, clip.top);
+            const std::uint8_t kind = grid.colour == kRingGridColour ? kRingGrid : kRadialGrid;
+            WalkLine(grid.from, grid.to, clip, [=](int x, int y) {
+                const std::size_t row = static_cast<std::size_t>(y - clip.top);
+                gridKinds[row * width + static_cast<std::size_t>(x)] = kind;
+                gridBits[row * rowWords + static_cast<std::size_t>(x) / 64] |= std::uint64_t{1} << (x % 64);
             });
         }
         return painted;
