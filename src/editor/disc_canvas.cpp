@@ -18,7 +18,7 @@ DiscCanvas::DiscCanvas(const DiscGeometry& geometry)
 void DiscCanvas::Rebuild(const DiscGeometry& geometry)
 {
     m_layout.Build(geometry);
-    m_bmCanvas.Reset(geometry.CanvasWidth(), geometry.CanvasWidth(), kOutsideColour);
+    m_bmCanvas.Resize(geometry.CanvasWidth(), geometry.CanvasWidth());
 }
 
 void DiscCanvas::Render(std::span<const COLORREF, kScreenPixels> colours, bool showGrid)

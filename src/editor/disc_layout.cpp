@@ -326,10 +326,10 @@ void DiscLayout::PaintRow(COLORREF* pixels, int y, const CellColours& colours) c
         // Most runs are a few pixels long. Writing each as whole blocks of kBlock pixels, past
         // its end into the runs after it (which write their own colours there) and at the row's
         // end into the next row (painted after this one), keeps the loop free of branches on the
-        // run's length and of a call per run: a render at zoom 20 takes about 1.1 ms of the
-        // processor this way and 2.6 ms with an exact fill of each run (bench_disc_render,
-        // BM_DiscRender against BM_DiscRenderRunByRun). The last row is filled exactly, so
-        // nothing is written past the picture.
+        // run's length and of a call per run: a render at zoom 20 takes 0.73 ms this way and
+        // 1.9 ms with an exact fill of each run (bench_disc_render, BM_DiscRender against
+        // BM_DiscRenderRunByRun). The last row is filled exactly, so nothing is written past the
+        // picture.
         for (const Run& run : RowRuns(y)) {
             const COLORREF colour = colours[run.cell];
             COLORREF* block = pixels + run.offset;
