@@ -163,7 +163,7 @@ public:
 private:
     static std::uint16_t CellNumber(int ring, int column)
     {
-        return ring >= 0 && ring < kScreenRows ? static_cast<std::uint16_t>(ring * kScreenColumns + (column + kScreenColumns) % kScreenColumns)
+        return ring >= 0 && ring < kScreenRows ? static_cast<std::uint16_t>(PixelNumber(ring, (column + kScreenColumns) % kScreenColumns))
                                                : kNoCell;
     }
 
@@ -173,7 +173,7 @@ private:
         m_work.byRow.Fill(m_width, [&](auto&& add) {
             AddEdgePixels(add);
             for (const std::uint16_t cell : m_work.irregular) {
-                const CellCorners corners = m_geometry.Corners(cell / kScreenColumns, cell % kScreenColumns);
+                const CellCorners corners = m_geometry.Corners(PixelRow(cell), PixelColumn(cell));
                 const auto [left, right] = std::minmax({corners.q[0].x, corners.q[1].x, corners.q[2].x, corners.q[3].x});
                 const auto [top, bottom] = std::minmax({corners.q[0].y, corners.q[1].y, corners.q[2].y, corners.q[3].y});
                 for (int y = std::max(top, 0); y <= std::min(bottom, m_width - 1); ++y)
@@ -358,7 +358,7 @@ private:
     {
         if (cell >= kScreenPixels || ring == kOutsideDisc || ring == kHole)
             return 0;
-        return m_finds[static_cast<std::size_t>(ring)][cell / kScreenColumns] ? cell + 1u : 0u;
+        return m_finds[static_cast<std::size_t>(ring)][static_cast<std::size_t>(PixelRow(cell))] ? cell + 1u : 0u;
     }
 
     std::uint32_t Lookup(Point p)
@@ -367,7 +367,7 @@ private:
         if (hits.count == 0)
             return 0;
         if (hits.count == 1)
-            return static_cast<std::uint32_t>(hits.cells[0].row * kScreenColumns + hits.cells[0].column) + 1;
+            return static_cast<std::uint32_t>(PixelNumber(hits.cells[0].row, hits.cells[0].column)) + 1;
         auto& lists = m_map.m_lists;
         const auto same = [&](const CellHits& other) { return other.count == hits.count && std::equal(hits.begin(), hits.end(), other.begin()); };
         if (lists.empty() || !same(lists.back()))

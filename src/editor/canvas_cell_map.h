@@ -64,7 +64,7 @@ private:
             return m_lists[hits - kFirstList];
         CellHits one;
         one.count = 1;
-        one.cells[0] = {static_cast<int>(hits - 1) / kScreenColumns, static_cast<int>(hits - 1) % kScreenColumns};
+        one.cells[0] = {PixelRow(static_cast<int>(hits - 1)), PixelColumn(static_cast<int>(hits - 1))};
         return one;
     }
 

@@ -18,11 +18,6 @@ bool DiffersInBoth(Point a, Point b)
     return a.x != b.x && a.y != b.y;
 }
 
-Point SamplePoint(const CellCorners& corners)
-{
-    return {(corners.q[0].x + corners.q[2].x) / 2, (corners.q[0].y + corners.q[2].y) / 2};
-}
-
 // The picture the fill spreads over: the disc painted in the screen's colours on the outside
 // colour, with the barrier marks set over it. It is never drawn: a row is worked out from the
 // canvas layout, as its stretches of pixels of the region's colour, when the fill first reaches
@@ -216,7 +211,7 @@ void FloodFillAt(const DiscGeometry& geometry, const DiscLayout& layout, ScreenC
         COLORREF& led = pixels[static_cast<std::size_t>(cell)];
         if (led != target)
             continue;
-        const Point sample = SamplePoint(geometry.Corners(cell / kScreenColumns, cell % kScreenColumns));
+        const Point sample = geometry.Corners(PixelRow(cell), PixelColumn(cell)).Sample();
         if (!canvas.Contains(sample))
             continue;
         const std::span<const RegionRows::Stretch> row = rows.RowIfMade(sample.y);

@@ -41,7 +41,7 @@ std::pair<int, int> RowsOf(std::initializer_list<Point> corners)
 GridLine GridLineOf(const DiscGeometry& geometry, int line)
 {
     const int cell = line / 2;
-    return CellGridLines(geometry, cell / kScreenColumns, cell % kScreenColumns)[static_cast<std::size_t>(line % 2)];
+    return CellGridLines(geometry, PixelRow(cell), PixelColumn(cell))[static_cast<std::size_t>(line % 2)];
 }
 
 } // namespace
@@ -57,7 +57,7 @@ public:
           m_work(layout.m_work)
     {
         SortIntoBands(m_work.bandCells, m_bands, kScreenPixels, [&](int cell) {
-            const auto& [q0, q1, q2, q3] = geometry.Corners(cell / kScreenColumns, cell % kScreenColumns).q;
+            const auto& [q0, q1, q2, q3] = geometry.Corners(PixelRow(cell), PixelColumn(cell)).q;
             return RowsOf({q0, q1, q2, q3});
         });
         SortIntoBands(m_work.bandLines, m_bands, 2 * kScreenPixels, [&](int line) {
@@ -112,7 +112,7 @@ private:
     {
         std::size_t cellRows = 0;
         for (int cell = 0; cell < kScreenPixels; ++cell) {
-            const auto& [q0, q1, q2, q3] = m_geometry.Corners(cell / kScreenColumns, cell % kScreenColumns).q;
+            const auto& [q0, q1, q2, q3] = m_geometry.Corners(PixelRow(cell), PixelColumn(cell)).q;
             const auto [top, bottom] = RowsOf({q0, q1, q2, q3});
             cellRows += static_cast<std::size_t>(bottom - top + 1);
         }
@@ -138,7 +138,7 @@ private:
     template <class Span>
     void WalkCell(std::uint32_t cell, const Rect& clip, Span&& span) const
     {
-        WalkCellSpans(m_geometry, static_cast<int>(cell) / kScreenColumns, static_cast<int>(cell) % kScreenColumns, clip, span);
+        WalkCellSpans(m_geometry, PixelRow(static_cast<int>(cell)), PixelColumn(static_cast<int>(cell)), clip, span);
     }
 
     std::uint64_t* RowBits(std::vector<std::uint64_t>& bits, int y, int bandTop) const

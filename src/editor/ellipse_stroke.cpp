@@ -24,7 +24,7 @@ void StrokeEllipse(const CanvasCellMap& cells, Surface& scratch, ScreenColours p
             if (std::all_of(row + x0, row + x1, [](COLORREF pixel) { return pixel == kOutsideColour; }))
                 return;
             for (const CellIndex& cell : hits)
-                pixels[static_cast<std::size_t>(cell.row * kScreenColumns + cell.column)] = colour;
+                pixels[static_cast<std::size_t>(PixelNumber(cell.row, cell.column))] = colour;
         });
     }
 }
