@@ -88,17 +88,6 @@ void BM_QPainterWholeDisc(benchmark::State& state)
     }
 }
 
-void BM_FullRender(benchmark::State& state)
-{
-    EditorBench bench(static_cast<int>(state.range(0)));
-    DiscCanvas canvas(bench.editor.Geometry());
-    for (auto _ : state) {
-        canvas.Render(bench.editor.Pixels(), true);
-        benchmark::DoNotOptimize(canvas.Canvas().Pixels().data());
-        benchmark::ClobberMemory();
-    }
-}
-
 // A fill of the whole outer band at the release, undo step included; and working out the cells
 // under every canvas pixel from the canvas layout, part of every zoom change.
 void BM_FillClick(benchmark::State& state)
