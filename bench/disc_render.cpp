@@ -56,9 +56,7 @@ void BM_DiscRenderRunByRun(benchmark::State& state)
     const DiscLayout layout(geometry);
     Surface canvas(geometry.CanvasWidth(), geometry.CanvasWidth());
     const auto screen = RandomScreen();
-    CellColours colours;
-    std::copy(screen.begin(), screen.end(), colours.begin());
-    colours[DiscLayout::kOutsideCell] = kOutsideColour;
+    const CellColours colours = CellColoursOf(screen);
     for (auto _ : state) {
         COLORREF* const pixels = canvas.Pixels().data();
         for (int y = 0; y < layout.Width(); ++y) {

@@ -173,11 +173,9 @@ private:
         m_work.byRow.Fill(m_width, [&](auto&& add) {
             AddEdgePixels(add);
             for (const std::uint16_t cell : m_work.irregular) {
-                const CellCorners corners = m_geometry.Corners(PixelRow(cell), PixelColumn(cell));
-                const auto [left, right] = std::minmax({corners.q[0].x, corners.q[1].x, corners.q[2].x, corners.q[3].x});
-                const auto [top, bottom] = std::minmax({corners.q[0].y, corners.q[1].y, corners.q[2].y, corners.q[3].y});
-                for (int y = std::max(top, 0); y <= std::min(bottom, m_width - 1); ++y)
-                    add(y, LookUp(std::max(left, 0), std::min(right + 1, m_width)));
+                const Rect box = m_geometry.Corners(PixelRow(cell), PixelColumn(cell)).Box();
+                for (int y = std::max(box.top, 0); y <= std::min(box.bottom, m_width - 1); ++y)
+                    add(y, LookUp(std::max(box.left, 0), std::min(box.right + 1, m_width)));
             }
             for (int y = 0; y < m_width; ++y)
                 for (const DiscLayout::SharedPixel& shared : m_layout.RowSharedPixels(y))

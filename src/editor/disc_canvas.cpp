@@ -45,12 +45,7 @@ Rect DiscCanvas::RenderCells(std::span<const COLORREF, kScreenPixels> colours, s
             continue;
         m_cellColours[cell] = colours[cell];
         m_dirty[cell] = 1;
-        const Rect& own = m_layout.CellBounds(cell);
-        if (own.IsEmpty())
-            continue;
-        bounds = bounds.IsEmpty() ? own
-                                  : Rect{std::min(bounds.left, own.left), std::min(bounds.top, own.top),
-                                         std::max(bounds.right, own.right), std::max(bounds.bottom, own.bottom)};
+        bounds = bounds.United(m_layout.CellBounds(cell));
     }
     if (cells.size() > kScreenPixels / 4) {
         // Run by run with a test of each, the changes of much of the disc cost more than

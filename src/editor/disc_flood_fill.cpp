@@ -152,9 +152,7 @@ void FloodFillAt(const DiscGeometry& geometry, const DiscLayout& layout, ScreenC
 {
     if (!geometry.Canvas().Contains(point) || CellsAtPoint(geometry, point).count == 0)
         return;
-    CellColours colours;
-    std::copy(pixels.begin(), pixels.end(), colours.begin());
-    colours[DiscLayout::kOutsideCell] = kOutsideColour;
+    const CellColours colours = CellColoursOf(pixels);
     const COLORREF target = PaintedColour(layout, colours, point);
     if (target == colour)
         return;

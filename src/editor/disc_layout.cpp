@@ -173,10 +173,7 @@ private:
                 Mark(m_work.edges, x0, y, clip.top);
                 Mark(m_work.edges, x1, y, clip.top);
                 painted += static_cast<std::size_t>(x1 - x0);
-                const Rect span{x0, y, x1, y + 1};
-                bounds = bounds.IsEmpty() ? span
-                                          : Rect{std::min(bounds.left, x0), std::min(bounds.top, y), std::max(bounds.right, x1),
-                                                 std::max(bounds.bottom, y + 1)};
+                bounds = bounds.United(Rect{x0, y, x1, y + 1});
             });
         }
         // The band's buffers are held here, so that the walk's every point need not fetch them.
@@ -326,8 +323,8 @@ void DiscLayout::PaintRow(COLORREF* pixels, int y, const CellColours& colours) c
         // Most runs are a few pixels long. Writing each as whole blocks of kBlock pixels, past
         // its end into the runs after it (which write their own colours there) and at the row's
         // end into the next row (painted after this one), keeps the loop free of branches on the
-        // run's length and of a call per run: a render at zoom 20 takes 0.73 ms this way and
-        // 1.9 ms with an exact fill of each run (bench_disc_render, BM_DiscRender against
+        // run's length and of a call per run: a whole render at zoom 20 takes less than half the
+        // time of an exact fill of each run (bench_disc_render, BM_DiscRender against
         // BM_DiscRenderRunByRun). The last row is filled exactly, so nothing is written past the
         // picture.
         for (const Run& run : RowRuns(y)) {
@@ -348,13 +345,19 @@ void DiscLayout::PaintRow(COLORREF* pixels, int y, const CellColours& colours) c
         pixels[shared.offset] = SharedPixelColour(shared, colours);
 }
 
+CellColours CellColoursOf(std::span<const COLORREF, kScreenPixels> colours)
+{
+    CellColours cellColours;
+    std::copy(colours.begin(), colours.end(), cellColours.begin());
+    cellColours[DiscLayout::kOutsideCell] = kOutsideColour;
+    return cellColours;
+}
+
 void DiscLayout::PaintDisc(Surface& picture, std::span<const COLORREF, kScreenPixels> colours) const
 {
     if (picture.Width() != m_nWidth || picture.Height() != m_nWidth)
         return;
-    CellColours cellColours;
-    std::copy(colours.begin(), colours.end(), cellColours.begin());
-    cellColours[kOutsideCell] = kOutsideColour;
+    const CellColours cellColours = CellColoursOf(colours);
     for (int y = 0; y < m_nWidth; ++y)
         PaintRow(picture.Pixels().data(), y, cellColours);
 }

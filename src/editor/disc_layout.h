@@ -17,6 +17,9 @@ class Surface;
 // The colour of every cell, then, at kOutsideCell, the outside colour: what a run paints.
 using CellColours = std::array<COLORREF, kScreenPixels + 1>;
 
+// A screen's colours with the outside colour after them.
+CellColours CellColoursOf(std::span<const COLORREF, kScreenPixels> colours);
+
 // Where the cells and the grid show on the canvas at one zoom, worked out once for the zoom: the
 // pixels of each canvas row as runs of the cell painted last there (painting the cells row by row
 // from the outer ring, each row from column 0), the pixels several cells paint with all their

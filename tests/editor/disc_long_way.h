@@ -17,7 +17,7 @@ inline void PaintDisc(Surface& picture, const DiscGeometry& geometry, std::span<
     picture.Fill(kOutsideColour);
     for (int row = 0; row < kScreenRows; ++row) {
         for (int column = 0; column < kScreenColumns; ++column) {
-            const COLORREF colour = colours[static_cast<std::size_t>(row * kScreenColumns + column)];
+            const COLORREF colour = colours[static_cast<std::size_t>(PixelNumber(row, column))];
             if (colour != kOutsideColour)
                 PaintCell(picture, geometry, row, column, colour);
         }
