@@ -56,9 +56,7 @@ void BM_DiscRenderRunByRun(benchmark::State& state)
     const DiscLayout layout(geometry);
     Surface canvas(geometry.CanvasWidth(), geometry.CanvasWidth());
     const auto screen = RandomScreen();
-    CellColours colours;
-    std::copy(screen.begin(), screen.end(), colours.begin());
-    colours[DiscLayout::kOutsideCell] = kOutsideColour;
+    const CellColours colours = CellColoursOf(screen);
     for (auto _ : state) {
         COLORREF* const pixels = canvas.Pixels().data();
         for (int y = 0; y < layout.Width(); ++y) {
@@ -74,7 +72,8 @@ void BM_DiscRenderRunByRun(benchmark::State& state)
     }
 }
 
-// A zoom change: the canvas laid out and the grid layer drawn for the new zoom.
+// The canvas of a zoom made anew, its layout worked out: what a zoom change costs where nothing
+// is kept from the zoom before (bench_editor_zoom measures the editor's zoom change itself).
 void BM_DiscCanvasBuild(benchmark::State& state)
 {
     const DiscGeometry geometry(static_cast<int>(state.range(0)));

@@ -4,6 +4,7 @@
 // screen list of one screen whose thumbnail is drawn again at every change, on a picture of
 // coloured rings broken by random LEDs.
 
+#include "editor/disc_canvas.h"
 #include "editor/disc_editor.h"
 #include "editor/editor_host.h"
 #include "model/editor_link.h"
@@ -94,3 +95,16 @@ struct EditorBench {
                 centre.y + static_cast<int>(std::lround(radius * std::sin(angle)))};
     }
 };
+
+// The reference the editor's figures stand beside: the whole canvas at the bench's zoom rendered
+// with the grid.
+inline void BM_FullRender(benchmark::State& state)
+{
+    EditorBench bench(static_cast<int>(state.range(0)));
+    DiscCanvas canvas(bench.editor.Geometry());
+    for (auto _ : state) {
+        canvas.Render(bench.editor.Pixels(), true);
+        benchmark::DoNotOptimize(canvas.Canvas().Pixels().data());
+        benchmark::ClobberMemory();
+    }
+}

@@ -63,7 +63,7 @@ void BM_FilledEllipseMove(benchmark::State& state)
     const int width = bench.editor.Geometry().CanvasWidth();
     const Point start{width / 8, width / 6};
     bench.editor.Press(start, MouseButton::Left);
-    bench.editor.Move({width / 2, width / 2});  // the first ellipse works out the canvas's cell runs
+    bench.editor.Move({width / 2, width / 2});
     int offset = 0;
     int direction = 2;
     for (auto _ : state) {
@@ -109,19 +109,8 @@ void BM_QPainterWholeDisc(benchmark::State& state)
     }
 }
 
-void BM_FullRender(benchmark::State& state)
-{
-    EditorBench bench(static_cast<int>(state.range(0)));
-    DiscCanvas canvas(bench.editor.Geometry());
-    for (auto _ : state) {
-        canvas.Render(bench.editor.Pixels(), true);
-        benchmark::DoNotOptimize(canvas.Canvas().Pixels().data());
-        benchmark::ClobberMemory();
-    }
-}
-
-// A fill of the whole outer band at the release, undo step included; and working out the cell
-// runs of the canvas, which the first ellipse of a zoom waits for.
+// A fill of the whole outer band at the release, undo step included; and working out the cells
+// under every canvas pixel from the canvas layout, part of every zoom change.
 void BM_FillClick(benchmark::State& state)
 {
     EditorBench bench(static_cast<int>(state.range(0)));

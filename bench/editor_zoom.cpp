@@ -49,18 +49,6 @@ void BM_FirstZoomTo20InProcess(benchmark::State& state)
     }
 }
 
-// The reference: the whole canvas rendered with the grid.
-void BM_FullRender(benchmark::State& state)
-{
-    EditorBench bench(static_cast<int>(state.range(0)));
-    DiscCanvas canvas(bench.editor.Geometry());
-    for (auto _ : state) {
-        canvas.Render(bench.editor.Pixels(), true);
-        benchmark::DoNotOptimize(canvas.Canvas().Pixels().data());
-        benchmark::ClobberMemory();
-    }
-}
-
 // The press and the first move of a stroke, 40 pixels across and 25 down from a press on the
 // ninth ring (for the fill, the press and the release), right after the editor came to the zoom,
 // on the same picture every time. With a third argument of 1 the first move goes to the far side

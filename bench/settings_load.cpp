@@ -1,6 +1,7 @@
 #include "app/lang_table.h"
 #include "app/vanecraft_app.h"
 #include "platform/profile.h"
+#include "platform/profile_names.h"
 #include "platform/profile_encoding.h"
 #include "platform/profile_file.h"
 
@@ -37,12 +38,6 @@ void MeasureStartUp(benchmark::State& state, const ProgramFolder& folder)
     }
 }
 
-std::u16string Decimal(int value)
-{
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
-}
-
 // Start-up's reading of the ini file: the language list, the sections of four languages (two the
 // user added, the two built-in ones written back at a previous exit) and the settings.
 void BM_LoadSettingsAndLanguages(benchmark::State& state)
@@ -68,8 +63,8 @@ void BM_LoadSixteenFullLanguages(benchmark::State& state)
     std::vector<std::u16string> keys;
     std::vector<std::u16string> names;
     for (int k = 1; k <= kMaxLanguages; ++k) {
-        keys.push_back(Decimal(k));
-        names.push_back(u"Language " + Decimal(k));
+        keys.push_back(ProfileDecimal(k));
+        names.push_back(u"Language " + ProfileDecimal(k));
         names.back().resize(kLangEntryUnits - 1, u'n');
     }
     std::vector<Profile::Entry> list;
@@ -96,7 +91,7 @@ void BM_LoadFileAtTheLimit(benchmark::State& state)
     const ProgramFolder folder;
     std::u16string text = u"[Set]\r\nLang=1\r\n[Filler]\r\n";
     for (int n = 0;; ++n) {
-        const std::u16string line = u"K" + Decimal(n) + u"=v\r\n";
+        const std::u16string line = u"K" + ProfileDecimal(n) + u"=v\r\n";
         if (2 + (text.size() + line.size()) * 2 > kMaxProfileBytes)
             break;
         text += line;

@@ -34,6 +34,8 @@ std::optional<Started> TimeToFirstPaint(const QString& program, const QProcessEn
 {
     QProcess process;
     process.setProcessEnvironment(environment);
+    // The report comes on the error output; waiting is for what that channel brings.
+    process.setReadChannel(QProcess::StandardError);
     QElapsedTimer clock;
     clock.start();
     process.start(program, {});
@@ -42,7 +44,7 @@ std::optional<Started> TimeToFirstPaint(const QString& program, const QProcessEn
     std::optional<Started> started;
     while (!started && clock.elapsed() < 20000 && process.state() != QProcess::NotRunning) {
         process.waitForReadyRead(100);
-        output += process.readAllStandardError();
+        output += process.readAll();
         const QRegularExpressionMatch match = report.match(QString::fromLocal8Bit(output));
         if (match.hasMatch())
             started = Started{static_cast<double>(clock.nsecsElapsed()) / 1e6, match.captured(1).toDouble()};

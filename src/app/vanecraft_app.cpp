@@ -75,11 +75,6 @@ void CVanecraftApp::SaveLanguages()
     ::SaveLanguages(m_languages, Profile(m_strIniPath));
 }
 
-void CVanecraftApp::LoadSettings()
-{
-    LoadSettings(ProfileSnapshot{Profile(m_strIniPath)});
-}
-
 void CVanecraftApp::LoadSettings(const ProfileSnapshot& ini)
 {
     const SettingsValues values = ReadSettings(ini, m_strSysFont, m_languages.m_nLangCount);

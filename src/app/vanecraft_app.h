@@ -34,10 +34,9 @@ public:
 
     void LoadLanguages(const ProfileSnapshot& ini);
     void SaveLanguages();
-    // Reads the settings; without a snapshot, from the ini file as it stands. The cursor table needs
-    // no reading: its pictures are drawn when used.
+    // Reads the settings from the start-up snapshot of the ini file. The cursor table needs no
+    // reading: its pictures are drawn when used.
     void LoadSettings(const ProfileSnapshot& ini);
-    void LoadSettings();
     void SaveSettings();
 
     // The text of an entry of the current language.

@@ -4,6 +4,7 @@
 #include "model/three_bit_pixels.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -42,19 +43,14 @@ std::uint32_t ReadWord(const std::uint8_t* at)
            (static_cast<std::uint32_t>(at[2]) << 16) | (static_cast<std::uint32_t>(at[3]) << 24);
 }
 
-std::uint32_t Same(std::uint32_t index)
-{
-    return index;
-}
-
 void UnpackRow(const std::uint8_t* packed, RowIndices& indices)
 {
-    UnpackThreeBitPixels(packed, kScreenColumns, indices.data(), Same);
+    UnpackThreeBitPixels(packed, kScreenColumns, indices.data(), std::identity{});
 }
 
 void PackRow(const RowIndices& indices, std::uint8_t* packed)
 {
-    PackThreeBitPixels(indices.data(), kScreenColumns, packed, Same);
+    PackThreeBitPixels(indices.data(), kScreenColumns, packed, std::identity{});
 }
 
 // Row after row, so that a whole row of columns is worked at once.

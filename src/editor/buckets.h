@@ -35,7 +35,6 @@ public:
         const std::size_t b = static_cast<std::size_t>(bucket);
         return std::span<const Item>(m_items).subspan(m_starts[b], m_starts[b + 1] - m_starts[b]);
     }
-    std::size_t Size() const { return m_items.size(); }
 
 private:
     std::vector<std::uint32_t> m_starts;

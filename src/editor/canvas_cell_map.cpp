@@ -163,7 +163,7 @@ public:
 private:
     static std::uint16_t CellNumber(int ring, int column)
     {
-        return ring >= 0 && ring < kScreenRows ? static_cast<std::uint16_t>(ring * kScreenColumns + (column + kScreenColumns) % kScreenColumns)
+        return ring >= 0 && ring < kScreenRows ? static_cast<std::uint16_t>(PixelNumber(ring, (column + kScreenColumns) % kScreenColumns))
                                                : kNoCell;
     }
 
@@ -173,37 +173,34 @@ private:
         m_work.byRow.Fill(m_width, [&](auto&& add) {
             AddEdgePixels(add);
             for (const std::uint16_t cell : m_work.irregular) {
-                const CellCorners corners = m_geometry.Corners(cell / kScreenColumns, cell % kScreenColumns);
-                const auto [left, right] = std::minmax({corners.q[0].x, corners.q[1].x, corners.q[2].x, corners.q[3].x});
-                const auto [top, bottom] = std::minmax({corners.q[0].y, corners.q[1].y, corners.q[2].y, corners.q[3].y});
-                for (int y = std::max(top, 0); y <= std::min(bottom, m_width - 1); ++y)
-                    add(y, LookUp(std::max(left, 0), std::min(right + 1, m_width)));
+                const Rect box = m_geometry.Corners(PixelRow(cell), PixelColumn(cell)).Box();
+                for (int y = std::max(box.top, 0); y <= std::min(box.bottom, m_width - 1); ++y)
+                    add(y, LookUp(std::max(box.left, 0), std::min(box.right + 1, m_width)));
             }
             for (int y = 0; y < m_width; ++y)
                 for (const DiscLayout::SharedPixel& shared : m_layout.RowSharedPixels(y))
                     add(y, LookUp(static_cast<int>(shared.offset) - y * m_width, static_cast<int>(shared.offset) - y * m_width + 1));
         });
-        m_work.specials.clear();
-        m_work.specialStarts.assign(static_cast<std::size_t>(m_width) + 1, 0);
+        m_work.rowCounts.resize(static_cast<std::size_t>(m_width));
         for (int y = 0; y < m_width; ++y) {
-            m_work.specialStarts[static_cast<std::size_t>(y)] = static_cast<std::uint32_t>(m_work.specials.size());
             const std::span<Special> row = m_work.byRow.Bucket(y);
             // Spans looked up first where both begin at one pixel.
             std::sort(row.begin(), row.end(), [](const Special& a, const Special& b) {
                 return a.x0 != b.x0 ? a.x0 < b.x0 : (a.owner == kLookUp) > (b.owner == kLookUp);
             });
+            std::size_t kept = 0;
             for (const Special& special : row)
-                Merge(special, m_work.specialStarts[static_cast<std::size_t>(y)]);
+                Merge(row, kept, Special(special));
+            m_work.rowCounts[static_cast<std::size_t>(y)] = static_cast<std::uint32_t>(kept);
         }
-        m_work.specialStarts[static_cast<std::size_t>(m_width)] = static_cast<std::uint32_t>(m_work.specials.size());
     }
 
-    // Appends a row's special pixel in order: pixels a span looked up already covers go, spans
-    // looked up join where they meet, and two edges through one pixel make it looked up.
-    void Merge(const Special& special, std::size_t rowStart)
+    // Keeps a row's special pixels in order, in place of the first `kept`: pixels a span looked up
+    // already covers go, spans looked up join where they meet, and two edges through one pixel
+    // make it looked up.
+    static void Merge(std::span<Special> row, std::size_t& kept, Special special)
     {
-        auto& specials = m_work.specials;
-        Special* last = specials.size() > rowStart ? &specials.back() : nullptr;
+        Special* last = kept > 0 ? &row[kept - 1] : nullptr;
         if (last && last->owner == kLookUp && last->x1 >= special.x0 && (special.owner == kLookUp || last->x1 > special.x0)) {
             last->x1 = std::max(last->x1, special.x1);
             return;
@@ -212,10 +209,13 @@ private:
             last->owner = kLookUp;
             return;
         }
-        specials.push_back(special);
+        row[kept++] = special;
     }
 
-    static Special LookUp(int x0, int x1) { return {x0, x1, kLookUp, {kNoCell, kNoCell, kNoCell, kNoCell}}; }
+    static Special LookUp(int x0, int x1)
+    {
+        return {static_cast<std::uint16_t>(x0), static_cast<std::uint16_t>(x1), kLookUp, {kNoCell, kNoCell, kNoCell, kNoCell}};
+    }
 
     // Every pixel on a cell's edge, where the rules that give a boundary to one cell only decide.
     // Where the cells around are plain convex quadrilaterals, a cell owns its leading radial edge
@@ -227,7 +227,7 @@ private:
     {
         const auto addPixel = [&](Point p, std::uint16_t owner, std::array<std::uint16_t, 4> around) {
             if (p.x >= 0 && p.y >= 0 && p.x < m_width && p.y < m_width)
-                add(p.y, Special{p.x, p.x + 1, owner, around});
+                add(p.y, Special{static_cast<std::uint16_t>(p.x), static_cast<std::uint16_t>(p.x + 1), owner, around});
         };
         const auto addInside = [&](Point a, Point b, std::uint16_t owner, std::array<std::uint16_t, 4> around) {
             const int dx = b.x - a.x;
@@ -315,8 +315,7 @@ private:
         m_map.m_rowStarts.push_back(static_cast<std::uint32_t>(m_rowStart));
         RowRings rings(m_limits, m_geometry.Centre().x, y - m_geometry.Centre().y);
         const std::span<const DiscLayout::Run> runs = m_layout.RowRuns(y);
-        const std::span<const Special> specials(m_work.specials.data() + m_work.specialStarts[static_cast<std::size_t>(y)],
-                                                m_work.specialStarts[static_cast<std::size_t>(y) + 1] - m_work.specialStarts[static_cast<std::size_t>(y)]);
+        const std::span<const Special> specials = m_work.byRow.Bucket(y).first(m_work.rowCounts[static_cast<std::size_t>(y)]);
         const std::uint32_t rowOffset = static_cast<std::uint32_t>(y * m_width);
         std::size_t run = 0;
         std::size_t special = 0;
@@ -357,7 +356,7 @@ private:
     {
         if (cell >= kScreenPixels || ring == kOutsideDisc || ring == kHole)
             return 0;
-        return m_finds[static_cast<std::size_t>(ring)][cell / kScreenColumns] ? cell + 1u : 0u;
+        return m_finds[static_cast<std::size_t>(ring)][static_cast<std::size_t>(PixelRow(cell))] ? cell + 1u : 0u;
     }
 
     std::uint32_t Lookup(Point p)
@@ -366,7 +365,7 @@ private:
         if (hits.count == 0)
             return 0;
         if (hits.count == 1)
-            return static_cast<std::uint32_t>(hits.cells[0].row * kScreenColumns + hits.cells[0].column) + 1;
+            return static_cast<std::uint32_t>(PixelNumber(hits.cells[0].row, hits.cells[0].column)) + 1;
         auto& lists = m_map.m_lists;
         const auto same = [&](const CellHits& other) { return other.count == hits.count && std::equal(hits.begin(), hits.end(), other.begin()); };
         if (lists.empty() || !same(lists.back()))

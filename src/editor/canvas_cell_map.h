@@ -29,6 +29,9 @@ public:
     // Works the map out again for another zoom, keeping the memory it has where that is enough.
     void Build(const DiscGeometry& geometry, const DiscLayout& layout);
 
+    // The canvas's width (and height) in pixels.
+    int Width() const { return m_rowStarts.empty() ? 0 : static_cast<int>(m_rowStarts.size()) - 1; }
+
     // Calls visit(x0, x1, cells) for every run of row y, clipped to left <= x < right, in order.
     template <class Visit>
     void ForEachRun(int y, int left, int right, Visit&& visit) const
@@ -61,7 +64,7 @@ private:
             return m_lists[hits - kFirstList];
         CellHits one;
         one.count = 1;
-        one.cells[0] = {static_cast<int>(hits - 1) / kScreenColumns, static_cast<int>(hits - 1) % kScreenColumns};
+        one.cells[0] = {PixelRow(static_cast<int>(hits - 1)), PixelColumn(static_cast<int>(hits - 1))};
         return one;
     }
 
@@ -73,21 +76,20 @@ private:
     // (owner kLookUp), or a pixel on the edges of the cells `around`, which belongs to `owner` (or
     // to none).
     struct Special {
-        int x0;
-        int x1;
+        std::uint16_t x0;
+        std::uint16_t x1;
         std::uint16_t owner;
         std::array<std::uint16_t, 4> around;
     };
 
     // What working the map out needs on the way, kept from one zoom to the next: the column
     // positions of the cells' corners, the cells looked up pixel by pixel, and the special pixels
-    // of every row, first as found, then sorted and merged.
+    // of every row, sorted and merged in place (the first rowCounts[y] of row y's).
     struct WorkingMemory {
         std::vector<double> columnPositions;
         std::vector<std::uint16_t> irregular;
         Buckets<Special> byRow;
-        std::vector<Special> specials;
-        std::vector<std::uint32_t> specialStarts;
+        std::vector<std::uint32_t> rowCounts;
     };
 
     std::vector<std::uint32_t> m_rowStarts;  // one more than there are rows

@@ -23,13 +23,11 @@ bool PointInCell(const DiscGeometry& geometry, Point p, int row, int column)
 {
     if (row < 0 || row >= kScreenRows || column < 0 || column >= kScreenColumns)
         return false;
-    const auto [q0, q1, q2, q3] = geometry.Corners(row, column).q;
+    const CellCorners& corners = geometry.Corners(row, column);
+    const auto [q0, q1, q2, q3] = corners.q;
 
-    const int left = std::min({q0.x, q1.x, q2.x, q3.x});
-    const int right = std::max({q0.x, q1.x, q2.x, q3.x});
-    const int top = std::min({q0.y, q1.y, q2.y, q3.y});
-    const int bottom = std::max({q0.y, q1.y, q2.y, q3.y});
-    if (p.x < left || p.x > right || p.y < top || p.y > bottom)
+    const Rect box = corners.Box();
+    if (p.x < box.left || p.x > box.right || p.y < box.top || p.y > box.bottom)
         return false;
     // The inner corners belong to the cells inward and clockwise of this one.
     if (p == q0 || p == q3)

@@ -11,29 +11,14 @@ void PaintCell(Surface& picture, const DiscGeometry& geometry, int row, int colu
     });
 }
 
-void DrawCellGrid(Surface& picture, const DiscGeometry& geometry, int row, int column)
+std::array<GridLine, 2> CellGridLines(const DiscGeometry& geometry, int row, int column)
 {
     const auto& [q0, q1, q2, q3] = geometry.Corners(row, column).q;
-    DrawLine(picture, q0, q1, kRadialGridColour);
-    DrawLine(picture, q1, q2, kRingGridColour);
+    return {{{q0, q1, kRadialGridColour}, {q1, q2, kRingGridColour}}};
 }
 
-void PaintDisc(Surface& picture, const DiscGeometry& geometry, std::span<const COLORREF, kScreenPixels> colours)
+void DrawCellGrid(Surface& picture, const DiscGeometry& geometry, int row, int column)
 {
-    picture.Fill(kOutsideColour);
-    for (int row = 0; row < kScreenRows; ++row) {
-        for (int column = 0; column < kScreenColumns; ++column) {
-            const COLORREF colour = colours[static_cast<std::size_t>(row * kScreenColumns + column)];
-            if (colour != kOutsideColour)
-                PaintCell(picture, geometry, row, column, colour);
-        }
-    }
-}
-
-void DrawGridLayer(Surface& picture, const DiscGeometry& geometry)
-{
-    picture.Fill(RGB(0, 0, 0));
-    for (int row = 0; row < kScreenRows; ++row)
-        for (int column = 0; column < kScreenColumns; ++column)
-            DrawCellGrid(picture, geometry, row, column);
+    for (const GridLine& line : CellGridLines(geometry, row, column))
+        DrawLine(picture, line.from, line.to, line.colour);
 }

@@ -6,7 +6,7 @@
 #include "platform/line_walk.h"
 #include "platform/polygon_fill.h"
 
-#include <span>
+#include <array>
 
 class Surface;
 
@@ -35,14 +35,16 @@ void WalkCellSpans(const DiscGeometry& geometry, int row, int column, const Rect
 // Paints cell (row, column) in the colour.
 void PaintCell(Surface& picture, const DiscGeometry& geometry, int row, int column, COLORREF colour);
 
-// The cell's share of the grid: its leading radial edge from the inner to the outer corner, then
-// its outer edge to the trailing corner, both without their end point.
+// One line of the grid, drawn from `from` up to, not including, `to`.
+struct GridLine {
+    Point from;
+    Point to;
+    COLORREF colour;
+};
+
+// The cell's share of the grid, in drawing order: its leading radial edge from the inner to the
+// outer corner, then its outer edge to the trailing corner.
+std::array<GridLine, 2> CellGridLines(const DiscGeometry& geometry, int row, int column);
+
+// Draws the cell's share of the grid.
 void DrawCellGrid(Surface& picture, const DiscGeometry& geometry, int row, int column);
-
-// The whole disc as the screen's colours (32 rows of 256, row 0 first) on the outside colour:
-// cells painted row by row from the outer ring, each row from column 0, a cell of the outside
-// colour left out. The picture must be the canvas's size.
-void PaintDisc(Surface& picture, const DiscGeometry& geometry, std::span<const COLORREF, kScreenPixels> colours);
-
-// The grid layer: every cell's grid on black.
-void DrawGridLayer(Surface& picture, const DiscGeometry& geometry);

@@ -10,7 +10,7 @@ namespace {
 void PaintCellsAt(const DiscGeometry& geometry, ScreenColours pixels, Point point, COLORREF colour)
 {
     for (const CellIndex& cell : CellsAtPoint(geometry, point))
-        pixels[static_cast<std::size_t>(cell.row * kScreenColumns + cell.column)] = colour;
+        pixels[static_cast<std::size_t>(PixelNumber(cell.row, cell.column))] = colour;
 }
 
 } // namespace

@@ -18,7 +18,7 @@ DiscCanvas::DiscCanvas(const DiscGeometry& geometry)
 void DiscCanvas::Rebuild(const DiscGeometry& geometry)
 {
     m_layout.Build(geometry);
-    m_bmCanvas.Reset(geometry.CanvasWidth(), geometry.CanvasWidth(), kOutsideColour);
+    m_bmCanvas.Resize(geometry.CanvasWidth(), geometry.CanvasWidth());
 }
 
 void DiscCanvas::Render(std::span<const COLORREF, kScreenPixels> colours, bool showGrid)
@@ -45,12 +45,17 @@ Rect DiscCanvas::RenderCells(std::span<const COLORREF, kScreenPixels> colours, s
             continue;
         m_cellColours[cell] = colours[cell];
         m_dirty[cell] = 1;
-        const Rect& own = m_layout.CellBounds(cell);
-        if (own.IsEmpty())
-            continue;
-        bounds = bounds.IsEmpty() ? own
-                                  : Rect{std::min(bounds.left, own.left), std::min(bounds.top, own.top),
-                                         std::max(bounds.right, own.right), std::max(bounds.bottom, own.bottom)};
+        bounds = bounds.United(m_layout.CellBounds(cell));
+    }
+    if (cells.size() > kScreenPixels / 4) {
+        // Run by run with a test of each, the changes of much of the disc cost more than
+        // rendering it whole.
+        for (const std::uint16_t cell : cells) {
+            if (cell < DiscLayout::kOutsideCell)
+                m_dirty[cell] = 0;
+        }
+        Render(colours, true);
+        return bounds;
     }
     COLORREF* const canvas = m_bmCanvas.Pixels().data();
     const std::uint32_t width = static_cast<std::uint32_t>(m_layout.Width());

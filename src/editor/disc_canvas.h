@@ -21,8 +21,9 @@ constexpr int kGridOpacity = 160;
 class DiscCanvas {
 public:
     explicit DiscCanvas(const DiscGeometry& geometry);
-    // The canvas of another zoom, not yet rendered; the memory it has is kept where that is
-    // enough, so that zooming back and forth does not ask the system for fresh memory each time.
+    // The canvas of another zoom, to be rendered before it is shown (until then its pixels are
+    // left as they were); the memory it has is kept where that is enough, so that zooming back
+    // and forth does not ask the system for fresh memory each time.
     void Rebuild(const DiscGeometry& geometry);
 
     // Repaints the canvas from the screen's colours (32 rows of 256, row 0 first) exactly as

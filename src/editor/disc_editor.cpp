@@ -52,15 +52,11 @@ public:
     void RestoreSnapshot() override { m_editor.m_Pixels = *m_editor.m_pSnapshot; }
     void Refresh() override { m_editor.Refresh(Notify::IfChanged); }
     const DiscLayout& Layout() const override { return m_editor.m_canvas->Layout(); }
-    Surface& Scratch() override
-    {
-        m_editor.PrepareStrokes();
-        return m_editor.m_scratch;
-    }
+    Surface& Scratch() override { return *m_editor.m_scratch; }
     const CanvasCellMap& CellMap() override
     {
         m_editor.PrepareStrokes();
-        return m_editor.m_cellMap;
+        return *m_editor.m_cellMap;
     }
 
 private:
@@ -101,6 +97,8 @@ DiscEditor::DiscEditor(EditorHost& host)
     : m_host(host),
       m_geometry(kDefaultZoom),
       m_canvas(std::make_unique<DiscCanvas>(m_geometry)),
+      m_scratch(std::make_unique<Surface>()),
+      m_cellMap(std::make_unique<CanvasCellMap>()),
       m_pSnapshot(std::make_unique<std::array<COLORREF, kScreenPixels>>()),
       m_env(std::make_unique<Environment>(*this)),
       m_selection(std::make_unique<Selection>(*m_env))
@@ -416,8 +414,7 @@ void DiscEditor::PrepareStrokes()
 {
     if (m_bStrokesPrepared)
         return;
-    m_scratch.Reset(m_geometry.CanvasWidth(), m_geometry.CanvasWidth());
-    m_cellMap.Build(m_geometry, m_canvas->Layout());
+    m_cellMap->Build(m_geometry, m_canvas->Layout());
     m_bStrokesPrepared = true;
 }
 

@@ -12,14 +12,12 @@
 // SetScreenPixels after Undo, Redo and every change of screen; before that it ends the pending
 // operation, which for the editor is DropSelection.
 
-#include "editor/canvas_cell_map.h"
 #include "editor/disc_geometry.h"
 #include "editor/edit_tool.h"
 #include "editor/editor_menu.h"
 #include "model/screen_format.h"
 #include "platform/colorref.h"
 #include "platform/rect.h"
-#include "platform/surface.h"
 
 #include <array>
 #include <cstddef>
@@ -28,12 +26,14 @@
 #include <optional>
 #include <span>
 
+class CanvasCellMap;
 class DiscCanvas;
 class EditorClipboard;
 class EditorHost;
 class Selection;
 class ScreenLink;
 class StrokeTool;
+class Surface;
 
 // The colour of the view around the canvas.
 constexpr COLORREF kViewBackground = RGB(210, 210, 215);
@@ -149,12 +149,12 @@ private:
     ScreenLink* m_pScreens = nullptr;
     DiscGeometry m_geometry;
     std::unique_ptr<DiscCanvas> m_canvas;
-    // What the strokes need besides the canvas: a canvas-size picture for the ellipses and the
-    // fill, and the cells under its pixels. A zoom change makes them at once, so that no stroke
-    // waits for them; at the first zoom they wait for the first stroke that asks, so that they do
-    // not hold up the window's first picture.
-    Surface m_scratch;
-    CanvasCellMap m_cellMap;
+    // A picture for the ellipses to be drawn on, and the cells under every canvas pixel, which
+    // turn the ellipses' pixels into cells. A zoom change works the cells out at once, so that no
+    // stroke waits for them; at the first zoom they wait for the first stroke that asks, so that
+    // they do not hold up the window's first picture.
+    std::unique_ptr<Surface> m_scratch;
+    std::unique_ptr<CanvasCellMap> m_cellMap;
     bool m_bStrokesPrepared = false;
 
     std::array<COLORREF, kScreenPixels> m_Pixels{};

@@ -3,6 +3,7 @@
 #include "model/screen_format.h"
 #include "platform/rect.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -32,6 +33,16 @@ struct CellIndex {
 // leading boundary, Q2 outer and Q3 inner corner on its trailing boundary.
 struct CellCorners {
     std::array<Point, 4> q;
+
+    // The rectangle from the least to the greatest corner coordinates, all four taken as they are.
+    Rect Box() const
+    {
+        return {std::min({q[0].x, q[1].x, q[2].x, q[3].x}), std::min({q[0].y, q[1].y, q[2].y, q[3].y}),
+                std::max({q[0].x, q[1].x, q[2].x, q[3].x}), std::max({q[0].y, q[1].y, q[2].y, q[3].y})};
+    }
+
+    // The cell's sample pixel: the middle of its diagonal from the first corner to the third.
+    Point Sample() const { return {(q[0].x + q[2].x) / 2, (q[0].y + q[2].y) / 2}; }
 };
 
 // Where a canvas point lies on the disc, as real numbers: the ring position (0 at the outer edge,

@@ -36,19 +36,12 @@ std::pair<int, int> RowsOf(std::initializer_list<Point> corners)
     return {low.y, high.y};
 }
 
-// The grid layer: each cell's leading radial edge in the dark grey, then its outer edge in the
-// light grey, cell after cell. Line 2 × cell is the radial edge, 2 × cell + 1 the outer one.
-struct GridLine {
-    Point from;
-    Point to;
-    COLORREF colour;
-};
-
+// The grid layer: every cell's lines, cell after cell. Line 2 × cell is the cell's first line,
+// 2 × cell + 1 its second.
 GridLine GridLineOf(const DiscGeometry& geometry, int line)
 {
     const int cell = line / 2;
-    const auto& [q0, q1, q2, q3] = geometry.Corners(cell / kScreenColumns, cell % kScreenColumns).q;
-    return line % 2 == 0 ? GridLine{q0, q1, kRadialGridColour} : GridLine{q1, q2, kRingGridColour};
+    return CellGridLines(geometry, PixelRow(cell), PixelColumn(cell))[static_cast<std::size_t>(line % 2)];
 }
 
 } // namespace
@@ -64,7 +57,7 @@ public:
           m_work(layout.m_work)
     {
         SortIntoBands(m_work.bandCells, m_bands, kScreenPixels, [&](int cell) {
-            const auto& [q0, q1, q2, q3] = geometry.Corners(cell / kScreenColumns, cell % kScreenColumns).q;
+            const auto& [q0, q1, q2, q3] = geometry.Corners(PixelRow(cell), PixelColumn(cell)).q;
             return RowsOf({q0, q1, q2, q3});
         });
         SortIntoBands(m_work.bandLines, m_bands, 2 * kScreenPixels, [&](int line) {
@@ -119,7 +112,7 @@ private:
     {
         std::size_t cellRows = 0;
         for (int cell = 0; cell < kScreenPixels; ++cell) {
-            const auto& [q0, q1, q2, q3] = m_geometry.Corners(cell / kScreenColumns, cell % kScreenColumns).q;
+            const auto& [q0, q1, q2, q3] = m_geometry.Corners(PixelRow(cell), PixelColumn(cell)).q;
             const auto [top, bottom] = RowsOf({q0, q1, q2, q3});
             cellRows += static_cast<std::size_t>(bottom - top + 1);
         }
@@ -145,7 +138,7 @@ private:
     template <class Span>
     void WalkCell(std::uint32_t cell, const Rect& clip, Span&& span) const
     {
-        WalkCellSpans(m_geometry, static_cast<int>(cell) / kScreenColumns, static_cast<int>(cell) % kScreenColumns, clip, span);
+        WalkCellSpans(m_geometry, PixelRow(static_cast<int>(cell)), PixelColumn(static_cast<int>(cell)), clip, span);
     }
 
     std::uint64_t* RowBits(std::vector<std::uint64_t>& bits, int y, int bandTop) const
@@ -180,18 +173,21 @@ private:
                 Mark(m_work.edges, x0, y, clip.top);
                 Mark(m_work.edges, x1, y, clip.top);
                 painted += static_cast<std::size_t>(x1 - x0);
-                const Rect span{x0, y, x1, y + 1};
-                bounds = bounds.IsEmpty() ? span
-                                          : Rect{std::min(bounds.left, x0), std::min(bounds.top, y), std::max(bounds.right, x1),
-                                                 std::max(bounds.bottom, y + 1)};
+                bounds = bounds.United(Rect{x0, y, x1, y + 1});
             });
         }
+        // The band's buffers are held here, so that the walk's every point need not fetch them.
+        std::uint8_t* const gridKinds = m_work.grid.data();
+        std::uint64_t* const gridBits = m_work.gridBits.data();
+        const std::size_t width = static_cast<std::size_t>(m_width);
+        const std::size_t rowWords = static_cast<std::size_t>(m_words);
         for (const std::uint32_t line : m_work.bandLines.Bucket(band)) {
-            const std::uint8_t kind = line % 2 == 0 ? kRadialGrid : kRingGrid;
             const GridLine grid = GridLineOf(m_geometry, static_cast<int>(line));
-            WalkLine(grid.from, grid.to, clip, [&](int x, int y) {
-                m_work.grid[BandIndex(x, y, clip.top)] = kind;
-                Mark(m_work.gridBits, x, y, clip.top);
+            const std::uint8_t kind = grid.colour == kRingGridColour ? kRingGrid : kRadialGrid;
+            WalkLine(grid.from, grid.to, clip, [=](int x, int y) {
+                const std::size_t row = static_cast<std::size_t>(y - clip.top);
+                gridKinds[row * width + static_cast<std::size_t>(x)] = kind;
+                gridBits[row * rowWords + static_cast<std::size_t>(x) / 64] |= std::uint64_t{1} << (x % 64);
             });
         }
         return painted;
@@ -327,10 +323,10 @@ void DiscLayout::PaintRow(COLORREF* pixels, int y, const CellColours& colours) c
         // Most runs are a few pixels long. Writing each as whole blocks of kBlock pixels, past
         // its end into the runs after it (which write their own colours there) and at the row's
         // end into the next row (painted after this one), keeps the loop free of branches on the
-        // run's length and of a call per run: a render at zoom 20 takes about 1.1 ms of the
-        // processor this way and 2.6 ms with an exact fill of each run (bench_disc_render,
-        // BM_DiscRender against BM_DiscRenderRunByRun). The last row is filled exactly, so
-        // nothing is written past the picture.
+        // run's length and of a call per run: a whole render at zoom 20 takes less than half the
+        // time of an exact fill of each run (bench_disc_render, BM_DiscRender against
+        // BM_DiscRenderRunByRun). The last row is filled exactly, so nothing is written past the
+        // picture.
         for (const Run& run : RowRuns(y)) {
             const COLORREF colour = colours[run.cell];
             COLORREF* block = pixels + run.offset;
@@ -349,13 +345,19 @@ void DiscLayout::PaintRow(COLORREF* pixels, int y, const CellColours& colours) c
         pixels[shared.offset] = SharedPixelColour(shared, colours);
 }
 
+CellColours CellColoursOf(std::span<const COLORREF, kScreenPixels> colours)
+{
+    CellColours cellColours;
+    std::copy(colours.begin(), colours.end(), cellColours.begin());
+    cellColours[DiscLayout::kOutsideCell] = kOutsideColour;
+    return cellColours;
+}
+
 void DiscLayout::PaintDisc(Surface& picture, std::span<const COLORREF, kScreenPixels> colours) const
 {
     if (picture.Width() != m_nWidth || picture.Height() != m_nWidth)
         return;
-    CellColours cellColours;
-    std::copy(colours.begin(), colours.end(), cellColours.begin());
-    cellColours[kOutsideCell] = kOutsideColour;
+    const CellColours cellColours = CellColoursOf(colours);
     for (int y = 0; y < m_nWidth; ++y)
         PaintRow(picture.Pixels().data(), y, cellColours);
 }

@@ -17,6 +17,9 @@ class Surface;
 // The colour of every cell, then, at kOutsideCell, the outside colour: what a run paints.
 using CellColours = std::array<COLORREF, kScreenPixels + 1>;
 
+// A screen's colours with the outside colour after them.
+CellColours CellColoursOf(std::span<const COLORREF, kScreenPixels> colours);
+
 // Where the cells and the grid show on the canvas at one zoom, worked out once for the zoom: the
 // pixels of each canvas row as runs of the cell painted last there (painting the cells row by row
 // from the outer ring, each row from column 0), the pixels several cells paint with all their
@@ -39,7 +42,7 @@ public:
     // painted last shows, unless it is of the outside colour and so not painted at all.
     struct SharedPixel {
         std::uint32_t offset;
-        std::uint32_t firstPainter;  // into Painters(), in painting order
+        std::uint32_t firstPainter;  // the first of its painters, in painting order
         std::uint32_t painterCount;
     };
     // A pixel of the grid layer, the cell under it (kOutsideCell outside the cells, kSharedCell
@@ -60,7 +63,6 @@ public:
     std::span<const Run> RowRuns(int y) const { return Slice(m_runs, &RowStart::run, y); }
     std::span<const SharedPixel> RowSharedPixels(int y) const { return Slice(m_sharedPixels, &RowStart::shared, y); }
     std::span<const GridPixel> RowGrid(int y) const { return Slice(m_grid, &RowStart::grid, y); }
-    std::span<const std::uint16_t> Painters() const { return m_painters; }
     // The smallest rectangle holding a cell's pixels (empty for a cell without any).
     const Rect& CellBounds(int cell) const { return m_cellBounds[static_cast<std::size_t>(cell)]; }
 

@@ -85,8 +85,9 @@ void BitmapToDisc(const DiscGeometry& geometry, const Surface& picture, const Re
 {
     for (int row = 0; row < kScreenRows; ++row) {
         for (int column = 0; column < kScreenColumns; ++column) {
-            const auto& q = geometry.Corners(row, column).q;
-            const Point middle{(q[0].x + q[2].x) / 2, (q[0].y + q[2].y) / 2};
+            const CellCorners& corners = geometry.Corners(row, column);
+            const auto& q = corners.q;
+            const Point middle = corners.Sample();
             if (!clip.Contains(middle))
                 continue;
             std::optional<COLORREF> colour;
@@ -98,7 +99,7 @@ void BitmapToDisc(const DiscGeometry& geometry, const Surface& picture, const Re
                 colour = VoteAround(picture, middle);
             }
             if (colour && !rule.LeavesOut(*colour))
-                target[static_cast<std::size_t>(row * kScreenColumns + column)] = *colour;
+                target[static_cast<std::size_t>(PixelNumber(row, column))] = *colour;
         }
     }
 }
@@ -109,7 +110,7 @@ void StripToDisc(const Surface& strip, const PasteRule& rule, ScreenColours targ
         for (int column = 0; column < kScreenColumns; ++column) {
             const COLORREF colour = strip.Pixel(column, row);
             if (strip.Contains(column, row) && !rule.LeavesOut(colour))
-                target[static_cast<std::size_t>(row * kScreenColumns + column)] = colour;
+                target[static_cast<std::size_t>(PixelNumber(row, column))] = colour;
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/lang_table.h"
 #include "app/vanecraft_app.h"
+#include "editor/selection_block.h"
 #include "frame/make_cbmp_wnd.h"
 #include "frame/palette.h"
 #include "platform/clipboard_format.h"
@@ -26,9 +27,6 @@
 
 namespace {
 
-// The clipboard format of a selection's colours.
-constexpr const char* kSelectionClipboardFormat = "TOVIBinaryBmpC";
-
 struct MenuText {
     int command;
     int textEntry;
@@ -48,14 +46,6 @@ const MenuText* MenuTextOf(int command)
         if (text.command == command)
             return &text;
     return nullptr;
-}
-
-QIcon MenuIcon(int picture)
-{
-    QIcon icon;
-    for (qreal ratio : {1.0, 2.0})
-        icon.addPixmap(StripImage(kToolBarEditMenu, picture, ratio));
-    return icon;
 }
 
 // The canvas as an image over the same pixels: a colour value 0x00BBGGRR lies in memory as red,
@@ -84,7 +74,7 @@ HeldButtons HeldOf(Qt::MouseButtons buttons)
 bool ClipboardHasSelection()
 {
     const QMimeData* data = QApplication::clipboard()->mimeData();
-    return data && data->hasFormat(ClipboardFormatMime(kSelectionClipboardFormat));
+    return data && data->hasFormat(ClipboardFormatMime(kSelectionBlockFormat));
 }
 
 } // namespace
@@ -130,7 +120,7 @@ std::unique_ptr<QMenu> CEditCBmpView::CreateContextMenu(std::optional<QPoint> cl
         const std::u16string_view label = CVanecraftApp::Instance().Text(text->textEntry);
         QAction* action = menu->addAction(ToQString(label));
         if (text->picture >= 0)
-            action->setIcon(MenuIcon(text->picture));
+            action->setIcon(StripIcon(kToolBarEditMenu, text->picture));
         action->setData(item.command);
         action->setEnabled(item.enabled);
     }

@@ -11,16 +11,20 @@ void StrokeEllipse(const CanvasCellMap& cells, Surface& scratch, ScreenColours p
                    COLORREF colour)
 {
     const Rect box{std::min(start.x, end.x), std::min(start.y, end.y), std::max(start.x, end.x) + 1, std::max(start.y, end.y) + 1};
-    scratch.FillRect(box, kOutsideColour);
-    DrawEllipse(scratch, box, colour, filled ? std::optional<COLORREF>(colour) : std::nullopt);
-    const Rect area = box.Intersect(scratch.Bounds());
+    // Only the part of the box on the canvas is drawn, on a picture of that part's size.
+    const Rect area = box.Intersect({0, 0, cells.Width(), cells.Width()});
+    if (area.IsEmpty())
+        return;
+    scratch.Reset(area.Width(), area.Height(), kOutsideColour);
+    const Rect shifted{box.left - area.left, box.top - area.top, box.right - area.left, box.bottom - area.top};
+    DrawEllipse(scratch, shifted, colour, filled ? std::optional<COLORREF>(colour) : std::nullopt);
     for (int y = area.top; y < area.bottom; ++y) {
-        const COLORREF* row = scratch.Row(y);
+        const COLORREF* row = scratch.Row(y - area.top) - area.left;
         cells.ForEachRun(y, area.left, area.right, [&](int x0, int x1, const CellHits& hits) {
             if (std::all_of(row + x0, row + x1, [](COLORREF pixel) { return pixel == kOutsideColour; }))
                 return;
             for (const CellIndex& cell : hits)
-                pixels[static_cast<std::size_t>(cell.row * kScreenColumns + cell.column)] = colour;
+                pixels[static_cast<std::size_t>(PixelNumber(cell.row, cell.column))] = colour;
         });
     }
 }

@@ -8,7 +8,8 @@ class CanvasCellMap;
 class Surface;
 
 // The ellipse inscribed in the box with corners `start` and `end` (both included): drawn with a
-// 1-pixel pen of the colour, filled with it when `filled`, on the canvas-size scratch picture;
-// every cell under one of its pixels takes the colour.
+// 1-pixel pen of the colour, filled with it when `filled`, on the canvas; every cell under one of
+// its pixels takes the colour. The part of the box on the canvas is drawn on the scratch picture,
+// which takes that part's size.
 void StrokeEllipse(const CanvasCellMap& cells, Surface& scratch, ScreenColours pixels, Point start, Point end, bool filled,
                    COLORREF colour);

@@ -5,6 +5,6 @@
 void FillTool::Release(ToolEnvironment& env, Point point)
 {
     env.PushUndo();
-    FloodFillAt(env.Geometry(), env.Layout(), env.Scratch(), env.Pixels(), point, env.StrokeColour());
+    FloodFillAt(env.Geometry(), env.Layout(), env.Pixels(), point, env.StrokeColour());
     env.Refresh();
 }

@@ -1,5 +1,6 @@
 #include "editor/floating_content.h"
 
+#include "model/led_palette.h"
 #include "platform/opaque_picture.h"
 
 #include <QImage>

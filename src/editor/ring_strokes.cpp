@@ -20,7 +20,7 @@ RingAndColumn RingAndColumnOf(const DiscGeometry& geometry, Point point)
 
 COLORREF& Led(ScreenColours pixels, int row, int column)
 {
-    return pixels[static_cast<std::size_t>(row * kScreenColumns + column % kScreenColumns)];
+    return pixels[static_cast<std::size_t>(PixelNumber(row, column % kScreenColumns))];
 }
 
 } // namespace

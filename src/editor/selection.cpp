@@ -6,6 +6,7 @@
 #include "editor/selection_block.h"
 #include "editor/selection_site.h"
 #include "editor/square_map.h"
+#include "model/led_palette.h"
 #include "model/render_square.h"
 #include "platform/surface_copy.h"
 #include "platform/surface_image.h"

@@ -27,9 +27,7 @@ void BuildSquareMap(SquareMap& map)
     const double scale = geometry.CanvasWidth() / static_cast<double>(kSquareSize);
     for (int row = 0; row < kScreenRows; ++row) {
         for (int column = 0; column < kScreenColumns; ++column) {
-            const auto& q = geometry.Corners(row, column).q;
-            const Rect box{std::min({q[0].x, q[1].x, q[2].x, q[3].x}), std::min({q[0].y, q[1].y, q[2].y, q[3].y}),
-                           std::max({q[0].x, q[1].x, q[2].x, q[3].x}), std::max({q[0].y, q[1].y, q[2].y, q[3].y})};
+            const Rect box = geometry.Corners(row, column).Box();
             scratch.FillRect(box, RGB(0, 0, 0));
             PaintCell(scratch, geometry, row, column, kCellMark);
 
@@ -52,7 +50,7 @@ void BuildSquareMap(SquareMap& map)
             std::stable_sort(candidates.begin(), candidates.begin() + found,
                              [](const Candidate& a, const Candidate& b) { return a.count > b.count; });
 
-            SquareMapEntry& entry = map[static_cast<std::size_t>(row * kScreenColumns + column)];
+            SquareMapEntry& entry = map[static_cast<std::size_t>(PixelNumber(row, column))];
             entry = {};
             for (int k = 0; k < std::min(found, 4); ++k) {
                 entry.x[k] = static_cast<std::uint8_t>(candidates[static_cast<std::size_t>(k)].x);

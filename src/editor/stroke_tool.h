@@ -25,7 +25,7 @@ public:
     virtual void Refresh() = 0;
     // Where the cells show on the canvas at the current zoom.
     virtual const DiscLayout& Layout() const = 0;
-    // A picture of the canvas's size to draw shapes on.
+    // A picture to draw shapes on, of whatever size the shape sets.
     virtual Surface& Scratch() = 0;
     // The cells under every canvas pixel at the current zoom.
     virtual const CanvasCellMap& CellMap() = 0;

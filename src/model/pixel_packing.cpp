@@ -100,7 +100,7 @@ void UnpackPixels(int bitsPerPixel, const std::uint8_t* packed, COLORREF* colour
 
 COLORREF PackedPixelColor(const std::uint8_t* packed, int column, int row)
 {
-    const int bit = 3 * (row * kScreenColumns + column);
+    const int bit = 3 * PixelNumber(row, column);
     const std::uint32_t pair = packed[bit / 8] | (bit / 8 + 1 < static_cast<int>(PackedSize(3)) ? packed[bit / 8 + 1] << 8 : 0);
     return LedPalette[(pair >> (bit % 8)) & 7u];
 }

@@ -76,7 +76,7 @@ bool RenderSquare(const CCBmpData& screens, int index, SquareClip clip, SquarePi
             const int x = screens.m_xRing[ring][column];
             const int y = screens.m_yRing[ring][column];
             if (inClip(x, y))
-                drawing.Lay(y * kThumbSize + x, colours[ring * kScreenColumns + column]);
+                drawing.Lay(y * kThumbSize + x, colours[PixelNumber(ring, column)]);
         }
     }
 
@@ -90,7 +90,7 @@ bool RenderSquare(const CCBmpData& screens, int index, SquareClip clip, SquarePi
             for (int k = 0; k < kGapPairs; ++k) {
                 if (cell.ring[k] == -1 || cell.column[k] == -1)
                     continue;
-                drawing.Lay(at, colours[cell.ring[k] * kScreenColumns + cell.column[k]]);
+                drawing.Lay(at, colours[PixelNumber(cell.ring[k], cell.column[k])]);
             }
         }
     }

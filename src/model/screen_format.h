@@ -9,6 +9,21 @@ constexpr int kScreenRows = 32;
 constexpr int kScreenPixels = kScreenColumns * kScreenRows;
 constexpr int kMaxScreens = 21;
 
+// A screen's pixels (its LEDs) lie ring after ring from the outermost, each ring from column 0:
+// the pixel of a row and column is number row * 256 + column.
+constexpr int PixelNumber(int row, int column)
+{
+    return row * kScreenColumns + column;
+}
+constexpr int PixelRow(int cell)
+{
+    return cell / kScreenColumns;
+}
+constexpr int PixelColumn(int cell)
+{
+    return cell % kScreenColumns;
+}
+
 // The screen layout the set is built for: colours, bits per pixel, rows, columns.
 struct ScreenFormat {
     int colors = 8;

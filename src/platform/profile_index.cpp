@@ -109,7 +109,7 @@ void SetProfileKeys(std::u16string& text, std::u16string_view section, std::span
     // A key given twice takes its last value, as two writes one after the other would leave it.
     std::vector<ProfileEntry> keys;
     for (const ProfileEntry& entry : entries) {
-        const auto same = std::ranges::find_if(keys, [&](const ProfileEntry& k) { return Folded(k.key) == Folded(entry.key); });
+        const auto same = std::ranges::find_if(keys, [&](const ProfileEntry& k) { return SameProfileName(k.key, entry.key); });
         if (same == keys.end())
             keys.push_back(entry);
         else

@@ -29,5 +29,16 @@ struct Rect {
                 right < other.right ? right : other.right, bottom < other.bottom ? bottom : other.bottom};
     }
 
+    // The smallest rectangle holding the pixels of both; an empty rectangle adds nothing.
+    constexpr Rect United(const Rect& other) const
+    {
+        if (other.IsEmpty())
+            return *this;
+        if (IsEmpty())
+            return other;
+        return {left < other.left ? left : other.left, top < other.top ? top : other.top,
+                right > other.right ? right : other.right, bottom > other.bottom ? bottom : other.bottom};
+    }
+
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };

@@ -11,14 +11,21 @@ Surface::Surface(int width, int height, COLORREF colour)
 
 void Surface::Reset(int width, int height, COLORREF colour)
 {
+    Resize(width, height);
+    Fill(colour);
+}
+
+void Surface::Resize(int width, int height)
+{
     m_nWidth = std::max(width, 0);
     m_nHeight = std::max(height, 0);
-    m_pixels.assign(static_cast<std::size_t>(m_nWidth) * static_cast<std::size_t>(m_nHeight), colour);
+    if (m_pixels.size() < PixelCount())
+        m_pixels.resize(PixelCount());
 }
 
 void Surface::Fill(COLORREF colour)
 {
-    std::fill(m_pixels.begin(), m_pixels.end(), colour);
+    std::fill_n(m_pixels.begin(), PixelCount(), colour);
 }
 
 void Surface::FillRect(const Rect& rect, COLORREF colour)

@@ -3,6 +3,7 @@
 #include "platform/colorref.h"
 #include "platform/rect.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
     // Makes the picture the given size (a negative size counts as 0) filled with one colour,
     // keeping the memory it has where that is enough.
     void Reset(int width, int height, COLORREF colour = RGB(0, 0, 0));
+    // Makes the picture the given size, keeping the memory it has where that is enough, and
+    // leaves its pixels as that memory holds them: for a picture about to be painted whole.
+    void Resize(int width, int height);
 
     int Width() const { return m_nWidth; }
     int Height() const { return m_nHeight; }
@@ -50,10 +54,13 @@ public:
     // Direct access to one row, for loops that have already clipped to the picture.
     COLORREF* Row(int y) { return m_pixels.data() + Index(0, y); }
     const COLORREF* Row(int y) const { return m_pixels.data() + Index(0, y); }
-    std::span<COLORREF> Pixels() { return m_pixels; }
-    std::span<const COLORREF> Pixels() const { return m_pixels; }
+    std::span<COLORREF> Pixels() { return {m_pixels.data(), PixelCount()}; }
+    std::span<const COLORREF> Pixels() const { return {m_pixels.data(), PixelCount()}; }
 
-    friend bool operator==(const Surface&, const Surface&) = default;
+    friend bool operator==(const Surface& a, const Surface& b)
+    {
+        return a.m_nWidth == b.m_nWidth && a.m_nHeight == b.m_nHeight && std::ranges::equal(a.Pixels(), b.Pixels());
+    }
 
 private:
     std::size_t Index(int x, int y) const
@@ -61,7 +68,10 @@ private:
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_nWidth) + static_cast<std::size_t>(x);
     }
 
+    std::size_t PixelCount() const { return static_cast<std::size_t>(m_nWidth) * static_cast<std::size_t>(m_nHeight); }
+
     int m_nWidth = 0;
     int m_nHeight = 0;
+    // The pixels, row by row; beyond them, memory kept from a larger size the picture had.
     std::vector<COLORREF> m_pixels;
 };

@@ -53,7 +53,7 @@ TEST_F(WindowInput, AQuickSecondPencilClickOnANearbyCellDrawsThere)
     Pixels expected(kScreenPixels, 0);
     auto paint = [&](Point point) {
         for (const CellIndex& cell : CellsAtPoint(View().Editor().Geometry(), point))
-            expected[static_cast<std::size_t>(cell.row * kScreenColumns + cell.column)] = g_crCurColor;
+            expected[static_cast<std::size_t>(PixelNumber(cell.row, cell.column))] = g_crCurColor;
     };
     paint(first);
     const Pixels firstOnly = expected;

@@ -83,17 +83,23 @@ ScreenArray EllipseTheLongWay(const DiscGeometry& geometry, ScreenArray pixels, 
     return pixels;
 }
 
+// The ellipse is drawn on a picture of the size of the part of its box on the canvas; small boxes,
+// boxes reaching off the canvas and boxes larger than it find what drawing on the canvas finds.
 TEST(EllipseStroke, TheCellsAreThoseUnderTheEllipsesPixels)
 {
-    for (const int zoom : {4, 11}) {
+    for (const int zoom : {4, 11, 20}) {
         const DiscGeometry geometry(zoom);
         const CanvasCellMap map(geometry, DiscLayout(geometry));
-        Surface scratch(geometry.CanvasWidth(), geometry.CanvasWidth());
+        Surface scratch;
         std::mt19937 random(static_cast<unsigned>(zoom));
         const int width = geometry.CanvasWidth();
-        for (int round = 0; round < 12; ++round) {
-            const Point start{static_cast<int>(random() % (width + 40)) - 20, static_cast<int>(random() % (width + 40)) - 20};
-            const Point end{static_cast<int>(random() % (width + 40)) - 20, static_cast<int>(random() % (width + 40)) - 20};
+        for (int round = 0; round < 16; ++round) {
+            const int reach = round % 4 == 0 ? width + 400 : width + 40;
+            const Point start{static_cast<int>(random() % static_cast<unsigned>(reach)) - 20,
+                              static_cast<int>(random() % static_cast<unsigned>(reach)) - 20};
+            const Point end = round % 4 == 1 ? Point{start.x + static_cast<int>(random() % 9), start.y + static_cast<int>(random() % 9)}
+                                             : Point{static_cast<int>(random() % static_cast<unsigned>(reach)) - 20,
+                                                     static_cast<int>(random() % static_cast<unsigned>(reach)) - 20};
             const bool filled = round % 2 == 1;
             ScreenArray pixels = ScreenOf(LedPalette[0]);
             StrokeEllipse(map, scratch, pixels, start, end, filled, LedPalette[3]);

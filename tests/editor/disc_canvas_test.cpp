@@ -4,6 +4,7 @@
 #include "platform/surface_copy.h"
 
 #include "cell_expect.h"
+#include "disc_long_way.h"
 #include "platform/pixel_expect.h"
 
 #include <gtest/gtest.h>
@@ -103,10 +104,12 @@ TEST_P(DiscCanvasAtZoom, RenderingTheChangedCellsEqualsAFullRender)
     ScreenArray screen = RandomScreen(static_cast<unsigned>(GetParam()) + 100);
     disc.Render(screen, true);
     std::mt19937 random(static_cast<unsigned>(GetParam()));
-    for (int round = 0; round < 6; ++round) {
+    for (int round = 0; round < 7; ++round) {
         std::vector<std::uint16_t> changed;
         const int first = static_cast<int>(random() % kScreenPixels);
-        for (int k = 0; k < 40; ++k) {
+        // The last round changes much of the disc at once.
+        const int count = round < 6 ? 40 : 3000;
+        for (int k = 0; k < count; ++k) {
             // Half the rounds a run of neighbours (along a ring and across rings), half scattered.
             const int cell = round % 2 ? static_cast<int>(random() % kScreenPixels)
                                        : (first + k % 8 + (k / 8) * kScreenColumns) % kScreenPixels;

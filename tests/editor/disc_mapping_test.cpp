@@ -4,6 +4,7 @@
 #include "platform/surface.h"
 
 #include "cell_expect.h"
+#include "disc_long_way.h"
 
 #include <gtest/gtest.h>
 

@@ -206,7 +206,6 @@ TEST(DiscFloodFill, TheCornerBarriersKeepAFillInOneCellOfAChequerboard)
     for (const int zoom : {8, 10, 16, 20}) {
         const DiscGeometry geometry(zoom);
         const DiscLayout layout(geometry);
-        Surface scratch(geometry.CanvasWidth(), geometry.CanvasWidth());
         for (const int ring : {2, 15}) {
             ScreenArray pixels;
             for (int row = 0; row < kScreenRows; ++row)
@@ -216,7 +215,7 @@ TEST(DiscFloodFill, TheCornerBarriersKeepAFillInOneCellOfAChequerboard)
             const CellCorners corners = geometry.Corners(ring, 10 + ring % 2);
             const Point inside{(corners.q[0].x + corners.q[1].x + corners.q[2].x + corners.q[3].x) / 4,
                                (corners.q[0].y + corners.q[1].y + corners.q[2].y + corners.q[3].y) / 4};
-            FloodFillAt(geometry, layout, scratch, pixels, inside, kGreen);
+            FloodFillAt(geometry, layout, pixels, inside, kGreen);
             ScreenArray expected = before;
             expected[CellAt(ring, 10 + ring % 2)] = kGreen;
             EXPECT_TRUE(SameCells(pixels, expected)) << "zoom " << zoom << " ring " << ring;
@@ -234,8 +233,7 @@ TEST(DiscFloodFill, AFillChangesNoCellOutsideItsRegion)
         for (int column = 0; column < kScreenColumns; ++column)
             pixels[CellAt(row, column)] = row < 2 ? kBlack : LedPalette[1 + (row + column) % 7];
     const ScreenArray before = pixels;
-    Surface scratch(geometry.CanvasWidth(), geometry.CanvasWidth());
-    FloodFillAt(geometry, DiscLayout(geometry), scratch, pixels, {geometry.Centre().x, 1}, kRed);
+    FloodFillAt(geometry, DiscLayout(geometry), pixels, {geometry.Centre().x, 1}, kRed);
     for (int cell = 0; cell < kScreenPixels; ++cell) {
         if (cell / kScreenColumns < 2)
             EXPECT_EQ(pixels[static_cast<std::size_t>(cell)], kRed) << "cell " << cell;
@@ -248,10 +246,9 @@ TEST(DiscFloodFill, NothingOffTheCanvasOrOffTheCells)
 {
     const DiscGeometry geometry(kDefaultZoom);
     const DiscLayout layout(geometry);
-    Surface scratch(geometry.CanvasWidth(), geometry.CanvasWidth());
     ScreenArray pixels = ScreenOf(kBlack);
     for (const Point point : {Point{-1, 280}, Point{2, 2}, geometry.Centre(), Point{560, 280}}) {
-        FloodFillAt(geometry, layout, scratch, pixels, point, kRed);
+        FloodFillAt(geometry, layout, pixels, point, kRed);
         EXPECT_TRUE(SameCells(pixels, ScreenOf(kBlack)));
     }
 }

@@ -6,6 +6,7 @@
 #include "frame/make_cbmp_wnd.h"
 #include "frame/palette.h"
 #include "platform/clipboard_format.h"
+#include "platform/profile.h"
 #include "platform/surface.h"
 
 #include "editor_fixture.h"
@@ -198,7 +199,7 @@ TEST_F(EditView, TheCursorFollowsTheToolOverTheCanvas)
 {
     TempDir folder;
     app.m_strIniPath = folder.Path("Spinvane.ini").u16string();
-    app.LoadSettings();
+    app.LoadSettings(ProfileSnapshot{Profile(app.m_strIniPath)});
     const struct {
         int command;
         Qt::CursorShape shape;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <utility>
 
@@ -33,13 +34,23 @@ TEST(Surface, NegativeSizeMakesAnEmptyPicture)
     EXPECT_TRUE(surface.Pixels().empty());
 }
 
-TEST(Surface, ResetGivesAPictureOfTheNewSizeInOneColour)
+// A picture made smaller keeps its memory for when it grows again; what lies beyond its pixels is
+// no part of it.
+TEST(Surface, ResetAndResizeGiveAPictureOfTheNewSize)
 {
     Surface picture(30, 20, RGB(1, 2, 3));
-    for (const auto& [width, height] : {std::pair{10, 40}, std::pair{50, 50}, std::pair{-4, 5}}) {
+    for (const auto& [width, height] : {std::pair{10, 40}, std::pair{50, 50}, std::pair{4, 5}, std::pair{-4, 5}, std::pair{30, 30}}) {
         picture.Reset(width, height, RGB(9, 8, 7));
         EXPECT_TRUE(picture == Surface(width, height, RGB(9, 8, 7))) << width << " x " << height;
+        EXPECT_EQ(picture.Pixels().size(), static_cast<std::size_t>(std::max(width, 0) * height));
     }
+    picture.Resize(6, 5);
+    EXPECT_EQ(picture.Width(), 6);
+    EXPECT_EQ(picture.Pixels().size(), 30u);
+    EXPECT_EQ(picture.Pixel(6, 0), CLR_INVALID);
+    picture.Fill(RGB(4, 4, 4));
+    EXPECT_TRUE(picture == Surface(6, 5, RGB(4, 4, 4)));
+    EXPECT_FALSE(picture == Surface(5, 6, RGB(4, 4, 4)));
 }
 
 TEST(Surface, FillRectLeavesOutRightAndBottomAndClipsAtTheEdges)
