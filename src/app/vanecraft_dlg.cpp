@@ -5,6 +5,7 @@
 #include "app/messages.h"
 #include "app/vanecraft_app.h"
 #include "device/picture_file.h"
+#include "device/picture_import.h"
 #include "model/editor_link.h"
 #include "platform/file_dialog.h"
 #include "platform/qt_text.h"
@@ -144,6 +145,9 @@ void CVanecraftDlg::OnCommand(int id)
         break;
     case kIdSavePic:
         OnSavePicture();
+        break;
+    case kIdImport:
+        OnImportPicture();
         break;
     case kIdExit:
         accept();
@@ -344,6 +348,25 @@ void CVanecraftDlg::OnSavePicture()
         return;
     }
     m_strPicPath = *path;
+}
+
+void CVanecraftDlg::OnImportPicture()
+{
+    const CVanecraftApp& app = CVanecraftApp::Instance();
+    const auto path = CurrentFileDialogs().Ask({FileDialogRequest::Kind::Open, std::u16string(app.Text(kTxtImportFile)),
+                                                ImportFilter(), u"BMP",
+                                                m_strImportPath.empty() ? u"*.Bmp" : m_strImportPath});
+    if (!path)
+        return;
+    m_strImportPath = *path;
+    CEditCBmpView& view = m_wndMake.View();
+    const Rect canvas = view.Editor().CanvasRect();
+    const QImage picture = ImportPicture(*path, QSize(canvas.Width(), canvas.Height()));
+    if (picture.isNull()) {
+        ShowError(app.Text(kMsgOpenFileError));
+        return;
+    }
+    view.PastePicture(picture);
 }
 
 void CVanecraftDlg::OnLanguageChanged(int index)

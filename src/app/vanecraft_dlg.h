@@ -62,6 +62,9 @@ private:
     void OnClear();
     void OnLoadPicture();
     void OnSavePicture();
+    // A BMP, JPEG or PNG picture shrunk to the canvas, put on the clipboard and pasted centred as
+    // a floating selection.
+    void OnImportPicture();
     // The dialog of Load and Save picture, starting at the last picture file.
     FileDialogRequest PictureDialogRequest(FileDialogRequest::Kind kind, std::u16string_view title) const;
     // The question about unsaved changes before the content is replaced or the window closes;
@@ -99,6 +102,7 @@ private:
     EditorLink* m_pEditor = nullptr;
     std::u16string m_strBinPath;
     std::u16string m_strPicPath;
+    std::u16string m_strImportPath;
     // The body of the last picture file read.
     std::vector<std::uint8_t> m_picData;
     // The working image and the image of the last opened or saved state.

@@ -44,6 +44,13 @@ public:
     }
     void TakeSnapshot() { m_editor.TakeSnapshot(); }
     void DropSelection() { m_editor.DropSelection(); }
+    // Puts the picture on the clipboard, replacing what it held, and pastes it at one pixel a cell
+    // as a floating selection centred on the canvas (an imported picture).
+    void PastePicture(const QImage& picture)
+    {
+        m_clipboard.Put(picture, nullptr);
+        m_editor.PasteBitmap();
+    }
     // Lays the floating selection again, after the paste mode changed.
     void ApplyFloating() { m_editor.ApplyFloating(); }
 

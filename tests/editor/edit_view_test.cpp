@@ -221,10 +221,6 @@ TEST_F(EditView, TheCursorFollowsTheToolOverTheCanvas)
     }
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(EditView, ASelectionShowsItsFrameAndTravelsThroughTheSystemClipboard)
 {
     frame.OnCommand(kCmdToolSelect);
@@ -245,7 +241,9 @@ TEST_F(EditView, ASelectionShowsItsFrameAndTravelsThroughTheSystemClipboard)
 
     QTest::keyClick(&view, Qt::Key_Escape);
     EXPECT_FALSE(view.Editor().HasSelection());
+    frame.OnCommand(kCmdToolPencil);
     QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(frame.m_nTool, kToolSelect) << "a paste switches to the select tool";
     ASSERT_TRUE(view.Editor().HasSelection());
     EXPECT_EQ(view.Editor().CurrentSelection().Cells(), (InclusiveRect{0, 0, 19, 19}));
 }
