@@ -1,0 +1,22 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// The point sizes the text dialog offers, and the range a typed size is held to.
+constexpr int kMinTextSize = 6;
+constexpr int kMaxTextSize = 48;
+
+// The sizes of the size list: from 8, in steps of 1 below 10, 2 below 20, 4 below 40 and 6 below
+// 60, ending at the first size past 46 … that is, 8, 9, 10, 12, … 40, 46.
+std::span<const int> FontSizeList();
+
+// The number a size field shows: leading blanks skipped, then decimal digits up to the first other
+// character; 0 when there are none.
+int ReadSizeField(std::u16string_view text);
+
+// A size held to 6 … 48.
+constexpr int ClampFontSize(int size)
+{
+    return size < kMinTextSize ? kMinTextSize : (size > kMaxTextSize ? kMaxTextSize : size);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/colorref.h"
+#include "platform/rect.h"
+#include "platform/surface.h"
+
+class TypedLine;
+
+// The text mode: the picture the text is laid on, a strip with one pixel per LED or the square
+// mapped onto the disc.
+enum TextMode : int {
+    kTextStrip = 0,
+    kTextSquare = 1,
+};
+
+// The text picture's width and height for a text mode: 256 × 32 for the strip, 70 × 70 for the
+// square (any other mode counts as the strip).
+Rect TextPictureRect(int textMode);
+
+// What the text dialog's fields ask of the text picture.
+struct TextSettings {
+    int align = 2;
+    int valign = 0;
+    int spacing = 2;
+    bool inverse = false;
+    bool hollow = false;
+    int offsetX = 0;
+    int offsetY = 0;
+    int textMode = kTextStrip;
+};
+
+// The text picture: the typed line composed on a work surface and copied, at the text mode's size,
+// to the top left of the output surface the editor reads.
+class TextComposer {
+public:
+    static constexpr int kSurfaceWidth = 256;
+    static constexpr int kSurfaceHeight = 128;
+
+    TextComposer();
+
+    // Lays the line out in the picture moved by the offsets, outlines it (hollow) and then swaps
+    // text and background (inverse) over that moved picture, and copies the picture's unmoved
+    // place to the output. The output beyond the picture is background.
+    void RenderText(const TypedLine& line, const TextSettings& settings, COLORREF drawing, COLORREF background);
+
+    const Surface& Output() const { return m_out; }
+
+private:
+    Surface m_work;
+    Surface m_out;
+};
