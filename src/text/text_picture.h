@@ -3,6 +3,7 @@
 #include "platform/colorref.h"
 #include "platform/rect.h"
 #include "platform/surface.h"
+#include "text/text_layout.h"
 
 class TypedLine;
 
@@ -19,8 +20,8 @@ Rect TextPictureRect(int textMode);
 
 // What the text dialog's fields ask of the text picture.
 struct TextSettings {
-    int align = 2;
-    int valign = 0;
+    int align = kAlignCentre;
+    int valign = kVAlignTop;
     int spacing = 2;
     bool inverse = false;
     bool hollow = false;
