@@ -3,6 +3,7 @@
 #include "editor/canvas_cell_map.h"
 #include "editor/cell_strokes.h"
 #include "editor/disc_canvas.h"
+#include "editor/disc_mapping.h"
 #include "editor/editor_host.h"
 #include "editor/ellipse_stroke.h"
 #include "editor/fill_tool.h"
@@ -11,11 +12,14 @@
 #include "editor/selection.h"
 #include "editor/selection_site.h"
 #include "editor/shape_tool.h"
+#include "editor/square_map.h"
 #include "editor/stroke_tool.h"
 #include "model/render_square.h"
 #include "model/screen_link.h"
+#include "model/text_mode.h"
 #include "platform/drawing_space.h"
 #include "platform/surface.h"
+#include "platform/surface_copy.h"
 
 #include <algorithm>
 #include <cstring>
@@ -100,6 +104,8 @@ DiscEditor::DiscEditor(EditorHost& host)
       m_scratch(std::make_unique<Surface>()),
       m_cellMap(std::make_unique<CanvasCellMap>()),
       m_pSnapshot(std::make_unique<std::array<COLORREF, kScreenPixels>>()),
+      m_bmStrip(std::make_unique<Surface>(kScreenColumns, kScreenRows)),
+      m_bmSquare(std::make_unique<Surface>(kSquareSize, kSquareSize)),
       m_env(std::make_unique<Environment>(*this)),
       m_selection(std::make_unique<Selection>(*m_env))
 {
@@ -153,6 +159,7 @@ void DiscEditor::SetScreenPixels(const COLORREF* colours, std::size_t byteCount)
         m_Pixels.fill(0);
     if (bytes > 0)
         std::memcpy(m_Pixels.data(), colours, bytes);
+    TakeSnapshot();
     Refresh(Notify::Never);
 }
 
@@ -173,6 +180,28 @@ void DiscEditor::LoadPicturePixels(const std::uint8_t* bytes, std::ptrdiff_t len
 void DiscEditor::TakeSnapshot()
 {
     *m_pSnapshot = m_Pixels;
+}
+
+void DiscEditor::StartText()
+{
+    PushUndo();
+    TakeSnapshot();
+}
+
+void DiscEditor::OnTextReady(const Surface& picture, int textMode)
+{
+    if (!HasScreen())
+        return;
+    const bool square = textMode == kTextSquare;
+    Surface& laid = square ? *m_bmSquare : *m_bmStrip;
+    BlockCopy(laid, {0, 0}, picture, laid.Bounds());
+    m_Pixels = *m_pSnapshot;
+    const PasteRule rule{m_host.PasteMode(), m_host.BackgroundColour()};
+    if (square)
+        SquareToDisc(TheSquareMap(), laid, std::nullopt, rule, m_Pixels);
+    else
+        StripToDisc(laid, rule, m_Pixels);
+    Refresh(Notify::Always);
 }
 
 void DiscEditor::Press(Point point, MouseButton button)

@@ -46,6 +46,9 @@ constexpr int kCtrlX = 24;
 constexpr int kCtrlY = 25;
 constexpr int kCtrlZ = 26;
 
+// The text dialog's command to the editor: its text picture changed.
+constexpr int kCmdTextReady = 108;
+
 class DiscEditor {
 public:
     // A black screen at zoom 8. The constructor calls nothing on the host, so a window can hold
@@ -75,7 +78,8 @@ public:
     std::span<const COLORREF, kScreenPixels> Pixels() const { return m_Pixels; }
     // Shows another screen (byteCount bytes of colour values; a shorter block leaves the rest
     // black, a longer one is read only as far as a screen goes) without handing it back to the
-    // list. A stroke in progress ends: the rest of its drag does nothing.
+    // list. A stroke in progress ends: the rest of its drag does nothing. The screen shown is kept
+    // for the text tool, so that text typed next is laid over it, not over the screen it replaced.
     void SetScreenPixels(const COLORREF* colours, std::size_t byteCount);
     // The body of a picture file: 4-byte pixels, bytes 1, 2, 3 red, green, blue; at most one
     // screen's worth is read and the rest is black. Nothing for null, a length <= 0 or while the
@@ -83,6 +87,14 @@ public:
     void LoadPicturePixels(const std::uint8_t* bytes, std::ptrdiff_t length);
     // Keeps the screen as it is now, for the text tool to lay its text over.
     void TakeSnapshot();
+    // The text tool was chosen: an undo step of the screen is pushed and the screen kept for the
+    // text to be laid over.
+    void StartText();
+    // Lays the text picture over the screen as it was at the snapshot, with the frame's paste mode:
+    // for the strip text mode its top left 256 × 32 pixels one per LED, for the square mode its top
+    // left 70 × 70 pixels mapped onto the disc. Handed to the list; nothing while the list has no
+    // screen.
+    void OnTextReady(const Surface& picture, int textMode);
 
     // The mouse, in canvas pixels. The right button draws only with the pencil; other tools
     // ignore it (it opens the context menu). Nothing is drawn while the list has no screen.
@@ -161,6 +173,9 @@ private:
     // The colours the canvas shows now.
     std::array<COLORREF, kScreenPixels> m_shown{};
     std::unique_ptr<std::array<COLORREF, kScreenPixels>> m_pSnapshot;
+    // The text picture last laid: the strip, one pixel per LED, and the square.
+    std::unique_ptr<Surface> m_bmStrip;
+    std::unique_ptr<Surface> m_bmSquare;
     // The cells a refresh found changed.
     std::array<std::uint16_t, kScreenPixels> m_changed{};
 

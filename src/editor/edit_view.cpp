@@ -5,6 +5,7 @@
 #include "editor/selection_block.h"
 #include "frame/make_cbmp_wnd.h"
 #include "frame/palette.h"
+#include "frame/text_dialog_link.h"
 #include "platform/clipboard_format.h"
 #include "editor/selection.h"
 #include "editor/selection_frame.h"
@@ -93,11 +94,22 @@ CEditCBmpView::CEditCBmpView(CMakeCBmpWnd* frame, QWidget* parent)
 
 bool CEditCBmpView::OnCommand(int command)
 {
+    if (command == kCmdTextReady) {
+        OnTextReady();
+        return true;
+    }
     if (!m_editor.OnCommand(command))
         return false;
     if (command == kCmdEditClearAll)
         setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+void CEditCBmpView::OnTextReady()
+{
+    const TextDialogLink* dialog = m_pFrame ? m_pFrame->TextDialog() : nullptr;
+    if (dialog)
+        m_editor.OnTextReady(dialog->TextPicture(), CVanecraftApp::Instance().m_nTxtBmpMode);
 }
 
 std::unique_ptr<QMenu> CEditCBmpView::CreateContextMenu(std::optional<QPoint> clientPos)

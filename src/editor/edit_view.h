@@ -43,6 +43,7 @@ public:
         m_editor.LoadPicturePixels(bytes, length);
     }
     void TakeSnapshot() { m_editor.TakeSnapshot(); }
+    void StartText() { m_editor.StartText(); }
     void DropSelection() { m_editor.DropSelection(); }
     // Puts the picture on the clipboard, replacing what it held, and pastes it at one pixel a cell
     // as a floating selection centred on the canvas (an imported picture).
@@ -54,9 +55,12 @@ public:
     // Lays the floating selection again, after the paste mode changed.
     void ApplyFloating() { m_editor.ApplyFloating(); }
 
-    // Runs one of the editor's commands (menu 169 and its keys); false for a command it leaves to
-    // the frame.
+    // Runs one of the editor's commands (menu 169 and its keys, and the text dialog's
+    // kCmdTextReady); false for a command it leaves to the frame.
     bool OnCommand(int command);
+    // Lays the frame's text dialog's picture over the screen as it was when the text tool was
+    // chosen; nothing without a dialog.
+    void OnTextReady();
 
     // The editor's menu for a right click at a client point, or for the menu key (no point); null
     // when no menu is shown there.

@@ -12,19 +12,8 @@
 #include "platform/surface_image.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace {
-
-const SquareMap& TheSquareMap()
-{
-    static const std::unique_ptr<SquareMap> map = [] {
-        auto built = std::make_unique<SquareMap>();
-        BuildSquareMap(*built);
-        return built;
-    }();
-    return *map;
-}
 
 // The content resized to width × height, each pixel taking the source pixel at the same
 // proportion of the way across.

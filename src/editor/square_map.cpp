@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -59,4 +60,14 @@ void BuildSquareMap(SquareMap& map)
             }
         }
     }
+}
+
+const SquareMap& TheSquareMap()
+{
+    static const std::unique_ptr<SquareMap> map = [] {
+        auto built = std::make_unique<SquareMap>();
+        BuildSquareMap(*built);
+        return built;
+    }();
+    return *map;
 }

@@ -25,3 +25,6 @@ using SquareMap = std::array<SquareMapEntry, kScreenPixels>;
 // Fills the table by painting every cell at zoom 8 and counting its pixels in each square pixel.
 // The proportions are the same at every zoom, so it is built once a run.
 void BuildSquareMap(SquareMap& map);
+
+// The table of this run, built at the first call.
+const SquareMap& TheSquareMap();

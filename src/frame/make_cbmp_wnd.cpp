@@ -22,8 +22,6 @@ CMakeCBmpWnd::CMakeCBmpWnd(QWidget* parent)
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setFocusProxy(m_pView);
     m_wndToolBar.SetCommandHandler([this](int command) { OnCommand(command); });
-    // The text tool comes with the text dialog; until then its button stays greyed.
-    m_wndToolBar.Button(kCmdToolText)->setEnabled(false);
     connect(&m_timer, &QTimer::timeout, this, &CMakeCBmpWnd::UpdateToolBar);
     m_timer.start(kToolBarTimerMs);
     UpdateToolBar();
@@ -47,9 +45,11 @@ void CMakeCBmpWnd::OnCommand(int id)
     } else if (const auto colour = ColourOfCommand(id)) {
         g_crCurColor = LedPalette[static_cast<std::size_t>(*colour)];
         FocusView();
+        RefreshShownText();
     } else if (const auto background = BackgroundOfCommand(id)) {
         g_crBkColor = LedPalette[static_cast<std::size_t>(*background)];
         FocusView();
+        RefreshShownText();
     } else if (id == kCmdZoomIn || id == kCmdZoomOut || id == kCmdZoomStandard) {
         // The view ignores a zoom beyond its limits.
         m_pView->SetZoom(id == kCmdZoomStandard ? kDefaultZoom : m_pView->Zoom() + (id == kCmdZoomIn ? 1 : -1), true);
@@ -58,14 +58,41 @@ void CMakeCBmpWnd::OnCommand(int id)
 
 void CMakeCBmpWnd::SetTool(int nTool)
 {
-    if (nTool == m_nTool)
+    if (nTool == m_nTool) {
+        if (nTool == kToolText && m_pTextDlg) {
+            if (!m_pTextDlg->IsShown())
+                m_pTextDlg->Show(true);
+            m_pTextDlg->FocusInput();
+        }
         return;
+    }
     m_pView->DropSelection();
+    const bool focusInDialog = ShowTextDialogFor(nTool);
     if (nTool < 0)
         return;
     m_nTool = nTool;
     UpdateToolBar();
-    FocusView();
+    if (!focusInDialog)
+        FocusView();
+}
+
+bool CMakeCBmpWnd::ShowTextDialogFor(int nTool)
+{
+    if (!m_pTextDlg)
+        return false;
+    if (!m_bTextDlgPlaced) {
+        const QPoint topLeft = mapToGlobal(QPoint(0, 0));
+        m_pTextDlg->MoveTo({topLeft.x() + width() / 2, topLeft.y() + height() / 2});
+        m_bTextDlgPlaced = true;
+    }
+    const bool wanted = nTool == kToolText;
+    if (wanted)
+        m_pView->StartText();
+    if (m_pTextDlg->IsShown() != wanted)
+        m_pTextDlg->Show(wanted);
+    if (wanted)
+        m_pTextDlg->FocusInput();
+    return wanted;
 }
 
 void CMakeCBmpWnd::UpdateToolBar()
@@ -75,10 +102,10 @@ void CMakeCBmpWnd::UpdateToolBar()
         std::optional<PaletteButtonState> shown = PaletteButtonStateOf(command, state);
         if (!shown)
             continue;
-        if (command == kCmdToolText)
-            shown->enabled = false;
         m_wndToolBar.SetButtonState(command, *shown);
     }
+    if (m_pTextDlg && m_nTool != kToolText && m_pTextDlg->IsShown())
+        m_pTextDlg->Show(false);
 }
 
 void CMakeCBmpWnd::RecalcLayout()
@@ -108,6 +135,13 @@ void CMakeCBmpWnd::resizeEvent(QResizeEvent* event)
     RecalcLayout();
 }
 
+void CMakeCBmpWnd::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    if (m_pTextDlg)
+        m_pTextDlg->LoadLabels();
+}
+
 void CMakeCBmpWnd::contextMenuEvent(QContextMenuEvent* event)
 {
     event->accept();
@@ -119,6 +153,8 @@ void CMakeCBmpWnd::SetPasteMode(int mode)
         m_nPasteMode = mode;
     if (m_nTool == kToolSelect)
         m_pView->ApplyFloating();
+    if (m_nTool == kToolText)
+        RefreshShownText();
     UpdateToolBar();
     FocusView();
 }
@@ -126,4 +162,10 @@ void CMakeCBmpWnd::SetPasteMode(int mode)
 void CMakeCBmpWnd::FocusView()
 {
     m_pView->setFocus(Qt::OtherFocusReason);
+}
+
+void CMakeCBmpWnd::RefreshShownText()
+{
+    if (m_pTextDlg && m_pTextDlg->IsShown())
+        m_pTextDlg->RefreshText();
 }

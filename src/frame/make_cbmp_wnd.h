@@ -2,17 +2,21 @@
 
 #include "editor/edit_wnd.h"
 #include "frame/edit_tool_bar.h"
+#include "frame/text_dialog_link.h"
 #include "model/editor_link.h"
 
 #include <QFrame>
 #include <QTimer>
+
+#include <memory>
 
 class ScreenLink;
 
 // The editor frame: the tool palette at the left and the editor beside it. It owns the current
 // tool and paste mode, turns the palette's clicks into changes of tool, colours, paste mode and
 // zoom, and keeps the palette's pressed and enabled states in step, at every change of tool and
-// twice a second for the rest.
+// twice a second for the rest. It holds the text tool's dialog, shown only while the text tool is
+// current.
 class CMakeCBmpWnd : public QFrame, public EditorLink {
     Q_OBJECT
 
@@ -23,6 +27,10 @@ public:
     CEditToolBar& ToolBar() { return m_wndToolBar; }
     // The screen list whose current screen the editor shows.
     void SetScreens(ScreenLink* screens) { m_pView->SetScreens(screens); }
+    // The text tool's dialog; null for none.
+    TextDialogLink* TextDialog() const { return m_pTextDlg.get(); }
+    // Replaces the text tool's dialog (null for none).
+    void SetTextDialog(std::unique_ptr<TextDialogLink> dialog) { m_pTextDlg = std::move(dialog); }
 
     // A command of the palette or one sent to the frame; the editor view has the first go at it.
     void OnCommand(int id);
@@ -39,14 +47,23 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void SetPasteMode(int mode);
     void FocusView();
+    // Shows or hides the text dialog for the tool about to be current; true when the keyboard
+    // focus went to it.
+    bool ShowTextDialogFor(int nTool);
+    // Composes the text again while the dialog is shown.
+    void RefreshShownText();
 
     CEditToolBar m_wndToolBar;
     CEditCBmpWnd m_wndEdit;
     CEditCBmpView* m_pView;
+    std::unique_ptr<TextDialogLink> m_pTextDlg;
+    // Whether the dialog has been moved to the frame's centre, which its first showing waits for.
+    bool m_bTextDlgPlaced = false;
     QTimer m_timer;
 };

@@ -4,11 +4,6 @@
 #include "text/text_effects.h"
 #include "text/text_layout.h"
 
-Rect TextPictureRect(int textMode)
-{
-    return textMode == kTextSquare ? Rect{0, 0, 70, 70} : Rect{0, 0, 256, 32};
-}
-
 TextComposer::TextComposer()
     : m_work(kSurfaceWidth, kSurfaceHeight, RGB(255, 255, 255)),
       m_out(kSurfaceWidth, kSurfaceHeight, RGB(255, 255, 255))

@@ -1,22 +1,12 @@
 #pragma once
 
+#include "model/text_mode.h"
 #include "platform/colorref.h"
 #include "platform/rect.h"
 #include "platform/surface.h"
 #include "text/text_layout.h"
 
 class TypedLine;
-
-// The text mode: the picture the text is laid on, a strip with one pixel per LED or the square
-// mapped onto the disc.
-enum TextMode : int {
-    kTextStrip = 0,
-    kTextSquare = 1,
-};
-
-// The text picture's width and height for a text mode: 256 × 32 for the strip, 70 × 70 for the
-// square (any other mode counts as the strip).
-Rect TextPictureRect(int textMode);
 
 // What the text dialog's fields ask of the text picture.
 struct TextSettings {

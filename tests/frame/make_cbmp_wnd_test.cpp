@@ -58,7 +58,7 @@ TEST_F(MakeCBmpWnd, StartsWithThePencilAndOpaquePaste)
     EXPECT_TRUE(Button(kCmdBackRed).isEnabled());
     EXPECT_EQ(Pressed({kCmdColourRed, kCmdColourBlack, kCmdBackRed, kCmdBackBlack}),
               (std::vector<int>{kCmdColourRed, kCmdBackBlack}));
-    EXPECT_FALSE(Button(kCmdToolText).isEnabled()) << "the text tool comes with the text dialog";
+    EXPECT_TRUE(Button(kCmdToolText).isEnabled());
 }
 
 TEST_F(MakeCBmpWnd, EachToolButtonPressesItselfAndSetsWhatGoesWithIt)
