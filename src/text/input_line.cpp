@@ -1,0 +1,748 @@
+#include "text/input_line.h"
+
+#include "platform/surface_copy.h"
+#include "text/input_line_host.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Moves of this size take the caret to the end or the start.
+constexpr int kMoveToEnd = 80;
+
+constexpr int kSeparator = 0;
+
+constexpr std::array<int, 10> kMenuCommands{kCmdInputUndo,   kCmdInputRedo,          kSeparator,
+                                            kCmdInputCut,    kCmdInputCopy,          kCmdInputPasteGraphics,
+                                            kCmdInputPasteText, kCmdInputDelete,     kSeparator,
+                                            kCmdInputSelectAll};
+
+// Ctrl with a letter, as the character it types.
+constexpr char16_t kCtrlC = 3;
+constexpr char16_t kCtrlV = 22;
+constexpr char16_t kCtrlX = 24;
+constexpr char16_t kCtrlY = 25;
+constexpr char16_t kCtrlZ = 26;
+constexpr char16_t kBackspace = 8;
+constexpr char16_t kTab = 9;
+
+} // namespace
+
+InputLine::InputLine(InputLineHost& host)
+    : m_host(host)
+    , m_dcText(kMaxLineWidth, kMaxCellHeight, RGB(0, 0, 0))
+    , m_dcScratch(kMaxLineWidth, kMaxCellHeight, RGB(0, 0, 0))
+    , m_format(CellFormatRow(kInputCellFormat))
+    , m_nMaxWidth(m_format.maxLineWidth)
+    , m_nCellHeight(m_format.cellHeight)
+{
+    Reset();
+}
+
+void InputLine::Reset()
+{
+    m_undo.Clear();
+    m_format = CellFormatRow(kInputCellFormat);
+    m_nCount = 0;
+    m_nFirst = 0;
+    m_nCaret = 0;
+    ClearSelection();
+    m_nMargin = m_format.zoomX > 1 ? 1 : 3;
+    m_nMaxWidth = m_format.maxLineWidth;
+    m_nCellHeight = m_format.cellHeight;
+    m_nExtraV = 2;
+    m_dcText.Fill(RGB(255, 255, 255));
+    UpdateTextRect();
+    m_host.Redraw();
+}
+
+void InputLine::SetClientSize(int width, int height)
+{
+    m_nClientWidth = width;
+    m_nClientHeight = height;
+    UpdateTextRect();
+}
+
+void InputLine::UpdateTextRect()
+{
+    Rect r{0, 0, m_nClientWidth / m_format.zoomX, m_nClientHeight / m_format.zoomY};
+    r = {r.left + 1 + m_nMargin, r.top + 1 + m_nMargin + m_nExtraV, r.right - 1 - m_nMargin,
+         r.bottom - 1 - m_nMargin - m_nExtraV};
+    m_rcText = r;
+}
+
+int InputLine::TextWidth() const
+{
+    if (m_nCount == 0)
+        return 0;
+    const CharEntry& last = Char(m_nCount - 1);
+    return last.x + last.width;
+}
+
+int InputLine::LeftOf(int i) const
+{
+    return i < m_nCount ? Char(i).x : TextWidth();
+}
+
+int InputLine::CharWidth(int i) const
+{
+    return i >= 0 && i < m_nCount ? Char(i).width : 0;
+}
+
+void InputLine::DrawChar(int i, Surface& surface, int x, int y, COLORREF background) const
+{
+    if (i < 0 || i >= m_nCount)
+        return;
+    CharGraphic graphic;
+    ReadGraphics(i, i + 1, {&graphic, 1});
+    DrawGraphic(graphic, surface, x, y, background);
+}
+
+int InputLine::CaretHeight() const
+{
+    const int zoom = m_format.zoomX;
+    const int margin = zoom <= 1 ? 3 : 1;
+    return std::max(2, m_nClientHeight - 2 * zoom * (2 + margin + 1));
+}
+
+void InputLine::UpdateCaretPos()
+{
+    const int p = CaretPosition();
+    int x = m_rcText.left;
+    if (p > 0)
+        x += Char(p - 1).x + Char(p - 1).width - LeftOf(m_nFirst);
+    m_ptCaret = {x * m_format.zoomX, m_rcText.top * m_format.zoomY};
+    m_host.CaretMoved();
+}
+
+void InputLine::MoveCaret(int delta, bool redraw)
+{
+    if (m_nCount == 0) {
+        m_nFirst = m_nCaret = 0;
+        if (redraw)
+            m_host.Redraw();
+        UpdateCaretPos();
+        return;
+    }
+    const int old = m_nFirst + m_nCaret;
+    m_nCaret += delta;
+    if (delta > 0) {
+        m_nCaret = std::min(m_nCaret, m_nCount - m_nFirst);
+        const int p = m_nFirst + m_nCaret;
+        while (m_nFirst < m_nCount) {
+            const int span = Char(p - 1).x + Char(p - 1).width - LeftOf(m_nFirst);
+            if (span < 0 || span <= m_rcText.Width())
+                break;
+            ++m_nFirst;
+        }
+        // Also when scrolling ran to the end (a character wider than the text area), the caret stays
+        // at the position it moved to.
+        m_nCaret = std::max(0, p - m_nFirst);
+    } else if (m_nCaret < 0) {
+        m_nFirst = std::max(0, old + delta);
+        m_nCaret = 0;
+    }
+    if (m_nFirst + m_nCaret != old && redraw)
+        m_host.Redraw();
+    UpdateCaretPos();
+}
+
+int InputLine::HitTest(int x) const
+{
+    if (m_nCount == 0)
+        return 0;
+    x /= m_format.zoomX;
+    if (x < m_rcText.left)
+        return 0;
+    int i = m_nFirst;
+    for (; i < m_nCount; ++i) {
+        const int left = Char(i).x + m_rcText.left - LeftOf(m_nFirst);
+        if (left + Char(i).width >= m_rcText.right) {
+            --i;
+            break;
+        }
+        if (x >= left && x < left + Char(i).width)
+            break;
+    }
+    return std::max(i - m_nFirst, 0);
+}
+
+std::pair<int, int> InputLine::OrderedSelection() const
+{
+    return {std::min(m_nSelAnchor, m_nSelEnd), std::max(m_nSelAnchor, m_nSelEnd)};
+}
+
+int InputLine::SelectionWidth() const
+{
+    if (!HasSelection())
+        return 0;
+    const auto [from, to] = OrderedSelection();
+    int width = 0;
+    for (int i = std::max(from, 0); i < std::min(to, m_nCount); ++i)
+        width += Char(i).width;
+    return width;
+}
+
+bool InputLine::CanFit(int width) const
+{
+    const int selected = SelectionWidth();
+    if (m_nCount - (selected > 0 ? 1 : 0) >= kMaxLineChars)
+        return false;
+    const int rest = TextWidth() - selected;
+    return rest < m_nMaxWidth && rest + width <= m_nMaxWidth;
+}
+
+bool InputLine::TryInsertChar(char16_t code, bool testOnly)
+{
+    if (code == 0)
+        return false;
+    if (!HasSelection() && (m_nCount >= kMaxLineChars || TextWidth() >= m_nMaxWidth))
+        return false;
+    CharGlyph glyph;
+    if (!m_host.Rasterize(m_format.row, code, glyph))
+        return false;
+    glyph.code = code;
+    if (!CanFit(glyph.width))
+        return false;
+    if (testOnly)
+        return true;
+    return InsertGraphic(GlyphToGraphic(glyph, m_host.DrawingColour(), m_host.BackgroundColour()));
+}
+
+bool InputLine::InsertGraphic(const CharGraphic& graphic)
+{
+    const int width = graphic.width;
+    const int p = CaretPosition();
+    if (width <= 0 || m_nCount >= kMaxLineChars || p < 0 || p > m_nCount)
+        return false;
+    const int oldWidth = TextWidth();
+    if (p == m_nCount && oldWidth == m_nMaxWidth)
+        return false;
+
+    const int x = p == 0 ? 0 : Char(p - 1).x + Char(p - 1).width;
+    std::copy_backward(m_chars.begin() + p, m_chars.begin() + m_nCount, m_chars.begin() + m_nCount + 1);
+    m_chars[static_cast<std::size_t>(p)] = {graphic.code, x, width};
+    for (int i = p + 1; i <= m_nCount; ++i)
+        m_chars[static_cast<std::size_t>(i)].x += width;
+    if (p < m_nCount) {
+        // The pictures after the caret move right by the new one's width.
+        const Rect after{x, 0, oldWidth, m_nCellHeight};
+        BlockCopy(m_dcScratch, {0, 0}, m_dcText, after);
+        BlockCopy(m_dcText, {x + width, 0}, m_dcScratch, {0, 0, after.Width(), m_nCellHeight});
+    }
+    DrawCellGraphic(x, graphic);
+    ++m_nCount;
+
+    // What passes the line's width is cut from the end.
+    int excess = TextWidth() - m_nMaxWidth;
+    while (excess > 0 && m_nCount > 0) {
+        CharEntry& last = m_chars[static_cast<std::size_t>(m_nCount - 1)];
+        if (last.width > excess) {
+            last.width -= excess;
+            excess = 0;
+        } else {
+            excess -= last.width;
+            last.width = 0;
+            --m_nCount;
+        }
+    }
+    return true;
+}
+
+void InputLine::DrawCellGraphic(int x, const CharGraphic& graphic)
+{
+    const int width = graphic.width;
+    const int height = graphic.height;
+    int top = 0;
+    if (m_nGlyphVAlign == 2)
+        top = m_nCellHeight - height;
+    else if (m_nGlyphVAlign == 1)
+        top = m_nCellHeight / 2 - height / 2;
+    top = std::max(top, 0);
+    const int filled = std::min(width, m_nMaxWidth - x);
+    if (filled > 0)
+        m_dcText.FillRect({x, 0, x + filled, m_nCellHeight}, m_host.BackgroundColour());
+    // Nothing of a picture is drawn below its cell.
+    const std::size_t length = std::min<std::size_t>(graphic.dataLength, kGraphicDataBytes);
+    DrawGraphicBits(width, m_dcText, {x, top, width, std::min(height, m_nCellHeight - top)}, height,
+                    std::span(graphic.data).first(length), m_host.BackgroundColour());
+}
+
+void InputLine::DeleteRange(int a, int b, bool invalidate)
+{
+    if (a < b)
+        std::swap(a, b);
+    a = std::clamp(a, 0, m_nCount);
+    b = std::max(b, 0);
+    const int d = a - b;
+    if (d <= 0)
+        return;
+    ClearSelection();
+    const int oldWidth = TextWidth();
+    const int from = Char(b).x;
+    if (m_nCount - a > 0) {
+        const int moved = oldWidth - Char(a).x;
+        BlockCopy(m_dcScratch, {0, 0}, m_dcText, {Char(a).x, 0, oldWidth, m_nCellHeight});
+        m_dcText.FillRect({from, 0, oldWidth, m_nCellHeight}, m_host.BackgroundColour());
+        BlockCopy(m_dcText, {from, 0}, m_dcScratch, {0, 0, moved, m_nCellHeight});
+    }
+    int x = from;
+    for (int i = a; i < m_nCount; ++i) {
+        CharEntry entry = Char(i);
+        entry.x = x;
+        x += entry.width;
+        m_chars[static_cast<std::size_t>(i - d)] = entry;
+    }
+    m_nCount -= d;
+    m_nCaret = b - m_nFirst;
+    if (m_nCaret < 0) {
+        m_nCaret = 0;
+        m_nFirst = b;
+    }
+    if (invalidate)
+        m_host.Redraw();
+}
+
+void InputLine::ReadGraphics(int first, int last, std::span<CharGraphic> out) const
+{
+    first = std::max(first, 0);
+    last = std::min(last, m_nCount);
+    for (int i = first; i < last && static_cast<std::size_t>(i - first) < out.size(); ++i) {
+        CharGraphic& graphic = out[static_cast<std::size_t>(i - first)];
+        const CharEntry& entry = Char(i);
+        graphic = CharGraphic{};
+        graphic.code = entry.code;
+        graphic.width = entry.width;
+        graphic.height = m_nCellHeight;
+        graphic.dataLength =
+            static_cast<std::uint16_t>(std::min(3 * RowBytes(m_nCellHeight) * entry.width, kGraphicDataBytes));
+        ReadCellColours(m_dcText, {entry.x, 0, entry.x + entry.width, m_nCellHeight},
+                        std::span(graphic.data).first(graphic.dataLength));
+    }
+}
+
+void InputLine::InsertGraphics(std::span<const CharGraphic> records)
+{
+    bool changed = false;
+    if (HasSelection()) {
+        const auto [from, to] = OrderedSelection();
+        DeleteRange(from, to, false);
+        changed = true;
+    }
+    for (const CharGraphic& record : records) {
+        const int width = record.width;
+        if (m_nCount >= kMaxLineChars || TextWidth() >= m_nMaxWidth ||
+            !IsDrawableRecord(record, m_nMaxWidth, kMaxCellHeight) || TextWidth() + width > m_nMaxWidth ||
+            !InsertGraphic(record))
+            break;
+        MoveCaret(1, false);
+        changed = true;
+    }
+    ClearSelection();
+    if (changed) {
+        m_host.Redraw();
+        m_host.TextChanged();
+    }
+    UpdateCaretPos();
+}
+
+void InputLine::OnChar(char16_t code, bool control)
+{
+    if (code == 0 || code == kTab)
+        return;
+    if (control) {
+        switch (code) {
+        case kCtrlC:
+            Copy();
+            return;
+        case kCtrlV:
+            Paste(PasteKind::Graphics);
+            return;
+        case kCtrlX:
+            Cut();
+            return;
+        case kCtrlY:
+            Redo();
+            return;
+        case kCtrlZ:
+            Undo();
+            return;
+        default:
+            break;
+        }
+    }
+    if (code == kBackspace) {
+        if (m_nCount == 0)
+            return;
+        const int p = CaretPosition();
+        if (!HasSelection() && p <= 0)
+            return;
+        PushUndo();
+        if (HasSelection()) {
+            const auto [from, to] = OrderedSelection();
+            DeleteRange(from, to, false);
+        } else {
+            DeleteRange(p - 1, p, false);
+        }
+        m_host.Redraw();
+        UpdateCaretPos();
+        m_host.TextChanged();
+        return;
+    }
+    bool changed = false;
+    if (HasSelection()) {
+        PushUndo();
+        const auto [from, to] = OrderedSelection();
+        DeleteRange(from, to, false);
+        changed = true;
+    } else if (TryInsertChar(code, true)) {
+        PushUndo();
+    }
+    if (TryInsertChar(code, false)) {
+        MoveCaret(1, false);
+        ClearSelection();
+        m_host.Redraw();
+        m_host.TextChanged();
+        UpdateCaretPos();
+        return;
+    }
+    m_host.RefuseOutOfRange();
+    if (changed) {
+        m_host.Redraw();
+        m_host.TextChanged();
+        UpdateCaretPos();
+    }
+}
+
+void InputLine::OnKeyDown(LineKey key, bool shift)
+{
+    int move = 0;
+    switch (key) {
+    case LineKey::End:
+        move = kMoveToEnd;
+        break;
+    case LineKey::Home:
+        move = -kMoveToEnd;
+        break;
+    case LineKey::Left:
+    case LineKey::Up:
+        move = -1;
+        break;
+    case LineKey::Right:
+        move = 1;
+        break;
+    case LineKey::Delete:
+        if (HasSelection()) {
+            DeleteSelection();
+        } else if (CaretPosition() < m_nCount) {
+            const int p = CaretPosition();
+            PushUndo();
+            DeleteRange(p, p + 1, true);
+            m_host.TextChanged();
+        }
+        return;
+    }
+    if (!shift) {
+        ClearSelection();
+        m_host.Redraw();
+        MoveCaret(move, true);
+        return;
+    }
+    if (!HasSelection())
+        m_nSelAnchor = CaretPosition();
+    MoveCaret(move, false);
+    m_nSelEnd = CaretPosition();
+    m_host.Redraw();
+}
+
+bool InputLine::OnCommand(int command)
+{
+    switch (command) {
+    case kCmdInputUndo:
+        Undo();
+        return true;
+    case kCmdInputRedo:
+        Redo();
+        return true;
+    case kCmdInputCut:
+        Cut();
+        return true;
+    case kCmdInputCopy:
+        Copy();
+        return true;
+    case kCmdInputPasteGraphics:
+        Paste(PasteKind::Graphics);
+        return true;
+    case kCmdInputPasteText:
+        Paste(PasteKind::Text);
+        return true;
+    case kCmdInputDelete:
+        DeleteSelection();
+        return true;
+    case kCmdInputSelectAll:
+        SelectAll();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void InputLine::PressLeft(int x, bool shift)
+{
+    if (shift) {
+        m_nSelAnchor = CaretPosition();
+        m_nCaret = HitTest(x);
+        UpdateCaretPos();
+        m_nSelEnd = CaretPosition();
+        m_host.Redraw();
+        return;
+    }
+    m_nCaret = HitTest(x);
+    UpdateCaretPos();
+}
+
+void InputLine::StartDrag()
+{
+    m_nSelAnchor = m_nSelEnd = CaretPosition();
+    m_host.Redraw();
+}
+
+void InputLine::DragTo(int x)
+{
+    if (m_nSelAnchor == -1)
+        return;
+    m_nCaret = HitTest(x);
+    UpdateCaretPos();
+    const int end = CaretPosition();
+    if (end != m_nSelEnd) {
+        m_nSelEnd = end;
+        m_host.Redraw();
+    }
+}
+
+void InputLine::ClickWithoutDrag()
+{
+    const bool had = HasSelection();
+    ClearSelection();
+    if (had)
+        m_host.Redraw();
+}
+
+void InputLine::OnDoubleClick()
+{
+    if (m_nCount == 0)
+        return;
+    m_nSelAnchor = 0;
+    m_nSelEnd = m_nCount;
+    m_host.Redraw();
+    MoveCaret(kMoveToEnd, true);
+}
+
+void InputLine::Copy()
+{
+    if (!HasSelection())
+        return;
+    const auto [from, to] = OrderedSelection();
+    const int n = std::clamp(to, 0, m_nCount) - std::clamp(from, 0, m_nCount);
+    if (n <= 0)
+        return;
+    std::array<CharGraphic, kMaxLineChars> records;
+    ReadGraphics(from, to, records);
+    std::u16string text;
+    for (int i = from; i < to; ++i)
+        text.push_back(Char(i).code);
+    m_host.PutOnClipboard({reinterpret_cast<const std::uint8_t*>(records.data()), n * kCharGraphicBytes}, text);
+}
+
+void InputLine::Cut()
+{
+    if (!HasSelection())
+        return;
+    Copy();
+    PushUndo();
+    const auto [from, to] = OrderedSelection();
+    DeleteRange(from, to, true);
+    m_host.TextChanged();
+    UpdateCaretPos();
+}
+
+void InputLine::Paste(PasteKind kind)
+{
+    PushUndo();
+    if (kind == PasteKind::Graphics) {
+        if (const auto block = m_host.ClipboardRecords()) {
+            // Whole records only, each copied out of the block before it is looked at.
+            const std::size_t count = std::min<std::size_t>(WholeRecords(block->size()), kMaxLineChars);
+            std::array<CharGraphic, kMaxLineChars> records;
+            std::memcpy(records.data(), block->data(), count * kCharGraphicBytes);
+            InsertGraphics(std::span(records).first(count));
+            return;
+        }
+    }
+    const auto text = m_host.ClipboardText();
+    if (!text)
+        return;
+    bool changed = false;
+    if (HasSelection()) {
+        const auto [from, to] = OrderedSelection();
+        DeleteRange(from, to, false);
+        changed = true;
+    }
+    for (const char16_t code : *text) {
+        if (code == 0 || !TryInsertChar(code, false))
+            break;
+        MoveCaret(1, false);
+        changed = true;
+    }
+    ClearSelection();
+    if (changed) {
+        m_host.Redraw();
+        m_host.TextChanged();
+    }
+    UpdateCaretPos();
+}
+
+void InputLine::DeleteSelection()
+{
+    if (!HasSelection())
+        return;
+    PushUndo();
+    const auto [from, to] = OrderedSelection();
+    DeleteRange(from, to, true);
+    m_host.TextChanged();
+    UpdateCaretPos();
+}
+
+void InputLine::SelectAll()
+{
+    m_nSelAnchor = m_nCount > 0 ? 0 : -1;
+    m_nSelEnd = m_nCount > 0 ? m_nCount : -1;
+    MoveCaret(kMoveToEnd, false);
+    m_host.Redraw();
+}
+
+void InputLine::FillSnapshot(CharUndoBlock& block) const
+{
+    block.count = std::min(m_nCount, kMaxLineChars);
+    ReadGraphics(0, m_nCount, block.records);
+    std::fill(block.records.begin() + block.count, block.records.end(), CharGraphic{});
+}
+
+void InputLine::PushUndo()
+{
+    FillSnapshot(m_undo.Scratch());
+    m_undo.PushScratch();
+}
+
+void InputLine::Restore(int block)
+{
+    FillSnapshot(m_undo.Scratch());
+    m_nSelAnchor = 0;
+    m_nSelEnd = m_nCount;
+    m_host.Redraw();
+    const CharUndoBlock& saved = m_undo.Block(block);
+    const int count = std::clamp<int>(saved.count, 0, kMaxLineChars);
+    InsertGraphics(std::span(saved.records).first(static_cast<std::size_t>(count)));
+    m_undo.StoreScratchIn(block);
+}
+
+void InputLine::Undo()
+{
+    const int block = m_undo.TakeUndo();
+    if (block >= 0)
+        Restore(block);
+}
+
+void InputLine::Redo()
+{
+    const int block = m_undo.TakeRedo();
+    if (block >= 0)
+        Restore(block);
+}
+
+std::vector<InputMenuItem> InputLine::ContextMenu(bool clipboardHasRecords, bool clipboardHasText) const
+{
+    const bool allSelected = m_nSelAnchor == 0 && m_nSelEnd == m_nCount;
+    std::vector<InputMenuItem> items;
+    for (const int command : kMenuCommands) {
+        bool enabled = true;
+        switch (command) {
+        case kCmdInputUndo:
+            enabled = m_undo.UndoCount() > 0;
+            break;
+        case kCmdInputRedo:
+            enabled = m_undo.RedoCount() > 0;
+            break;
+        case kCmdInputCut:
+        case kCmdInputCopy:
+        case kCmdInputDelete:
+            enabled = HasSelection();
+            break;
+        case kCmdInputSelectAll:
+            enabled = m_nCount > 0 && !allSelected;
+            break;
+        case kCmdInputPasteGraphics:
+            enabled = clipboardHasRecords;
+            break;
+        case kCmdInputPasteText:
+            enabled = clipboardHasText;
+            break;
+        default:
+            break;
+        }
+        items.push_back({command, enabled});
+    }
+    return items;
+}
+
+void InputLine::Paint(Surface& client, bool enabled, COLORREF disabledFill, COLORREF disabledFrame) const
+{
+    const COLORREF fill = enabled ? kLineFill : disabledFill;
+    const COLORREF frame = enabled ? kLineFrame : disabledFrame;
+    Rect c = client.Bounds();
+    client.Fill(fill);
+    client.FillRect({c.left, c.top, c.right, c.top + 1}, frame);
+    client.FillRect({c.left, c.bottom - 1, c.right, c.bottom}, frame);
+    client.FillRect({c.left, c.top, c.left + 1, c.bottom}, frame);
+    client.FillRect({c.right - 1, c.top, c.right, c.bottom}, frame);
+    c = {c.left + 1, c.top + 1, c.right - 1, c.bottom - 1};
+    if (m_nCount == 0)
+        return;
+
+    const int origin = LeftOf(m_nFirst);
+    if (enabled) {
+        for (const int top : {c.top, c.bottom - m_nMargin}) {
+            const int bottom = top + m_nMargin;
+            int x = m_rcText.left;
+            bool cut = false;
+            for (int i = m_nFirst; i < m_nCount && !cut; ++i) {
+                const int left = m_rcText.left + Char(i).x - origin;
+                int right = left + Char(i).width;
+                if (right > m_rcText.right) {
+                    right = m_rcText.right;
+                    cut = true;
+                }
+                client.FillRect({left, top, right, bottom}, i % 2 == 0 ? kLineBarEven : kLineBarOdd);
+                x = right;
+            }
+            if (!cut)
+                client.FillRect({x, top, m_rcText.right, bottom}, kLineBarEmpty);
+        }
+        client.FillRect({c.left, c.top, m_rcText.left, c.bottom}, kLineBarEmpty);
+        client.FillRect({m_rcText.right, c.top, c.right, c.bottom}, kLineBarEmpty);
+    }
+    client.FillRect(m_rcText, fill);
+
+    const int width = std::min(m_rcText.Width(), TextWidth() - origin);
+    const int height = std::min(m_rcText.Height(), m_nCellHeight);
+    BlockCopy(client, {m_rcText.left, m_rcText.top}, m_dcText, {origin, 0, origin + width, height});
+    if (!HasSelection())
+        return;
+    const auto [from, to] = OrderedSelection();
+    const int selLeft = m_rcText.left + LeftOf(std::max(from, m_nFirst)) - origin;
+    const int selRight = std::min(m_rcText.left + width, m_rcText.left + (to > 0 ? Char(to - 1).x + Char(to - 1).width : 0) - origin);
+    for (int y = m_rcText.top; y < m_rcText.top + height; ++y)
+        for (int x = selLeft; x < selRight; ++x)
+            client.XorPixel(x, y, 0x00FFFFFF);
+}
