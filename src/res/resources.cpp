@@ -19,7 +19,8 @@ const char* PathOf(int id)
         {kBmpClear, ":/res/clear.svg"},      {kBmpSend, ":/res/send.svg"},
         {kBmpUsbOff, ":/res/usb_off.svg"},   {kBmpUsbOn, ":/res/usb_on.svg"},
         {kBmpImport, ":/res/import.svg"},    {kBmpLoadPic, ":/res/load_picture.svg"},
-        {kBmpSavePic, ":/res/save_picture.svg"},
+        {kBmpSavePic, ":/res/save_picture.svg"}, {kBmpKey, ":/res/key.svg"},
+        {kBmpKeyHot, ":/res/key_hot.svg"},
     };
     for (const auto& [resource, path] : kPaths)
         if (resource == id)
@@ -56,6 +57,7 @@ struct Strip {
 constexpr Strip kStrips[] = {
     {kToolBarEditMenu, ":/res/edit_commands.svg", 17, 16, 6},
     {kToolBarPalette, ":/res/palette.svg", 20, 18, 35},
+    {kBmpFontTypes, ":/res/font_types.svg", 16, 16, 2},
 };
 
 const Strip* StripOf(int id)

@@ -7,6 +7,8 @@
 // The program's pictures by their resource numbers.
 enum ResourceId : int {
     kIconProgram = 128,
+    kBmpKey = 130,
+    kBmpKeyHot = 131,
     kBmpExit = 152,
     kBmpOpen = 155,
     kBmpSave = 156,
@@ -30,6 +32,7 @@ enum ResourceId : int {
     // Picture strips of buttons and menu items, one picture after another in a row.
     kToolBarEditMenu = 8000,
     kToolBarPalette = 8003,
+    kBmpFontTypes = 149,
 };
 
 // The picture drawn `size` pixels square for a screen of the given pixel ratio; a null pixmap for

@@ -1,0 +1,115 @@
+#include "text/font_list.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLocale>
+
+#include <algorithm>
+
+QString CFontInfo::GetDisplayName() const
+{
+    return m_strScript.isEmpty() ? m_strFace : m_strFace + QStringLiteral(" (") + m_strScript + QLatin1Char(')');
+}
+
+bool FontList::AddFont(const CFontInfo& font)
+{
+    if (font.m_nCharSet == kMacCharSet)
+        return false;
+    const int pitch = m_filter.pitchFilter & 0x0F;
+    const int family = m_filter.pitchFilter & 0xF0;
+    if ((pitch != 0 && (font.m_nPitchAndFamily & 0x0F) != pitch)
+        || (family != 0 && (font.m_nPitchAndFamily & 0xF0) != family))
+        return false;
+    if (std::any_of(m_entries.begin(), m_entries.end(),
+                    [&](const CFontInfo& entry) { return entry.m_strFace == font.m_strFace; }))
+        return false;
+    if (m_filter.doubleByteSystem && font.m_strFace.startsWith(QLatin1Char('@')))
+        return false;
+    const QString name = font.GetDisplayName();
+    const auto before = std::find_if(m_entries.begin(), m_entries.end(),
+                                     [&](const CFontInfo& entry) { return entry.GetDisplayName() >= name; });
+    m_entries.insert(before, font);
+    return true;
+}
+
+CFontInfo DescribeFamily(const QString& family)
+{
+    CFontInfo font;
+    font.m_strFace = family;
+    const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
+    if (!systems.isEmpty() && systems.front() != QFontDatabase::Any)
+        font.m_strScript = QFontDatabase::writingSystemName(systems.front());
+    const bool onlySymbols = std::all_of(systems.begin(), systems.end(), [](QFontDatabase::WritingSystem system) {
+        return system == QFontDatabase::Symbol || system == QFontDatabase::Other;
+    });
+    font.m_nCharSet = systems.contains(QFontDatabase::Symbol) && onlySymbols ? kSymbolCharSet : kAnsiCharSet;
+    font.m_nPitchAndFamily = QFontDatabase::isFixedPitch(family) ? kFixedPitch : kVariablePitch;
+    font.m_nFontType = QFontDatabase::isSmoothlyScalable(family) ? kTrueTypeFontType : kRasterFontType;
+    return font;
+}
+
+FontList EnumerateFonts(FontListFilter filter)
+{
+    FontList list(filter);
+    for (const QString& family : QFontDatabase::families())
+        if (!QFontDatabase::isPrivateFamily(family))
+            list.AddFont(DescribeFamily(family));
+    return list;
+}
+
+bool IsDoubleByteSystem()
+{
+    const QLocale::Language language = QLocale::system().language();
+    return language == QLocale::Chinese || language == QLocale::Japanese || language == QLocale::Korean;
+}
+
+std::shared_ptr<const FontList> AcquireSharedFontList()
+{
+    static std::weak_ptr<const FontList> shared;
+    std::shared_ptr<const FontList> list = shared.lock();
+    if (!list) {
+        list = std::make_shared<const FontList>(EnumerateFonts({.doubleByteSystem = IsDoubleByteSystem()}));
+        shared = list;
+    }
+    return list;
+}
+
+std::vector<FontListItem> ListItems(const FontList& list, int typeMask)
+{
+    // Entries hold each face once, so a line shows the face and no text repeats.
+    const std::vector<CFontInfo>& entries = list.Entries();
+    std::vector<FontListItem> items;
+    items.reserve(entries.size());
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i)
+        if ((entries[static_cast<std::size_t>(i)].m_nFontType & typeMask) != 0)
+            items.push_back({entries[static_cast<std::size_t>(i)].m_strFace, i});
+    std::stable_sort(items.begin(), items.end(), [](const FontListItem& a, const FontListItem& b) {
+        return QString::compare(a.text, b.text, Qt::CaseInsensitive) < 0;
+    });
+    return items;
+}
+
+int FindFace(const std::vector<FontListItem>& items, const FontList& list, const QString& face)
+{
+    for (int i = 0; i < static_cast<int>(items.size()); ++i)
+        if (list.Entries()[static_cast<std::size_t>(items[static_cast<std::size_t>(i)].entry)].m_strFace == face)
+            return i;
+    return -1;
+}
+
+int TypeMarkImage(const CFontInfo& font)
+{
+    if ((font.m_nFontType & (kDeviceFontType | kTrueTypeFontType)) == 0)
+        return -1;
+    return (font.m_nFontType / 2) % 2;
+}
+
+QFont ItemFont(const CFontInfo& font, const QFont& interfaceFont)
+{
+    if (font.m_nCharSet == kSymbolCharSet)
+        return interfaceFont;
+    QFont face = interfaceFont;
+    face.setFamilies({font.m_strFace});
+    face.setPixelSize(QFontInfo(interfaceFont).pixelSize() + 4);
+    return face;
+}
