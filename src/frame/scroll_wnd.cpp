@@ -7,10 +7,7 @@
 
 #include <algorithm>
 
-namespace {
-
-// The request of a scroll bar's action; nothing for an action that is not a request.
-std::optional<unsigned> RequestOfAction(int action)
+std::optional<unsigned> ScrollRequestOfAction(int action)
 {
     switch (action) {
     case QAbstractSlider::SliderSingleStepSub:
@@ -31,6 +28,8 @@ std::optional<unsigned> RequestOfAction(int action)
         return std::nullopt;
     }
 }
+
+namespace {
 
 void ShowAxis(QScrollBar* bar, const ScrollAxis& axis, int line)
 {
@@ -211,7 +210,7 @@ void CScrollWnd::scrollContentsBy(int dx, int dy)
 
 void CScrollWnd::OnBarAction(Qt::Orientation orientation, int action)
 {
-    const auto request = RequestOfAction(action);
+    const auto request = ScrollRequestOfAction(action);
     if (!request)
         return;
     QScrollBar* bar = orientation == Qt::Horizontal ? horizontalScrollBar() : verticalScrollBar();

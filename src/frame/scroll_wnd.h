@@ -5,7 +5,13 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 
+#include <optional>
+
 class QPainter;
+
+// The request of a scroll bar's action (QAbstractSlider::SliderAction); nothing for an action
+// that is not a request.
+std::optional<unsigned> ScrollRequestOfAction(int action);
 
 // The base of the two scrolling views: a content size larger or smaller than the window, the
 // window's own bars shown only while the content does not fit, scrolling that moves the pixels on
