@@ -4,6 +4,8 @@
 #include "app/languages.h"
 #include "platform/colorref.h"
 
+#include <QFont>
+
 #include <string>
 #include <string_view>
 
@@ -49,6 +51,8 @@ public:
     std::u16string m_strIniPath;
     int m_nSendDirect = 0;
     std::u16string m_strSysFont;
+    // The text font that characters are typed in, made by the text dialog.
+    QFont m_fontText;
     int m_nSysFontW = 6;
     int m_nSysFontH = 12;
     int m_nChrGap = 2;

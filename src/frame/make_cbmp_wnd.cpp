@@ -4,6 +4,7 @@
 #include "editor/disc_geometry.h"
 #include "editor/edit_tool.h"
 #include "model/led_palette.h"
+#include "text/input_text_dlg.h"
 
 #include <QContextMenuEvent>
 
@@ -22,6 +23,7 @@ CMakeCBmpWnd::CMakeCBmpWnd(QWidget* parent)
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setFocusProxy(m_pView);
     m_wndToolBar.SetCommandHandler([this](int command) { OnCommand(command); });
+    m_pTextDlg = std::make_unique<CInputTextDlg>(this);
     connect(&m_timer, &QTimer::timeout, this, &CMakeCBmpWnd::UpdateToolBar);
     m_timer.start(kToolBarTimerMs);
     UpdateToolBar();

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "frame/key_wnd.h"
+#include "frame/text_dialog_link.h"
+#include "text/font_combo_box.h"
+#include "text/input_chr_wnd.h"
+#include "text/text_picture.h"
+#include "text/up_down.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+
+class CMakeCBmpWnd;
+
+constexpr int kInputTextDlgId = 136;
+constexpr int kKeyWndId = 107;
+
+// The text tool's dialog: the face, size and style of the text font, the line of coloured
+// characters, the symbol keyboard, and how the text is laid in the text picture (spacing,
+// alignment, offsets, inverse, hollow, square). After every change it composes the text picture
+// and tells the frame's editor to take it. The frame makes it once and shows it while the text
+// tool is current; hidden, it keeps its text and its settings.
+class CInputTextDlg : public QDialog, public TextDialogLink {
+    Q_OBJECT
+
+public:
+    explicit CInputTextDlg(CMakeCBmpWnd* frame);
+
+    // TextDialogLink.
+    bool IsShown() const override { return isVisible(); }
+    void Show(bool show) override { setVisible(show); }
+    void MoveTo(Point screenPoint) override { move(screenPoint.x, screenPoint.y); }
+    void FocusInput() override;
+    void RefreshText() override;
+    void LoadLabels() override;
+    const Surface& TextPicture() const override { return m_composer.Output(); }
+
+    // Takes the fields' values into the members; false, with the range message shown and the
+    // field given the focus, when a number field is out of its range (the members read before it
+    // keep their new values).
+    bool ReadControls();
+    // Makes the text font from the size, face and style fields, unless they name the font made last.
+    void UpdateFont();
+    // Makes the input window as tall as the text font: taller at any time, lower only while empty.
+    void FitInputToFont();
+    // Composes the text picture from the line and the members, in the current colours.
+    void RenderText();
+    // A symbol of the symbol keyboard, typed in the symbol face at the dialog's size.
+    bool OnKeyChar(char16_t code);
+
+    CInputChrWnd& InputWindow() { return m_wndInput; }
+    CKeyWnd& KeyWindow() { return m_wndKey; }
+    CFontComboBox& FontList() { return m_cbFont; }
+    QComboBox& SizeList() { return m_cbSize; }
+
+    int m_nAlign = kAlignCentre;
+    int m_nVAlign = kVAlignTop;
+    int m_nGap = 2;
+    bool m_bInverse = false;
+    bool m_bHollow = false;
+    int m_nOffsetX = 0;
+    int m_nOffsetY = 0;
+    bool m_bSquare = false;
+    bool m_bBold = false;
+    bool m_bItalic = false;
+    QString m_strFontName;
+    int m_nFontSize = 9;
+    int m_nFontStyle = 0;
+
+    // The controls, in the dialog's order (which the Tab key follows).
+    CInputChrWnd m_wndInput;
+    QPushButton m_btnRefresh;
+    QCheckBox m_chkInverse;
+    QCheckBox m_chkHollow;
+    QLabel m_lblGap;
+    QLineEdit m_editGap;
+    CUpDown m_spinGap;
+    QLabel m_lblAlign;
+    QComboBox m_cbAlign;
+    // The place of the symbol keyboard.
+    QFrame m_frmKeys;
+    QCheckBox m_chkSquare;
+    CFontComboBox m_cbFont;
+    QComboBox m_cbSize;
+    QCheckBox m_chkBold;
+    QCheckBox m_chkItalic;
+    QComboBox m_cbVAlign;
+    QLabel m_lblX;
+    QLineEdit m_editX;
+    CUpDown m_spinX;
+    QLabel m_lblY;
+    QLineEdit m_editY;
+    CUpDown m_spinY;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void PlaceControls();
+    void Connect();
+    // The font fields changed: a new font when the fields read, then the text again.
+    void OnFontChanged();
+    void OnInputChanged();
+    void OnSquareClicked();
+    void SendTextReady();
+
+    CMakeCBmpWnd* m_pFrame;
+    TextComposer m_composer;
+    CKeyWnd m_wndKey;
+};
