@@ -2,9 +2,14 @@
 // inverse), and one character typed end to end: rasterised in the text font, inserted into the
 // line, the text picture composed, laid over the editor's screen with the canvas at zoom 8
 // re-rendered where it changed, and the screen handed to the list, whose thumbnail is drawn again.
-// Beside them, the editor's full canvas render at zoom 8.
+// The same letter is also typed into the text dialog of an editor frame, through the character
+// input window's character handler: the path a key takes once Qt has delivered it. Beside them,
+// the editor's full canvas render at zoom 8.
 
+#include "app/vanecraft_app.h"
+#include "frame/make_cbmp_wnd.h"
 #include "text/char_raster.h"
+#include "text/input_text_dlg.h"
 #include "text/input_line.h"
 #include "text/input_line_host.h"
 #include "text/input_fit.h"
@@ -13,8 +18,8 @@
 #include "editor_bench.h"
 #include "qt_bench_main.h"
 
+#include <QApplication>
 #include <QFontDatabase>
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -90,13 +95,18 @@ void BM_RenderTextFullLine(benchmark::State& state)
     }
 }
 
+QString BenchFontFamily()
+{
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() ? QStringLiteral("DejaVu Sans") : families.first();
+}
+
 // Letters typed into a line in DejaVu Sans at 24 points (the dialog's default size); every 20
 // characters the line is emptied, untimed, so that the text keeps its length.
 void BM_TypeCharEndToEnd(benchmark::State& state)
 {
-    const int id = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    const QFont font = CreateTextFont(families.isEmpty() ? QStringLiteral("DejaVu Sans") : families.first(), 24, 0);
+    const QFont font = CreateTextFont(BenchFontFamily(), 24, 0);
 
     EditorBench bench(8);
     bench.editor.TakeSnapshot();
@@ -125,13 +135,49 @@ void BM_TypeCharEndToEnd(benchmark::State& state)
         state.SkipWithError("a letter was refused");
 }
 
+// The frame with its text dialog at zoom 8 beside a list of one screen whose thumbnail is drawn
+// again at every change; the text tool chosen, letters typed as above.
+void BM_TypeCharInDialog(benchmark::State& state)
+{
+    CVanecraftApp app;
+    app.m_strSysFont = BenchFontFamily().toStdU16String();
+    g_crCurColor = kDrawing;
+    g_crBkColor = kBackground;
+    CMakeCBmpWnd frame;
+    struct ListWithThumbnails {
+        ScreenList list{window};
+        ThumbnailWindow window{list};
+    } screens;
+    ScreenList& list = screens.list;
+    list.SetEditor(&frame);
+    list.OnInitialUpdate();
+    frame.SetScreens(&list);
+    frame.OnCommand(kCmdToolText);
+    auto& dialog = dynamic_cast<CInputTextDlg&>(*frame.TextDialog());
+    CInputChrWnd& input = dialog.InputWindow();
+    int typed = 0;
+    for (auto _ : state) {
+        if (typed == 20) {
+            state.PauseTiming();
+            input.Reset();
+            typed = 0;
+            state.ResumeTiming();
+        }
+        input.OnChar(static_cast<char16_t>(u'a' + typed++));
+        benchmark::DoNotOptimize(frame.View().Editor().Canvas().Pixels().data());
+    }
+    if (input.Line().CharCount() != typed)
+        state.SkipWithError("a letter was refused");
+}
+
 } // namespace
 
 BENCHMARK(BM_RenderTextFullLine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypeCharEndToEnd)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypeCharInDialog)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRender)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    return RunQtBenchmarks<QGuiApplication>(argc, argv);
+    return RunQtBenchmarks<QApplication>(argc, argv);
 }

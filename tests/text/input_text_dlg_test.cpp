@@ -62,8 +62,13 @@ protected:
     // The size field loses the focus, as when the user moves on.
     void LeaveSizeField()
     {
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(&dialog->SizeList(), &out);
+        if (!dialog->isActiveWindow()) {
+            dialog->show();
+            dialog->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        }
+        dialog->SizeList().setFocus(Qt::TabFocusReason);
+        dialog->m_editGap.setFocus(Qt::TabFocusReason);
     }
     void Type(const char* text) { QTest::keyClicks(&dialog->InputWindow(), text); }
 
