@@ -12,9 +12,10 @@
 #include "text/input_fit.h"
 
 #include <QLineEdit>
+#include <QPalette>
 #include <QResizeEvent>
 
-#include <array>
+#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -157,7 +158,9 @@ void CInputTextDlg::PlaceControls()
     for (QLabel* label : {&m_lblGap, &m_lblAlign, &m_lblX, &m_lblY})
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_frmKeys.setFrameStyle(QFrame::Box | QFrame::Plain);
-    m_frmKeys.setStyleSheet(QStringLiteral("color: black"));
+    QPalette black = m_frmKeys.palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    m_frmKeys.setPalette(black);
     m_btnRefresh.setAutoDefault(false);
     m_chkSquare.setText(QStringLiteral("方形文字"));
     m_btnRefresh.setText(QStringLiteral("刷新"));
