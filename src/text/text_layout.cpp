@@ -1,5 +1,6 @@
 #include "text/text_layout.h"
 
+#include "platform/surface.h"
 #include "text/typed_line.h"
 
 #include <cmath>
@@ -84,7 +85,11 @@ void LayoutText(const TypedLine& line, const Rect& rect, Surface& surface, int a
             y += line.LineHeight();
             x = start.x;
         }
-        line.DrawChar(i, surface, static_cast<int>(std::trunc(x)), y, background);
-        x += static_cast<float>(line.CharWidth(i)) + gap;
+        const int left = static_cast<int>(std::trunc(x));
+        const int width = line.CharWidth(i);
+        // A character wholly off the surface is not read back from the line at all.
+        if (left < surface.Width() && left + width > 0 && y < surface.Height())
+            line.DrawChar(i, surface, left, y, background);
+        x += static_cast<float>(width) + gap;
     }
 }

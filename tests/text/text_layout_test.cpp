@@ -47,10 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Text wider than the picture starts left of its edge and loses its left part.
         LayoutCase{"RightWiderThanPicture", {100, 100, 100}, 32, kStrip, kAlignRight, kVAlignTop, 0,
                    {{-44, 0}, {56, 0}, {156, 0}}},
+        // A character wholly left of the surface is not drawn; the others keep their places.
+        LayoutCase{"RightOffTheSurface", {100, 100, 100, 100}, 32, kStrip, kAlignRight, kVAlignTop, 0,
+                   {{-44, 0}, {56, 0}, {156, 0}}},
         LayoutCase{"DistributedTwo", {12, 8}, 32, kStrip, kAlignDistributed, kVAlignTop, 5, {{0, 0}, {248, 0}}},
         LayoutCase{"DistributedOneStaysLeft", {12}, 32, kStrip, kAlignDistributed, kVAlignTop, 5, {{0, 0}}},
-        // A gap of 254 / 3 in single precision, cut where each character is drawn.
-        LayoutCase{"DistributedFractionalGap", {0, 0, 0, 2}, 32, kStrip, kAlignDistributed, kVAlignTop, 0,
+        // A gap of 251 / 3 in single precision, cut where each character is drawn.
+        LayoutCase{"DistributedFractionalGap", {1, 1, 1, 2}, 32, kStrip, kAlignDistributed, kVAlignTop, 0,
                    {{0, 0}, {84, 0}, {169, 0}, {254, 0}}},
         LayoutCase{"DistributedTooWideHasNoGap", {200, 100}, 32, kStrip, kAlignDistributed, kVAlignTop, 7,
                    {{0, 0}, {200, 0}}},
