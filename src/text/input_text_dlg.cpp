@@ -144,6 +144,8 @@ void CInputTextDlg::PlaceControls()
     m_chkSquare.setGeometry(UnitsRect(2, 0, 71, 16));
     PlaceList(m_cbFont, 74, 2, 63);
     m_cbSize.setEditable(true);
+    // A typed size is a choice for now, not a new entry of the list.
+    m_cbSize.setInsertPolicy(QComboBox::NoInsert);
     PlaceList(m_cbSize, 139, 2, 25);
     m_chkBold.setGeometry(UnitsRect(168, 2, 15, 12));
     m_chkItalic.setGeometry(UnitsRect(190, 2, 15, 12));

@@ -129,6 +129,8 @@ TEST_F(TextDialog, ATypedSizeIsHeldToTheRangeWhenTheFieldIsLeft)
     Type("H");
     EXPECT_EQ(dialog->InputWindow().height(), 64 + 12);
     dialog->SizeList().setEditText(QStringLiteral("big"));
+    QTest::keyClick(&dialog->SizeList(), Qt::Key_Return);
+    EXPECT_EQ(dialog->SizeList().count(), 14) << "a typed size is not added to the list";
     LeaveSizeField();
     EXPECT_EQ(dialog->SizeList().currentText(), QStringLiteral("6"));
     Type("i");
