@@ -11,6 +11,7 @@
 #include "text/font_size.h"
 #include "text/input_fit.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QResizeEvent>
@@ -311,7 +312,9 @@ void CInputTextDlg::resizeEvent(QResizeEvent* event)
 
 bool CInputTextDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &m_cbSize && event->type() == QEvent::FocusOut)
+    // Opening the size list's own popup does not leave the field.
+    if (watched == &m_cbSize && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
         OnFontChanged();
     return QDialog::eventFilter(watched, event);
 }
