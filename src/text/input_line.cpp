@@ -575,7 +575,8 @@ void InputLine::Paste(PasteKind kind)
             // Whole records only, each copied out of the block before it is looked at.
             const std::size_t count = std::min<std::size_t>(WholeRecords(block->size()), kMaxLineChars);
             std::array<CharGraphic, kMaxLineChars> records;
-            std::memcpy(records.data(), block->data(), count * kCharGraphicBytes);
+            if (count > 0)
+                std::memcpy(records.data(), block->data(), count * kCharGraphicBytes);
             InsertGraphics(std::span(records).first(count));
             return;
         }

@@ -232,6 +232,14 @@ TEST(InputLine, OnlyWholeDrawableRecordsArePasted)
     f.line->OnCommand(kCmdInputCopy);
     const std::vector<std::uint8_t> two = *f.host.records;
 
+    // An empty block and a block shorter than a record paste nothing.
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1548}}) {
+        LineFixture g;
+        g.host.records = std::vector<std::uint8_t>(two.begin(), two.begin() + static_cast<std::ptrdiff_t>(size));
+        g.line->OnCommand(kCmdInputPasteGraphics);
+        EXPECT_EQ(g.line->CharCount(), 0) << size;
+    }
+
     struct Case {
         const char* what;
         std::size_t trailing;
