@@ -84,6 +84,26 @@ TEST(InputLine, TypingOverASelectionThatDoesNotFitStillDeletesItAndOneUndoRestor
     EXPECT_EQ(f.Codes(), u"MMMMMMMiiiiii");
 }
 
+TEST(InputLine, AGraphicInsertedPastTheLinesWidthCutsTheEndOfTheLine)
+{
+    LineFixture f;
+    f.Type(u"MMMMMMMaaaaa");  // 498 pixels
+    f.line->OnKeyDown(LineKey::Home, false);
+    CharGraphic wide;
+    wide.code = u'w';
+    wide.width = 30;
+    wide.height = 64;
+    wide.dataLength = static_cast<std::uint16_t>(3 * 8 * 30);
+
+    ASSERT_TRUE(f.line->InsertGraphic(wide));
+
+    // 16 pixels too many: the last 'a' goes, the one before it keeps 4 of its 10 columns.
+    EXPECT_EQ(f.Codes(), u"wMMMMMMMaaaa");
+    EXPECT_EQ(f.line->TextWidth(), 512);
+    EXPECT_EQ(f.line->CharWidth(11), 4);
+    EXPECT_EQ(f.line->Char(1).x, 30);
+}
+
 TEST(InputLine, BackspaceAndDeleteRemoveAroundTheCaretAndNothingAtTheEdges)
 {
     LineFixture f;
