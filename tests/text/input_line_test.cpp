@@ -2,6 +2,8 @@
 
 #include "platform/pixel_expect.h"
 #include "platform/surface_copy.h"
+#include "text/input_line_menu.h"
+#include "text/input_line_paint.h"
 
 #include <gtest/gtest.h>
 
@@ -341,12 +343,12 @@ TEST(InputLine, TheContextMenuGreysWhatCannotBeDone)
     LineFixture f;
     auto enabled = [&](bool records, bool text) {
         std::vector<int> on;
-        for (const InputMenuItem& item : f.line->ContextMenu(records, text))
+        for (const InputMenuItem& item : InputLineMenu(*f.line, records, text))
             if (!item.IsSeparator() && item.enabled)
                 on.push_back(item.command);
         return on;
     };
-    const auto items = f.line->ContextMenu(false, false);
+    const auto items = InputLineMenu(*f.line, false, false);
     ASSERT_EQ(items.size(), 10u);
     EXPECT_TRUE(items[2].IsSeparator());
     EXPECT_TRUE(items[8].IsSeparator());
@@ -363,13 +365,13 @@ TEST(InputLine, PaintShowsFrameBarsAndTheTextWithTheSelectionInverted)
     LineFixture f;
     f.line->SetClientSize(40, 76);  // text area x 4..36, y 6..70
     Surface client(40, 76);
-    f.line->Paint(client, true, 0x00AAAAAA, 0x00555555);
+    PaintInputLine(*f.line, client, true, 0x00AAAAAA, 0x00555555);
     EXPECT_EQ(client.Pixel(0, 0), kLineFrame);
     EXPECT_EQ(client.Pixel(2, 2), kLineFill);
 
     f.Type(u"abc");
     f.line->OnKeyDown(LineKey::Left, true);
-    f.line->Paint(client, true, 0x00AAAAAA, 0x00555555);
+    PaintInputLine(*f.line, client, true, 0x00AAAAAA, 0x00555555);
     EXPECT_EQ(client.Pixel(39, 75), kLineFrame);
     EXPECT_EQ(client.Pixel(5, 1), kLineBarEven);
     EXPECT_EQ(client.Pixel(15, 3), kLineBarOdd);
@@ -382,7 +384,7 @@ TEST(InputLine, PaintShowsFrameBarsAndTheTextWithTheSelectionInverted)
     EXPECT_EQ(client.Pixel(24, 6), RGB(0, 255, 255));  // red inverted: the selected 'c'
     EXPECT_EQ(client.Pixel(24, 20), RGB(255, 255, 255));
 
-    f.line->Paint(client, false, 0x00AAAAAA, 0x00555555);
+    PaintInputLine(*f.line, client, false, 0x00AAAAAA, 0x00555555);
     EXPECT_EQ(client.Pixel(0, 0), 0x00555555u);
     EXPECT_EQ(client.Pixel(5, 1), 0x00AAAAAAu);
 }
