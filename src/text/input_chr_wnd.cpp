@@ -9,6 +9,8 @@
 #include "platform/qt_text.h"
 #include "platform/surface_image.h"
 #include "text/char_raster.h"
+#include "text/input_line_menu.h"
+#include "text/input_line_paint.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -115,7 +117,7 @@ std::unique_ptr<QMenu> CInputChrWnd::CreateContextMenu()
     const bool hasRecords = offered && offered->hasFormat(RecordsMime());
     const bool hasText = offered && offered->hasText();
     auto menu = std::make_unique<QMenu>(this);
-    for (const InputMenuItem& item : m_line->ContextMenu(hasRecords, hasText)) {
+    for (const InputMenuItem& item : InputLineMenu(*m_line, hasRecords, hasText)) {
         if (item.IsSeparator()) {
             menu->addSeparator();
             continue;
@@ -156,7 +158,7 @@ void CInputChrWnd::paintEvent(QPaintEvent*)
 {
     m_client.Resize(width(), height());
     const QPalette& colours = palette();
-    m_line->Paint(m_client, isEnabled(), ColourOf(colours.color(QPalette::Button)),
+    PaintInputLine(*m_line, m_client, isEnabled(), ColourOf(colours.color(QPalette::Button)),
                   ColourOf(colours.color(QPalette::Disabled, QPalette::WindowText)));
     QPainter painter(this);
     painter.drawImage(0, 0, SurfaceToImage(m_client));

@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <vector>
+#include <utility>
 
 class InputLineHost;
 
@@ -31,22 +31,6 @@ enum class LineKey { End, Home, Left, Up, Right, Delete };
 
 // The two kinds of paste: the line's own records first, or only text typed again in the font.
 enum class PasteKind { Graphics = 1, Text = 2 };
-
-// One entry of the context menu: a command, or a separator (command 0).
-struct InputMenuItem {
-    int command = 0;
-    bool enabled = true;
-
-    bool IsSeparator() const { return command == 0; }
-    friend bool operator==(const InputMenuItem&, const InputMenuItem&) = default;
-};
-
-// The colours the line is painted with.
-inline constexpr COLORREF kLineFill = 0x00000000;
-inline constexpr COLORREF kLineFrame = 0x00C56A31;
-inline constexpr COLORREF kLineBarEven = 0x00C8968C;
-inline constexpr COLORREF kLineBarOdd = 0x00DCC8B4;
-inline constexpr COLORREF kLineBarEmpty = 0x00F0F0DC;
 
 // One character of the line: its code and its columns in the line's picture.
 struct CharEntry {
@@ -82,6 +66,10 @@ public:
     int MaxWidth() const { return m_nMaxWidth; }
     const Surface& Picture() const { return m_dcText; }
     Rect TextRect() const { return m_rcText; }
+    // The height of the marker bars above and below the text area.
+    int Margin() const { return m_nMargin; }
+    // The left edge of character i in the picture; the text's end for the position after the last.
+    int LeftOf(int i) const;
     int First() const { return m_nFirst; }
     // The caret's position counted from the first visible character.
     int Caret() const { return m_nCaret; }
@@ -89,6 +77,8 @@ public:
     int SelectionAnchor() const { return m_nSelAnchor; }
     int SelectionEnd() const { return m_nSelEnd; }
     bool HasSelection() const { return m_nSelAnchor != -1 && m_nSelAnchor != m_nSelEnd; }
+    // The selection's two positions, the smaller first.
+    std::pair<int, int> OrderedSelection() const;
     const CharUndoStore& UndoStore() const { return m_undo; }
 
     // The caret's height for the client height; its place in device pixels, (−1, −1) until placed.
@@ -135,21 +125,10 @@ public:
     void Undo();
     void Redo();
 
-    // The context menu's items in order, greyed by the state and by what the clipboard offers.
-    std::vector<InputMenuItem> ContextMenu(bool clipboardHasRecords, bool clipboardHasText) const;
-
-    // Paints the window's client area, one surface pixel a device pixel: fill, frame, marker bars,
-    // the visible text with the selection inverted. A disabled line shows the given colours.
-    void Paint(Surface& client, bool enabled, COLORREF disabledFill, COLORREF disabledFrame) const;
-
 private:
     void UpdateTextRect();
-    // The left edge of character i in the picture; the text's end for the position after the last.
-    int LeftOf(int i) const;
     void DrawCellGraphic(int x, const CharGraphic& graphic);
     void ClearSelection() { m_nSelAnchor = m_nSelEnd = -1; }
-    // The selection ordered: first the smaller position.
-    std::pair<int, int> OrderedSelection() const;
     void FillSnapshot(CharUndoBlock& block) const;
     void Restore(int block);
 

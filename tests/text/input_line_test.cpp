@@ -2,6 +2,8 @@
 
 #include "platform/pixel_expect.h"
 #include "platform/surface_copy.h"
+#include "text/input_line_menu.h"
+#include "text/input_line_paint.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +84,26 @@ TEST(InputLine, TypingOverASelectionThatDoesNotFitStillDeletesItAndOneUndoRestor
     EXPECT_FALSE(f.line->HasSelection());
     f.line->OnChar(26, true);
     EXPECT_EQ(f.Codes(), u"MMMMMMMiiiiii");
+}
+
+TEST(InputLine, AGraphicInsertedPastTheLinesWidthCutsTheEndOfTheLine)
+{
+    LineFixture f;
+    f.Type(u"MMMMMMMaaaaa");  // 498 pixels
+    f.line->OnKeyDown(LineKey::Home, false);
+    CharGraphic wide;
+    wide.code = u'w';
+    wide.width = 30;
+    wide.height = 64;
+    wide.dataLength = static_cast<std::uint16_t>(3 * 8 * 30);
+
+    ASSERT_TRUE(f.line->InsertGraphic(wide));
+
+    // 16 pixels too many: the last 'a' goes, the one before it keeps 4 of its 10 columns.
+    EXPECT_EQ(f.Codes(), u"wMMMMMMMaaaa");
+    EXPECT_EQ(f.line->TextWidth(), 512);
+    EXPECT_EQ(f.line->CharWidth(11), 4);
+    EXPECT_EQ(f.line->Char(1).x, 30);
 }
 
 TEST(InputLine, BackspaceAndDeleteRemoveAroundTheCaretAndNothingAtTheEdges)
@@ -232,6 +254,14 @@ TEST(InputLine, OnlyWholeDrawableRecordsArePasted)
     f.line->OnCommand(kCmdInputCopy);
     const std::vector<std::uint8_t> two = *f.host.records;
 
+    // An empty block and a block shorter than a record paste nothing.
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1548}}) {
+        LineFixture g;
+        g.host.records = std::vector<std::uint8_t>(two.begin(), two.begin() + static_cast<std::ptrdiff_t>(size));
+        g.line->OnCommand(kCmdInputPasteGraphics);
+        EXPECT_EQ(g.line->CharCount(), 0) << size;
+    }
+
     struct Case {
         const char* what;
         std::size_t trailing;
@@ -313,12 +343,12 @@ TEST(InputLine, TheContextMenuGreysWhatCannotBeDone)
     LineFixture f;
     auto enabled = [&](bool records, bool text) {
         std::vector<int> on;
-        for (const InputMenuItem& item : f.line->ContextMenu(records, text))
+        for (const InputMenuItem& item : InputLineMenu(*f.line, records, text))
             if (!item.IsSeparator() && item.enabled)
                 on.push_back(item.command);
         return on;
     };
-    const auto items = f.line->ContextMenu(false, false);
+    const auto items = InputLineMenu(*f.line, false, false);
     ASSERT_EQ(items.size(), 10u);
     EXPECT_TRUE(items[2].IsSeparator());
     EXPECT_TRUE(items[8].IsSeparator());
@@ -335,13 +365,13 @@ TEST(InputLine, PaintShowsFrameBarsAndTheTextWithTheSelectionInverted)
     LineFixture f;
     f.line->SetClientSize(40, 76);  // text area x 4..36, y 6..70
     Surface client(40, 76);
-    f.line->Paint(client, true, 0x00AAAAAA, 0x00555555);
+    PaintInputLine(*f.line, client, true, 0x00AAAAAA, 0x00555555);
     EXPECT_EQ(client.Pixel(0, 0), kLineFrame);
     EXPECT_EQ(client.Pixel(2, 2), kLineFill);
 
     f.Type(u"abc");
     f.line->OnKeyDown(LineKey::Left, true);
-    f.line->Paint(client, true, 0x00AAAAAA, 0x00555555);
+    PaintInputLine(*f.line, client, true, 0x00AAAAAA, 0x00555555);
     EXPECT_EQ(client.Pixel(39, 75), kLineFrame);
     EXPECT_EQ(client.Pixel(5, 1), kLineBarEven);
     EXPECT_EQ(client.Pixel(15, 3), kLineBarOdd);
@@ -354,7 +384,7 @@ TEST(InputLine, PaintShowsFrameBarsAndTheTextWithTheSelectionInverted)
     EXPECT_EQ(client.Pixel(24, 6), RGB(0, 255, 255));  // red inverted: the selected 'c'
     EXPECT_EQ(client.Pixel(24, 20), RGB(255, 255, 255));
 
-    f.line->Paint(client, false, 0x00AAAAAA, 0x00555555);
+    PaintInputLine(*f.line, client, false, 0x00AAAAAA, 0x00555555);
     EXPECT_EQ(client.Pixel(0, 0), 0x00555555u);
     EXPECT_EQ(client.Pixel(5, 1), 0x00AAAAAAu);
 }
