@@ -53,11 +53,9 @@ public:
     // Moves the first row as a request of the bar asks, within the key rows; true when it moved.
     bool Scroll(unsigned request, int thumb);
 
-    int Keys() const { return m_nKeys; }
     int KeyRows() const { return m_nKeyRows; }
     int VisibleRows() const { return m_nVisRows; }
     int FirstRow() const { return m_nFirstRow; }
-    Rect KeyArea() const { return m_rectKeys; }
 
 private:
     Rect CellRect(int visibleRow, int column) const;

@@ -124,6 +124,15 @@ void CKeyWnd::DrawKey(QPainter& painter, int key, const Rect& rect, bool highlig
                      QString(QChar(m_keys[static_cast<std::size_t>(key)])));
 }
 
+void CKeyWnd::UpdateLook(int previousLit)
+{
+    if (previousLit == m_feedback.LitKey())
+        return;
+    for (int key : {previousLit, m_feedback.LitKey()})
+        if (const Rect rect = m_grid.KeyRect(key); !rect.IsEmpty())
+            update(ToQRect(rect).translated(ClientRect().topLeft()));
+}
+
 int CKeyWnd::KeyAt(const QPointF& position) const
 {
     const QPoint client = position.toPoint() - ClientRect().topLeft();
@@ -135,24 +144,27 @@ int CKeyWnd::KeyAt(const QPointF& position) const
 void CKeyWnd::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
+        const int lit = m_feedback.LitKey();
         m_feedback.Press(KeyAt(event->position()));
-        update();
+        UpdateLook(lit);
     }
     event->accept();
 }
 
 void CKeyWnd::mouseMoveEvent(QMouseEvent* event)
 {
+    const int lit = m_feedback.LitKey();
     m_feedback.Move(KeyAt(event->position()));
-    update();
+    UpdateLook(lit);
     event->accept();
 }
 
 void CKeyWnd::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
+        const int lit = m_feedback.LitKey();
         const int sent = m_feedback.Release(KeyAt(event->position()));
-        update();
+        UpdateLook(lit);
         if (sent >= 0)
             emit KeyChar(m_keys[static_cast<std::size_t>(sent)]);
     }
@@ -161,7 +173,8 @@ void CKeyWnd::mouseReleaseEvent(QMouseEvent* event)
 
 void CKeyWnd::leaveEvent(QEvent* event)
 {
+    const int lit = m_feedback.LitKey();
     m_feedback.Leave();
-    update();
+    UpdateLook(lit);
     QFrame::leaveEvent(event);
 }

@@ -55,6 +55,8 @@ private:
     // Draws the whole keyboard afresh, every key in its normal face.
     void Redraw();
     void DrawKey(QPainter& painter, int key, const Rect& rect, bool highlighted) const;
+    // Repaints the keys whose look changed since the highlighted key was `previousLit`.
+    void UpdateLook(int previousLit);
     int KeyAt(const QPointF& position) const;
 
     QFont m_font;

@@ -20,15 +20,17 @@ bool FontList::AddFont(const CFontInfo& font)
     if ((pitch != 0 && (font.m_nPitchAndFamily & 0x0F) != pitch)
         || (family != 0 && (font.m_nPitchAndFamily & 0xF0) != family))
         return false;
-    if (std::any_of(m_entries.begin(), m_entries.end(),
-                    [&](const CFontInfo& entry) { return entry.m_strFace == font.m_strFace; }))
+    if (m_faces.contains(font.m_strFace))
         return false;
     if (m_filter.doubleByteSystem && font.m_strFace.startsWith(QLatin1Char('@')))
         return false;
-    const QString name = font.GetDisplayName();
-    const auto before = std::find_if(m_entries.begin(), m_entries.end(),
-                                     [&](const CFontInfo& entry) { return entry.GetDisplayName() >= name; });
+    // The entries are in order, so the first one not less than the new one is found by halving.
+    const auto before = std::lower_bound(m_entries.begin(), m_entries.end(), font.GetDisplayName(),
+                                         [](const CFontInfo& entry, const QString& name) {
+                                             return entry.GetDisplayName() < name;
+                                         });
     m_entries.insert(before, font);
+    m_faces.insert(font.m_strFace);
     return true;
 }
 

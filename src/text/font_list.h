@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -66,6 +67,7 @@ public:
 private:
     FontListFilter m_filter;
     std::vector<CFontInfo> m_entries;
+    QSet<QString> m_faces;
 };
 
 // What the system's font database tells of one family: the script is the name of its first

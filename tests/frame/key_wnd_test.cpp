@@ -112,3 +112,12 @@ TEST_F(KeyWnd, BarPagesToTheLastFullPageAndAResizeScrollsBack)
     EXPECT_EQ(wnd.Grid().FirstRow(), 0);
     EXPECT_EQ(bar.value(), 0);
 }
+
+TEST_F(KeyWnd, AQuickSecondClickTypesTheKeyAgain)
+{
+    Open(60);
+    QSignalSpy sent(&wnd, &CKeyWnd::KeyChar);
+    QTest::mouseDClick(wnd.windowHandle(), Qt::LeftButton, Qt::NoModifier, KeyCentre(0, 4));
+    ASSERT_EQ(sent.count(), 2);
+    EXPECT_EQ(sent.at(1).at(0).value<char16_t>(), u'\u2604');
+}
