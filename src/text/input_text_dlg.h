@@ -18,7 +18,6 @@
 
 class CMakeCBmpWnd;
 
-constexpr int kInputTextDlgId = 136;
 constexpr int kKeyWndId = 107;
 
 // The text tool's dialog: the face, size and style of the text font, the line of coloured
