@@ -236,3 +236,19 @@ TEST_F(TextDialog, SymbolsAreTypedInTheSymbolFaceAndTheDialogsFontComesBack)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TextDialogFont, AFaceNotInTheListGivesTheDefaultFaceAndAnEmptySetting)
+{
+    CVanecraftApp app;
+    app.m_strSysFont = u"No Such Face Anywhere";
+    CMakeCBmpWnd frame;
+    auto* dialog = dynamic_cast<CInputTextDlg*>(frame.TextDialog());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->FontList().currentIndex(), -1);
+    EXPECT_TRUE(dialog->m_strFontName.isEmpty());
+    EXPECT_TRUE(app.m_strSysFont.empty());
+}
+
+} // namespace
