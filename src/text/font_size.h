@@ -8,7 +8,7 @@ constexpr int kMinTextSize = 6;
 constexpr int kMaxTextSize = 48;
 
 // The sizes of the size list: from 8, in steps of 1 below 10, 2 below 20, 4 below 40 and 6 below
-// 60, ending at the first size past 46 … that is, 8, 9, 10, 12, … 40, 46.
+// 60, up to 46: 8, 9, 10, 12, … 36, 40, 46.
 std::span<const int> FontSizeList();
 
 // The number a size field shows: leading blanks skipped, then decimal digits up to the first other
