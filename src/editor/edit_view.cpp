@@ -2,16 +2,16 @@
 
 #include "app/lang_table.h"
 #include "app/vanecraft_app.h"
+#include "editor/selection.h"
 #include "editor/selection_block.h"
+#include "editor/selection_frame.h"
 #include "frame/make_cbmp_wnd.h"
 #include "frame/palette.h"
 #include "platform/clipboard_format.h"
-#include "editor/selection.h"
-#include "editor/selection_frame.h"
+#include "platform/qt_text.h"
 #include "platform/surface.h"
 #include "platform/surface_copy.h"
 #include "res/resources.h"
-#include "platform/qt_text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -137,8 +137,8 @@ void CEditCBmpView::OnDraw(QPainter& painter)
 {
     const ScrollPoint pos = GetScrollPosition();
     const QRect visible(QPoint(pos.x, pos.y), viewport()->size());
-    const Surface shown = WithSelection();
-    const QImage canvas = CanvasImage(shown);
+    const std::optional<Surface> overlaid = WithSelection();
+    const QImage canvas = CanvasImage(overlaid ? *overlaid : m_editor.Canvas());
     // The grey goes only where the canvas does not: right of it and below it.
     const QColor grey(GetRValue(kViewBackground), GetGValue(kViewBackground), GetBValue(kViewBackground));
     painter.fillRect(QRect(QPoint(canvas.width(), visible.top()), visible.bottomRight()), grey);
@@ -146,11 +146,13 @@ void CEditCBmpView::OnDraw(QPainter& painter)
     painter.drawImage(0, 0, canvas);
 }
 
-Surface CEditCBmpView::WithSelection() const
+std::optional<Surface> CEditCBmpView::WithSelection() const
 {
+    const Selection& selection = m_editor.CurrentSelection();
+    if (!selection.Exists() && !selection.RubberBand() && !selection.ResizeFrame())
+        return std::nullopt;
     const Surface& canvas = m_editor.Canvas();
     Surface shown = canvas;
-    const Selection& selection = m_editor.CurrentSelection();
     const int thickness = Tool() == kToolSelect ? 1 : 2;
     if (selection.Exists()) {
         const InclusiveRect pixels = selection.PixelRect();
