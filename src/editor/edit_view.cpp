@@ -71,10 +71,10 @@ HeldButtons HeldOf(Qt::MouseButtons buttons)
     return {buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::RightButton)};
 }
 
-bool ClipboardHasSelection()
+bool ClipboardCanPaste()
 {
     const QMimeData* data = QApplication::clipboard()->mimeData();
-    return data && data->hasFormat(ClipboardFormatMime(kSelectionBlockFormat));
+    return data && (data->hasFormat(ClipboardFormatMime(kSelectionBlockFormat)) || data->hasImage());
 }
 
 } // namespace
@@ -105,7 +105,7 @@ std::unique_ptr<QMenu> CEditCBmpView::CreateContextMenu(std::optional<QPoint> cl
     std::optional<Point> at;
     if (clientPos)
         at = CanvasPoint(*clientPos);
-    const std::optional<EditorContextMenu> choices = m_editor.ContextMenuAt(at, ClipboardHasSelection());
+    const std::optional<EditorContextMenu> choices = m_editor.ContextMenuAt(at, ClipboardCanPaste());
     if (!choices)
         return nullptr;
     auto menu = std::make_unique<QMenu>(this);
