@@ -22,8 +22,9 @@ RecentProjectsButton::RecentProjectsButton(QWidget& openButton, ListSource list,
     setArrowType(Qt::DownArrow);
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
-    setPopupMode(QToolButton::InstantPopup);
-    setMenu(&m_menu);
+    // The menu opens under the arrow on a click; given to the button as its menu it would add a
+    // second, smaller arrow.
+    connect(this, &QToolButton::clicked, this, [this] { m_menu.popup(mapToGlobal(QPoint(0, height()))); });
     m_menu.setToolTipsVisible(true);
     connect(&m_menu, &QMenu::aboutToShow, this, &RecentProjectsButton::Fill);
     Place();

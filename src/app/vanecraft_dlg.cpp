@@ -260,12 +260,18 @@ void CVanecraftDlg::dropEvent(QDropEvent* event)
     if (!event->mimeData()->hasUrls())
         return;
     event->acceptProposedAction();
+    // The program that dragged the file waits until the drop is over: the questions and messages
+    // come after it, not inside it.
     const auto dropped = ReadDrop(event->mimeData()->urls());
-    if (const auto* refusal = std::get_if<AddedText>(&dropped)) {
-        ShowWarning(CVanecraftApp::Instance().Text(*refusal));
-        return;
-    }
-    OpenDroppedFile(std::get<DroppedFile>(dropped));
+    QMetaObject::invokeMethod(
+        this,
+        [this, dropped] {
+            if (const auto* refusal = std::get_if<AddedText>(&dropped))
+                ShowWarning(CVanecraftApp::Instance().Text(*refusal));
+            else
+                OpenDroppedFile(std::get<DroppedFile>(dropped));
+        },
+        Qt::QueuedConnection);
 }
 
 void CVanecraftDlg::OpenDroppedFile(const DroppedFile& file)

@@ -46,7 +46,12 @@ protected:
         QApplication::sendEvent(dialog.get(), &enter);
         ASSERT_TRUE(enter.isAccepted()) << "every drop of files is taken, to be opened or told why not";
         QDropEvent drop(QPointF(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        const std::size_t shownBefore = boxes.shown.size();
         QApplication::sendEvent(dialog.get(), &drop);
+        EXPECT_TRUE(drop.isAccepted());
+        EXPECT_EQ(boxes.shown.size(), shownBefore) << "nothing is asked while the dragging program waits";
+        // The drop's file is taken up once the drop is over.
+        QApplication::sendPostedEvents();
     }
 
     TempDir temp;
