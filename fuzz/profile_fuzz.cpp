@@ -1,9 +1,11 @@
 // Any bytes as the ini file: decoded, indexed once, and read for every key start-up reads (the
 // language list, each language's section, section Set); every message of every language is then
-// formatted with values of each kind, as a user's translation may ask for any. Also checks that
-// keys set in the text read back as set, and that what the program writes reads back exactly.
+// formatted with values of each kind, as a user's translation may ask for any; the recent projects
+// are read too. Also checks that keys set in the text read back as set, that what the program
+// writes reads back exactly, and that every recent path read survives being written and read again.
 #include "app/languages.h"
 #include "app/message_format.h"
+#include "app/recent_projects.h"
 #include "app/settings_section.h"
 #include "platform/profile.h"
 #include "platform/profile_encoding.h"
@@ -57,6 +59,22 @@ void CheckWritesReadBack(std::u16string text)
     Check(again.exact && again.text == text);
 }
 
+void CheckRecentProjects(const ProfileSnapshot& ini)
+{
+    RecentProjects recent;
+    recent.Read(ini);
+    Check(recent.Paths().size() <= kMaxRecentProjects);
+    for (const std::u16string& path : recent.Paths()) {
+        Check(!path.empty());
+        std::u16string text;
+        const std::u16string escaped = EscapeProfileValue(path);
+        const ProfileEntry entry[] = {{u"File1", escaped}};
+        SetProfileKeys(text, u"RecentProjects", entry);
+        Check(UnescapeProfileValue(ProfileSnapshot(text).GetString(u"RecentProjects", u"File1", u"", escaped.size() + 1)) ==
+              path);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -70,5 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckSettings(ReadSettings(ini, kDefaultSysFont, blocks.m_nLangCount), blocks.m_nLangCount);
     FormatEveryMessage(blocks);
     CheckWritesReadBack(decoded.text);
+    CheckRecentProjects(ini);
     return 0;
 }

@@ -57,6 +57,7 @@ void CVanecraftApp::InitInstance(std::u16string_view programPath)
     const ProfileSnapshot ini{Profile(m_strIniPath)};
     LoadLanguages(ini);
     LoadSettings(ini);
+    TranslateQt();
 }
 
 void CVanecraftApp::ExitInstance()
@@ -87,6 +88,7 @@ void CVanecraftApp::LoadSettings(const ProfileSnapshot& ini)
     g_crBkColor = LedPalette[static_cast<std::size_t>(values.bkColourIndex)];
     m_nChrGap = values.chrGap;
     m_nTxtBmpMode = values.txtBmpMode;
+    m_recent.Read(ini);
 }
 
 void CVanecraftApp::SaveSettings()
@@ -102,5 +104,7 @@ void CVanecraftApp::SaveSettings()
     values.bkColourIndex = PaletteIndex(g_crBkColor);
     values.chrGap = m_nChrGap;
     values.txtBmpMode = m_nTxtBmpMode;
-    WriteSettings(Profile(m_strIniPath), values);
+    const Profile profile(m_strIniPath);
+    WriteSettings(profile, values);
+    m_recent.Write(profile);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/added_texts.h"
 #include "app/cursor_table.h"
 #include "app/languages.h"
+#include "app/qt_translation.h"
+#include "app/recent_projects.h"
 #include "platform/colorref.h"
 
 #include <QFont>
@@ -36,13 +39,17 @@ public:
 
     void LoadLanguages(const ProfileSnapshot& ini);
     void SaveLanguages();
-    // Reads the settings from the start-up snapshot of the ini file. The cursor table needs no
-    // reading: its pictures are drawn when used.
+    // Reads the settings from the start-up snapshot of the ini file, the recent projects with
+    // them. The cursor table needs no reading: its pictures are drawn when used.
     void LoadSettings(const ProfileSnapshot& ini);
     void SaveSettings();
 
     // The text of an entry of the current language.
     std::u16string_view Text(int entry) const { return m_languages.Text(entry); }
+    // A message beyond the language blocks, in the current language.
+    std::u16string_view Text(AddedText text) const { return AddedTextOf(m_languages.Current(), text); }
+    // Qt's own texts follow the current language; false when its translation is not installed.
+    bool TranslateQt() { return m_qtTranslation.Follow(m_languages.Current()); }
 
     // The application object of the running program: the one constructed last.
     static CVanecraftApp& Instance();
@@ -61,8 +68,10 @@ public:
     CMakeCBmpWnd* m_pMakeWnd = nullptr;
     CursorTable m_hCursors;
     LanguageBlocks m_languages;
+    RecentProjects m_recent;
 
 private:
+    QtTranslation m_qtTranslation;
     CVanecraftApp* m_pPrevious;
 };
 

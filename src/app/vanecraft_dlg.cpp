@@ -11,6 +11,10 @@
 #include "platform/qt_text.h"
 #include "res/resources.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QResizeEvent>
 
 namespace {
@@ -48,6 +52,9 @@ CVanecraftDlg::CVanecraftDlg(QWidget* parent)
     , m_frmLanguage(this)
     , m_cmbLanguage(this)
     , m_frmUsb(this)
+    , m_btnRecent(
+          m_btnOpen, []() -> const std::vector<std::u16string>& { return CVanecraftApp::Instance().m_recent.Paths(); },
+          [this](const std::u16string& path) { OpenRecentProject(path); })
     , m_wndMake(this)
     , m_fan(*this, {m_stcUsb, m_btnSend, m_progress, m_wndList, m_wndMake})
 {
@@ -55,6 +62,7 @@ CVanecraftDlg::CVanecraftDlg(QWidget* parent)
                    Qt::WindowCloseButtonHint);
     resize(DialogUnitsToPixels(kDialogWidthUnits), DialogUnitsToPixels(kDialogHeightUnits));
     setMinimumSize(kMinWindowWidth, kMinWindowHeight);
+    setAcceptDrops(true);
     PlaceControls();
     OnInitDialog();
 }
@@ -79,6 +87,7 @@ void CVanecraftDlg::PlaceControls()
 
     m_frmLanguage.setFrameStyle(QFrame::Box | QFrame::Sunken);
     m_frmUsb.setFrameStyle(QFrame::Box | QFrame::Sunken);
+    m_btnRecent.Place();
     m_stcUsb.setAlignment(Qt::AlignCenter);
     m_progress.setTextVisible(false);
     m_btnExit.setDefault(true);
@@ -107,6 +116,7 @@ void CVanecraftDlg::OnInitDialog()
     m_cmbLanguage.setCurrentIndex(languages.m_nCurLang);
     connect(&m_cmbLanguage, &QComboBox::currentIndexChanged, this, &CVanecraftDlg::OnLanguageChanged);
     ApplyLanguage(languages, *this);
+    ApplyAddedTexts();
 
     m_wndList.Create(this, ToQRect(InitialListRect()), kListViewId);
     m_wndMake.setGeometry(ToQRect(InitialEditorRect()));
@@ -238,26 +248,93 @@ void CVanecraftDlg::resizeEvent(QResizeEvent* event)
         LayoutControls();
 }
 
-void CVanecraftDlg::OnOpen()
+void CVanecraftDlg::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Every drop of files is taken, so that one the program cannot use is told why.
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CVanecraftDlg::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData()->hasUrls())
+        return;
+    event->acceptProposedAction();
+    // The program that dragged the file waits until the drop is over: the questions and messages
+    // come after it, not inside it.
+    const auto dropped = ReadDrop(event->mimeData()->urls());
+    QMetaObject::invokeMethod(
+        this,
+        [this, dropped] {
+            if (const auto* refusal = std::get_if<AddedText>(&dropped))
+                ShowWarning(CVanecraftApp::Instance().Text(*refusal));
+            else
+                OpenDroppedFile(std::get<DroppedFile>(dropped));
+        },
+        Qt::QueuedConnection);
+}
+
+void CVanecraftDlg::OpenDroppedFile(const DroppedFile& file)
+{
+    switch (file.kind) {
+    case DroppedKind::Project:
+        if (ReadyToOpenProject())
+            OpenProject(file.path);
+        break;
+    case DroppedKind::PictureFile:
+        EndEditorOperation();
+        LoadPicture(file.path);
+        break;
+    case DroppedKind::Picture:
+        ImportPicture(file.path);
+        break;
+    }
+}
+
+bool CVanecraftDlg::ReadyToOpenProject()
 {
     if (m_fan.IsBusy() || !UpdateData(true) || !ModifiedCheckPasses())
-        return;
+        return false;
     EndEditorOperation();
+    return true;
+}
+
+void CVanecraftDlg::OnOpen()
+{
+    if (!ReadyToOpenProject())
+        return;
     const auto path = CurrentFileDialogs().Ask({FileDialogRequest::Kind::Open, u"Open Data File",
                                                 u"Color Led File(*.Bin)|*.Bin||", u"Bin",
                                                 m_strBinPath.empty() ? u"*.Bin" : m_strBinPath});
-    if (!path)
-        return;
-    if (const ProjectFileError error = m_images.CheckProjectFile(*path); error != ProjectFileError::None) {
+    if (path)
+        OpenProject(*path);
+}
+
+void CVanecraftDlg::OpenProject(const std::u16string& path)
+{
+    if (const ProjectFileError error = m_images.CheckProjectFile(path); error != ProjectFileError::None) {
         ShowProjectFileError(error);
         return;
     }
-    m_strBinPath = *path;
+    m_strBinPath = path;
+    CVanecraftApp::Instance().m_recent.Add(path);
     LoadDeviceImage(m_wndList.Screens(), m_images.WorkingImage());
     m_wndList.List().ScreensReplaced();
     m_nDirection = ImageTurnsCounterClockwise(m_images.WorkingImage()) ? 1 : 0;
     m_images.KeepWorkingAsSaved();
     UpdateData(false);
+}
+
+void CVanecraftDlg::OpenRecentProject(const std::u16string& path)
+{
+    CVanecraftApp& app = CVanecraftApp::Instance();
+    if (!QFileInfo(ToQString(path)).isFile()) {
+        app.m_recent.Remove(path);
+        ShowWarning(app.Text(AddedText::RecentProjectMissing), {std::u16string_view(path)});
+        return;
+    }
+    if (ReadyToOpenProject())
+        OpenProject(path);
 }
 
 bool CVanecraftDlg::OnSave()
@@ -280,6 +357,7 @@ bool CVanecraftDlg::OnSave()
         return false;
     }
     m_strBinPath = *path;
+    CVanecraftApp::Instance().m_recent.Add(*path);
     return true;
 }
 
@@ -320,13 +398,17 @@ void CVanecraftDlg::OnLoadPicture()
     const CVanecraftApp& app = CVanecraftApp::Instance();
     const auto path =
         CurrentFileDialogs().Ask(PictureDialogRequest(FileDialogRequest::Kind::Open, app.Text(kTxtOpenFile)));
-    if (!path)
-        return;
-    if (!ReadPictureFile(*path, m_picData)) {
-        ShowError(app.Text(kMsgOpenFileError));
+    if (path)
+        LoadPicture(*path);
+}
+
+void CVanecraftDlg::LoadPicture(const std::u16string& path)
+{
+    if (!ReadPictureFile(path, m_picData)) {
+        ShowError(CVanecraftApp::Instance().Text(kMsgOpenFileError));
         return;
     }
-    m_strPicPath = *path;
+    m_strPicPath = path;
     m_wndMake.View().LoadPicturePixels(m_picData.data(), std::ssize(m_picData));
 }
 
@@ -356,14 +438,18 @@ void CVanecraftDlg::OnImportPicture()
     const auto path = CurrentFileDialogs().Ask({FileDialogRequest::Kind::Open, std::u16string(app.Text(kTxtImportFile)),
                                                 ImportFilter(), u"BMP",
                                                 m_strImportPath.empty() ? u"*.Bmp" : m_strImportPath});
-    if (!path)
-        return;
-    m_strImportPath = *path;
+    if (path)
+        ImportPicture(*path);
+}
+
+void CVanecraftDlg::ImportPicture(const std::u16string& path)
+{
+    m_strImportPath = path;
     CEditCBmpView& view = m_wndMake.View();
     const Rect canvas = view.Editor().CanvasRect();
-    const QImage picture = ImportPicture(*path, QSize(canvas.Width(), canvas.Height()));
+    const QImage picture = ::ImportPicture(path, QSize(canvas.Width(), canvas.Height()));
     if (picture.isNull()) {
-        ShowError(app.Text(kMsgOpenFileError));
+        ShowError(CVanecraftApp::Instance().Text(kMsgOpenFileError));
         return;
     }
     view.PastePicture(picture);
@@ -377,6 +463,8 @@ void CVanecraftDlg::OnLanguageChanged(int index)
     CVanecraftApp& app = CVanecraftApp::Instance();
     app.m_languages.m_nCurLang = index;
     ApplyLanguage(app.m_languages, *this);
+    ApplyAddedTexts();
+    app.TranslateQt();
 }
 
 bool CVanecraftDlg::ReadyToClose(bool accepting)
@@ -404,6 +492,13 @@ void CVanecraftDlg::EndEditorOperation()
 void CVanecraftDlg::SetCaption(std::u16string_view text)
 {
     setWindowTitle(ToQString(text));
+}
+
+void CVanecraftDlg::ApplyAddedTexts()
+{
+    const CVanecraftApp& app = CVanecraftApp::Instance();
+    m_btnRecent.SetTexts(ToQString(app.Text(AddedText::RecentProjects)),
+                         ToQString(app.Text(AddedText::NoRecentProjects)));
 }
 
 bool CVanecraftDlg::SetControlText(int controlId, std::u16string_view text)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/fan_panel.h"
+#include "app/file_drop.h"
 #include "app/languages.h"
 #include "app/main_layout.h"
+#include "app/recent_projects_button.h"
 #include "device/project_images.h"
 #include "frame/make_cbmp_wnd.h"
 #include "model/screen_list_view.h"
@@ -46,6 +48,7 @@ public:
     CMakeCBmpWnd& MakeWnd() { return m_wndMake; }
     // The control with the given id, or null.
     QWidget* Control(int id);
+    RecentProjectsButton& RecentButton() { return m_btnRecent; }
 
     // Exit and Enter on the default button; Escape and the close box.
     void accept() override;
@@ -53,18 +56,36 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A file dropped anywhere on the window: a project opens, a picture file loads and a picture
+    // is imported, each as its button does after the file is chosen; any other drop is refused
+    // with a message that says why.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void OnInitDialog();
     void PlaceControls();
     void OnOpen();
+    // What Open does before it asks for the file: nothing during a transfer, the direction read,
+    // unsaved changes offered for saving, the editor's pending operation ended. True when the
+    // project may be replaced.
+    bool ReadyToOpenProject();
+    // What Open does with the chosen file: checked, loaded and remembered, or refused with the
+    // file's message.
+    void OpenProject(const std::u16string& path);
+    // A project of the recent list; one that no longer exists leaves the list with a message.
+    void OpenRecentProject(const std::u16string& path);
+    void OpenDroppedFile(const DroppedFile& file);
     bool OnSave();
     void OnClear();
     void OnLoadPicture();
+    // The picture file read into the editor's screen, or refused with a message.
+    void LoadPicture(const std::u16string& path);
     void OnSavePicture();
-    // A BMP, JPEG or PNG picture shrunk to the canvas, put on the clipboard and pasted centred as
-    // a floating selection.
     void OnImportPicture();
+    // A picture shrunk to the canvas, put on the clipboard and pasted centred as a floating
+    // selection, or refused with a message.
+    void ImportPicture(const std::u16string& path);
     // The dialog of Load and Save picture, starting at the last picture file.
     FileDialogRequest PictureDialogRequest(FileDialogRequest::Kind kind, std::u16string_view title) const;
     // The question about unsaved changes before the content is replaced or the window closes;
@@ -72,6 +93,8 @@ private:
     bool ModifiedCheckPasses();
     bool CounterClockwise() const { return m_nDirection == 1; }
     void OnLanguageChanged(int index);
+    // The texts of the window's additions that have no entry in the language blocks.
+    void ApplyAddedTexts();
     // What Exit and Escape share: the direction read, unsaved changes offered for saving, the
     // direction kept for the next start. During a transfer the window stays open until the
     // transfer is over and its result was answered, and then goes on closing as `accepting` says.
@@ -97,6 +120,7 @@ private:
     QFrame m_frmLanguage;
     QComboBox m_cmbLanguage;
     QFrame m_frmUsb;
+    RecentProjectsButton m_btnRecent;
     CListCBmpView m_wndList;
     CMakeCBmpWnd m_wndMake;
     EditorLink* m_pEditor = nullptr;

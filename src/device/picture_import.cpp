@@ -7,11 +7,19 @@
 
 #include <algorithm>
 
+QStringList ImportSuffixes()
+{
+    QStringList suffixes;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        suffixes << QString::fromLatin1(format).toLower();
+    return suffixes;
+}
+
 std::u16string ImportFilter()
 {
     QStringList patterns;
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    for (const QString& suffix : ImportSuffixes())
+        patterns << QStringLiteral("*.") + suffix;
     const QString all = patterns.join(u';');
     return u"BMP file(*.BMP)|*.bmp|JPG file(*.JPG)|*.jpg|PNG file(*.PNG)|*.png|"
            + QStringLiteral("All pictures(%1)|%1||").arg(all).toStdU16String();
@@ -50,6 +58,16 @@ QSize JpegDecodeSize(QSize stored, QSize target)
     return {stored.width() * n / 8, stored.height() * n / 8};
 }
 
+// Shrinking averages each pixel over the part of the picture it covers. Once the colours are
+// reduced to the LEDs' eight, that keeps areas of one colour whole, where taking single pixels
+// scatters the photograph's grain into specks of other colours.
+QImage FittedOverBlack(const QImage& picture, QSize target)
+{
+    if (picture.size() == target)
+        return OverBlack(picture);
+    return OverBlack(picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
 } // namespace
 
 QImage ImportPicture(const std::filesystem::path& path, QSize canvas)
@@ -67,15 +85,18 @@ QImage ImportPicture(const std::filesystem::path& path, QSize canvas)
         if (!target.isEmpty())
             reader.setScaledSize(JpegDecodeSize(stored, quarterTurn ? target.transposed() : target));
     }
-    QImage picture = reader.read();
+    const QImage picture = reader.read();
     if (picture.isNull())
         return {};
     if (target.isEmpty())
         target = ImportSize(picture.size(), canvas);
-    // Shrinking averages each pixel over the part of the picture it covers. Once the colours are
-    // reduced to the LEDs' eight, that keeps areas of one colour whole, where taking single pixels
-    // scatters the photograph's grain into specks of other colours.
-    if (picture.size() != target)
-        picture = picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return OverBlack(picture);
+    return FittedOverBlack(picture, target);
+}
+
+QImage PictureForCanvas(const QImage& picture, QSize canvas)
+{
+    const QSize target = ImportSize(picture.size(), canvas);
+    if (target.isEmpty())
+        return {};
+    return FittedOverBlack(picture, target);
 }

@@ -2,12 +2,17 @@
 
 #include <QImage>
 #include <QSize>
+#include <QStringList>
 
 #include <filesystem>
 #include <string>
 
 // An imported picture never takes more than this many canvas pixels in either direction.
 constexpr int kImportMaxSide = 800;
+
+// The file name extensions of every kind of picture the installed decoders read, in lower case
+// without the dot.
+QStringList ImportSuffixes();
 
 // The filter of the import dialog, in the Windows form "Description(*.ext)|*.ext||": BMP, JPEG and
 // PNG files, then one entry with every kind of picture the installed decoders read.
@@ -20,6 +25,10 @@ std::u16string ImportFilter();
 // picture on a 560 × 560 canvas takes 560 × 139. A picture so flat that a side would vanish keeps
 // one pixel of it. Empty for a picture without width or height.
 QSize ImportSize(QSize picture, QSize canvas);
+
+// A decoded picture made ready to float on a canvas of `canvas` size as an imported one: shrunk to
+// ImportSize, averaging, and laid over black wherever it is transparent.
+QImage PictureForCanvas(const QImage& picture, QSize canvas);
 
 // The picture file decoded, turned upright as the camera recorded it, shrunk to ImportSize for the
 // canvas and laid over black wherever it is transparent: an opaque 32-bit image. A null image when

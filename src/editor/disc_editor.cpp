@@ -1,9 +1,11 @@
 #include "editor/disc_editor.h"
 
+#include "device/picture_import.h"
 #include "editor/canvas_cell_map.h"
 #include "editor/cell_strokes.h"
 #include "editor/disc_canvas.h"
 #include "editor/disc_mapping.h"
+#include "editor/editor_clipboard.h"
 #include "editor/editor_host.h"
 #include "editor/ellipse_stroke.h"
 #include "editor/fill_tool.h"
@@ -298,8 +300,7 @@ bool DiscEditor::OnCommand(int command)
         m_selection->Delete();
         return true;
     case kCmdEditPaste:
-        if (m_pClipboard && HasScreen())
-            m_selection->PasteSelection(*m_pClipboard);
+        Paste();
         return true;
     case kCmdEditSelectAll:
         if (HasScreen())
@@ -353,6 +354,20 @@ bool DiscEditor::HasSelection() const
     return m_selection->Exists();
 }
 
+void DiscEditor::Paste()
+{
+    if (!m_pClipboard || !HasScreen())
+        return;
+    // The editor's own copy offers a picture beside its selection block; the block is what was
+    // copied, the picture only for other programs.
+    if (m_selection->PasteSelection(*m_pClipboard))
+        return;
+    if (const auto picture = m_pClipboard->Picture()) {
+        const Rect canvas = CanvasRect();
+        m_selection->PastePicture(PictureForCanvas(*picture, QSize(canvas.Width(), canvas.Height())));
+    }
+}
+
 void DiscEditor::PasteBitmap()
 {
     if (m_pClipboard && HasScreen())
@@ -389,7 +404,7 @@ void DiscEditor::ClearAll()
     Refresh(Notify::Always);
 }
 
-std::optional<EditorContextMenu> DiscEditor::ContextMenuAt(std::optional<Point> canvasPoint, bool clipboardHasSelection) const
+std::optional<EditorContextMenu> DiscEditor::ContextMenuAt(std::optional<Point> canvasPoint, bool clipboardCanPaste) const
 {
     if (!canvasPoint || m_pStrokeTool)
         return std::nullopt;
@@ -399,7 +414,7 @@ std::optional<EditorContextMenu> DiscEditor::ContextMenuAt(std::optional<Point> 
     EditorMenuState state;
     state.canUndo = m_pScreens && m_pScreens->UndoCount() > 0;
     state.canRedo = m_pScreens && m_pScreens->RedoCount() > 0;
-    state.clipboardHasSelection = clipboardHasSelection;
+    state.clipboardCanPaste = clipboardCanPaste;
     state.hasSelection = HasSelection();
     state.selectionAtCanvasScale = HasSelection() && m_selection->Scale() == 1;
     state.hasScreen = HasScreen();

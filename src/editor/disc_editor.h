@@ -128,7 +128,7 @@ public:
     // The context menu for a right click at `canvasPoint`; nothing for a request without a
     // position (the menu key), a click on the canvas while the pencil draws with that button, or
     // while a stroke runs (the menu would take the stroke's release).
-    std::optional<EditorContextMenu> ContextMenuAt(std::optional<Point> canvasPoint, bool clipboardHasSelection) const;
+    std::optional<EditorContextMenu> ContextMenuAt(std::optional<Point> canvasPoint, bool clipboardCanPaste) const;
 
     // Ends the selection, writing floating content into the screen.
     void DropSelection();
@@ -139,6 +139,9 @@ public:
     // Pastes the picture on the clipboard as a floating selection at one pixel a cell, centred on
     // the canvas (an imported picture).
     void PasteBitmap();
+    // Paste (8025, Ctrl+V): the selection block on the clipboard floats at cell (0, 0); without
+    // one, a picture from another program floats as an imported picture does, shrunk to the canvas.
+    void Paste();
 
 private:
     class Environment;

@@ -2,17 +2,17 @@
 
 #include "app/lang_table.h"
 #include "app/vanecraft_app.h"
+#include "editor/selection.h"
 #include "editor/selection_block.h"
+#include "editor/selection_frame.h"
 #include "frame/make_cbmp_wnd.h"
 #include "frame/palette.h"
 #include "frame/text_dialog_link.h"
 #include "platform/clipboard_format.h"
-#include "editor/selection.h"
-#include "editor/selection_frame.h"
+#include "platform/qt_text.h"
 #include "platform/surface.h"
 #include "platform/surface_copy.h"
 #include "res/resources.h"
-#include "platform/qt_text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -72,10 +72,10 @@ HeldButtons HeldOf(Qt::MouseButtons buttons)
     return {buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::RightButton)};
 }
 
-bool ClipboardHasSelection()
+bool ClipboardCanPaste()
 {
     const QMimeData* data = QApplication::clipboard()->mimeData();
-    return data && data->hasFormat(ClipboardFormatMime(kSelectionBlockFormat));
+    return data && (data->hasFormat(ClipboardFormatMime(kSelectionBlockFormat)) || data->hasImage());
 }
 
 } // namespace
@@ -117,7 +117,7 @@ std::unique_ptr<QMenu> CEditCBmpView::CreateContextMenu(std::optional<QPoint> cl
     std::optional<Point> at;
     if (clientPos)
         at = CanvasPoint(*clientPos);
-    const std::optional<EditorContextMenu> choices = m_editor.ContextMenuAt(at, ClipboardHasSelection());
+    const std::optional<EditorContextMenu> choices = m_editor.ContextMenuAt(at, ClipboardCanPaste());
     if (!choices)
         return nullptr;
     auto menu = std::make_unique<QMenu>(this);
@@ -149,8 +149,8 @@ void CEditCBmpView::OnDraw(QPainter& painter)
 {
     const ScrollPoint pos = GetScrollPosition();
     const QRect visible(QPoint(pos.x, pos.y), viewport()->size());
-    const Surface shown = WithSelection();
-    const QImage canvas = CanvasImage(shown);
+    const std::optional<Surface> overlaid = WithSelection();
+    const QImage canvas = CanvasImage(overlaid ? *overlaid : m_editor.Canvas());
     // The grey goes only where the canvas does not: right of it and below it.
     const QColor grey(GetRValue(kViewBackground), GetGValue(kViewBackground), GetBValue(kViewBackground));
     painter.fillRect(QRect(QPoint(canvas.width(), visible.top()), visible.bottomRight()), grey);
@@ -158,11 +158,13 @@ void CEditCBmpView::OnDraw(QPainter& painter)
     painter.drawImage(0, 0, canvas);
 }
 
-Surface CEditCBmpView::WithSelection() const
+std::optional<Surface> CEditCBmpView::WithSelection() const
 {
+    const Selection& selection = m_editor.CurrentSelection();
+    if (!selection.Exists() && !selection.RubberBand() && !selection.ResizeFrame())
+        return std::nullopt;
     const Surface& canvas = m_editor.Canvas();
     Surface shown = canvas;
-    const Selection& selection = m_editor.CurrentSelection();
     const int thickness = Tool() == kToolSelect ? 1 : 2;
     if (selection.Exists()) {
         const InclusiveRect pixels = selection.PixelRect();

@@ -89,8 +89,9 @@ private:
     void SelectionChanged() override;
 
     Point CanvasPoint(QPointF clientPos) const;
-    // The canvas with the floating selection, its frame and the rubber frames drawn over it.
-    Surface WithSelection() const;
+    // The canvas with the floating selection, its frame and the rubber frames drawn over it;
+    // nothing when there is none of them, and the canvas is shown as it is.
+    std::optional<Surface> WithSelection() const;
 
     CMakeCBmpWnd* m_pFrame;
     DiscEditor m_editor;

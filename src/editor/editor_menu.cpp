@@ -34,7 +34,7 @@ bool IsEnabled(int command, const EditorMenuState& state)
     case kCmdEditRedo:
         return state.canRedo;
     case kCmdEditPaste:
-        return state.clipboardHasSelection;
+        return state.clipboardCanPaste;
     case kCmdEditCopy:
         return state.hasSelection && !state.selectionAtCanvasScale;
     case kCmdEditCut:

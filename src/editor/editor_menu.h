@@ -42,7 +42,7 @@ struct EditorContextMenu {
 struct EditorMenuState {
     bool canUndo = false;
     bool canRedo = false;
-    bool clipboardHasSelection = false;  // the clipboard offers the selection format
+    bool clipboardCanPaste = false;  // the clipboard offers the selection format or a picture
     bool hasSelection = false;
     bool selectionAtCanvasScale = false;  // pasted from a bitmap: one canvas pixel a cell
     bool hasScreen = true;  // the editor shows a screen of the set, so Clear All has one to clear

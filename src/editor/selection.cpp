@@ -255,28 +255,34 @@ void Selection::Copy(EditorClipboard& clipboard) const
     clipboard.Put(picture, &block);
 }
 
-void Selection::PasteSelection(const EditorClipboard& clipboard)
+bool Selection::PasteSelection(const EditorClipboard& clipboard)
 {
     const auto block = clipboard.SelectionBlock();
     if (!block)
-        return;
+        return false;
     const std::optional<Surface> content = DecodeSelectionBlock(*block);
     if (!content)
-        return;
+        return true;
     Drop();
     m_site.ChooseSelectTool();
     MakeFloating({0, 0}, *content);
+    return true;
 }
 
 void Selection::PasteBitmap(const EditorClipboard& clipboard)
 {
-    const auto picture = clipboard.Picture();
-    if (!picture || picture->isNull())
+    if (const auto picture = clipboard.Picture())
+        PastePicture(*picture);
+}
+
+void Selection::PastePicture(const QImage& picture)
+{
+    if (picture.isNull())
         return;
     Drop();
     m_scale = 1;
     m_site.ChooseSelectTool();
-    const Surface content = FloatingFromPicture(*picture);
+    const Surface content = FloatingFromPicture(picture);
     const int canvas = m_site.Geometry().CanvasWidth();
     MakeFloating({(canvas - content.Width()) / 2, (canvas - content.Height()) / 2}, content);
 }

@@ -18,6 +18,7 @@
 #include <optional>
 
 class EditorClipboard;
+class QImage;
 class SelectionSite;
 
 class Selection {
@@ -68,11 +69,15 @@ public:
     // The floating content to the clipboard: a grid selection as the selection block and a
     // picture, one pasted from outside as a picture only.
     void Copy(EditorClipboard& clipboard) const;
-    // A selection block from the clipboard floats at cell (0, 0); nothing without one.
-    void PasteSelection(const EditorClipboard& clipboard);
+    // A selection block from the clipboard floats at cell (0, 0); nothing without one. True when
+    // the clipboard offered a block, whether it could be read or not.
+    bool PasteSelection(const EditorClipboard& clipboard);
     // A picture from the clipboard floats centred on the canvas at one pixel a cell; nothing
     // without one.
     void PasteBitmap(const EditorClipboard& clipboard);
+    // The picture floats centred on the canvas at one pixel a cell, at most its top left
+    // 800 × 800 pixels; nothing for a null picture.
+    void PastePicture(const QImage& picture);
     // The whole grid lifted.
     void SelectAll();
     // After the zoom changed: a grid selection takes the new zoom as its scale, one pasted from

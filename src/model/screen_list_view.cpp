@@ -57,10 +57,32 @@ QColor ToQColor(COLORREF colour)
     return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
 }
 
-// A one-pixel outline whose right and bottom lines lie on `right` and `bottom`.
-void Outline(QPainter& painter, int left, int top, int right, int bottom)
+// A one-pixel outline whose right and bottom lines lie on `right` and `bottom`, solid or dotted (one
+// pixel drawn, two left out, on around the rectangle). It is filled pixel by pixel rather than drawn
+// with a pen, so that on a screen of several device pixels a pixel it covers exactly its own: a pen's
+// line there straddles the pixel edge and spills half a pixel onto the thumbnail.
+void Outline(QPainter& painter, const QColor& colour, bool dotted, int left, int top, int right, int bottom)
 {
-    painter.drawRect(QRect(left, top, right - left, bottom - top));
+    if (!dotted) {
+        painter.fillRect(QRect(QPoint(left, top), QPoint(right, top)), colour);
+        painter.fillRect(QRect(QPoint(left, bottom), QPoint(right, bottom)), colour);
+        painter.fillRect(QRect(QPoint(left, top), QPoint(left, bottom)), colour);
+        painter.fillRect(QRect(QPoint(right, top), QPoint(right, bottom)), colour);
+        return;
+    }
+    int step = 0;
+    const auto dot = [&](int x, int y) {
+        if (step++ % 3 == 0)
+            painter.fillRect(QRect(x, y, 1, 1), colour);
+    };
+    for (int x = left; x < right; ++x)
+        dot(x, top);
+    for (int y = top; y < bottom; ++y)
+        dot(right, y);
+    for (int x = right; x > left; --x)
+        dot(x, bottom);
+    for (int y = bottom; y > top; --y)
+        dot(left, y);
 }
 
 std::optional<ListKey> NavigationKey(int key)
@@ -149,24 +171,23 @@ void CListCBmpView::DrawItemFrame(QPainter& painter, int i)
 {
     const ItemLook look = LookOf(i == m_list.m_nCur, m_list.m_bSelected, hasFocus());
     const ItemRect t = ThumbnailRect(i);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(ToQColor(look.frame), 1, look.dotted ? Qt::DotLine : Qt::SolidLine));
-    Outline(painter, t.left - 1, t.top - 1, t.right + 1, t.bottom + 1);
+    const QColor frame = ToQColor(look.frame);
+    Outline(painter, frame, look.dotted, t.left - 1, t.top - 1, t.right + 1, t.bottom + 1);
     if (!look.dotted)
-        Outline(painter, t.left - 2, t.top - 2, t.right + 2, t.bottom + 2);
+        Outline(painter, frame, false, t.left - 2, t.top - 2, t.right + 2, t.bottom + 2);
 
     // The label: the frame's width, the 18 lines under it.
     const QRect label(QPoint(t.left - 2, t.bottom + 3), QPoint(t.right + 2, t.bottom + 20));
     if (look.band) {
         for (int k = 0; k <= 8; ++k) {
-            painter.setPen(QColor(0, 0, 0xFF - 5 * k));
-            painter.drawLine(label.left(), label.top() + k, label.right(), label.top() + k);
-            painter.drawLine(label.left(), label.bottom() - k, label.right(), label.bottom() - k);
+            const QColor shade(0, 0, 0xFF - 5 * k);
+            painter.fillRect(QRect(label.left(), label.top() + k, label.width(), 1), shade);
+            painter.fillRect(QRect(label.left(), label.bottom() - k, label.width(), 1), shade);
         }
     } else if (look.dotted) {
-        Outline(painter, label.left(), label.top(), label.right(), label.bottom());
+        Outline(painter, frame, true, label.left(), label.top(), label.right(), label.bottom());
     } else {
-        painter.fillRect(label, ToQColor(look.frame));
+        painter.fillRect(label, frame);
     }
     painter.setPen(ToQColor(look.text));
     painter.drawText(label, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("<%1>").arg(i + 1));

@@ -1,0 +1,46 @@
+#include "app/added_texts.h"
+
+#include "platform/profile_names.h"
+
+namespace {
+
+struct Texts {
+    std::u16string_view english;
+    std::u16string_view chinese;
+};
+
+Texts TextsOf(AddedText text)
+{
+    switch (text) {
+    case AddedText::DropSeveralFiles:
+        return {u"Please drop one file at a time.", u"一次只能拖放一个文件。"};
+    case AddedText::DropFolder:
+        return {u"A folder cannot be opened. Please drop a file.", u"不能打开文件夹,请拖放一个文件。"};
+    case AddedText::DropUnknownKind:
+        return {u"Only a project file (.Bin), a picture file (.PIC) or a picture to import can be dropped.",
+                u"只能拖放项目文件(.Bin)、图片文件(.PIC)或可导入的图片。"};
+    case AddedText::DropRemoteFile:
+        return {u"Only files on this computer can be dropped.", u"只能拖放本机上的文件。"};
+    case AddedText::RecentProjectMissing:
+        return {u"The project no longer exists and was removed from the recent projects:\n%s",
+                u"项目文件已不存在,已从最近的项目中移除:\n%s"};
+    case AddedText::RecentProjects:
+        return {u"Recent projects", u"最近的项目"};
+    case AddedText::NoRecentProjects:
+        return {u"(No recent projects)", u"(没有最近的项目)"};
+    }
+    return {};
+}
+
+} // namespace
+
+bool IsSimplifiedChinese(const LangTable& language)
+{
+    return SameProfileName(language.Text(kTxtLanguageName), BuiltInChinese().Text(kTxtLanguageName));
+}
+
+std::u16string_view AddedTextOf(const LangTable& language, AddedText text)
+{
+    const Texts texts = TextsOf(text);
+    return IsSimplifiedChinese(language) ? texts.chinese : texts.english;
+}

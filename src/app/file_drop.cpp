@@ -1,0 +1,28 @@
+#include "app/file_drop.h"
+
+#include "device/picture_import.h"
+
+#include <QFileInfo>
+
+std::variant<DroppedFile, AddedText> ReadDrop(const QList<QUrl>& urls)
+{
+    if (urls.size() > 1)
+        return AddedText::DropSeveralFiles;
+    if (urls.isEmpty())
+        return AddedText::DropUnknownKind;
+    const QUrl& url = urls.constFirst();
+    if (!url.isLocalFile())
+        return AddedText::DropRemoteFile;
+    const QFileInfo file(url.toLocalFile());
+    if (file.isDir())
+        return AddedText::DropFolder;
+    const QString suffix = file.suffix().toLower();
+    const std::u16string path = file.filePath().toStdU16String();
+    if (suffix == u"bin")
+        return DroppedFile{DroppedKind::Project, path};
+    if (suffix == u"pic")
+        return DroppedFile{DroppedKind::PictureFile, path};
+    if (!suffix.isEmpty() && ImportSuffixes().contains(suffix))
+        return DroppedFile{DroppedKind::Picture, path};
+    return AddedText::DropUnknownKind;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/added_texts.h"
+
+#include <QList>
+#include <QUrl>
+
+#include <string>
+#include <variant>
+
+// What a file dropped onto the main window is taken for, by its name's extension (case aside).
+enum class DroppedKind {
+    Project,      // .Bin: opened as Open opens it
+    PictureFile,  // .PIC: loaded as Load PIC loads it
+    Picture,      // any picture the decoders read: imported as Import imports it
+};
+
+struct DroppedFile {
+    DroppedKind kind;
+    std::u16string path;
+};
+
+// The one local file a drop brings, or the message that says why the drop is refused: several
+// files, a folder, a file that is not on this computer, or a kind the program cannot open.
+std::variant<DroppedFile, AddedText> ReadDrop(const QList<QUrl>& urls);
