@@ -5,6 +5,7 @@
 #include "editor/selection.h"
 #include "editor/selection_block.h"
 #include "editor/selection_frame.h"
+#include "editor/zoom_anchor.h"
 #include "frame/make_cbmp_wnd.h"
 #include "frame/palette.h"
 #include "platform/clipboard_format.h"
@@ -21,8 +22,10 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QtMath>
 
+#include <algorithm>
 #include <bit>
 
 namespace {
@@ -217,6 +220,40 @@ void CEditCBmpView::keyPressEvent(QKeyEvent* event)
         m_editor.OnDeleteKey();
     else if (key == Qt::Key_Escape)
         m_editor.OnEscapeKey();
+}
+
+void CEditCBmpView::ZoomAt(int zoom, QPoint anchor)
+{
+    const int from = Zoom();
+    if (zoom < kMinZoom || zoom > kMaxZoom || zoom == from)
+        return;
+    const ScrollPoint scroll = GetScrollPosition();
+    const Point target = ScrollAfterZoom({scroll.x, scroll.y}, {anchor.x(), anchor.y()}, from, zoom);
+    SetZoom(zoom, true);
+    ScrollToPosition({target.x, target.y});
+    DoPaint();
+}
+
+QPoint CEditCBmpView::ClientCentre() const
+{
+    return viewport()->rect().center();
+}
+
+void CEditCBmpView::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier) || (event->modifiers() & Qt::ShiftModifier)) {
+        CScrollWnd::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    constexpr int kNotch = 120;
+    m_nWheelZoomRest += event->angleDelta().y();
+    const int steps = m_nWheelZoomRest / kNotch;
+    if (steps == 0)
+        return;
+    m_nWheelZoomRest -= steps * kNotch;
+    const int zoom = std::clamp(Zoom() + steps, kMinZoom, kMaxZoom);
+    ZoomAt(zoom, event->position().toPoint());
 }
 
 bool CEditCBmpView::focusNextPrevChild(bool)

@@ -34,6 +34,11 @@ public:
 
     int Zoom() const { return m_editor.Zoom(); }
     void SetZoom(int zoom, bool redraw) { m_editor.SetZoom(zoom, redraw); }
+    // Changes the zoom keeping the disc point under `anchor` (a client point) where it is on the
+    // screen, as far as the bars reach, and shows the result at once.
+    void ZoomAt(int zoom, QPoint anchor);
+    // The middle of the view's client area: where the buttons and keys zoom.
+    QPoint ClientCentre() const;
     void SetScreenPixels(const COLORREF* colours, std::size_t byteCount)
     {
         m_editor.SetScreenPixels(colours, byteCount);
@@ -71,6 +76,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Ctrl and the wheel zoom at the pointer; the wheel alone scrolls as the base does.
+    void wheelEvent(QWheelEvent* event) override;
     // Tab stays with the editor rather than moving the focus on.
     bool focusNextPrevChild(bool next) override;
 
@@ -91,5 +98,7 @@ private:
 
     CMakeCBmpWnd* m_pFrame;
     DiscEditor m_editor;
+    // The part of a notch that a fine wheel has turned toward the next zoom step.
+    int m_nWheelZoomRest = 0;
     SystemClipboard m_clipboard;
 };

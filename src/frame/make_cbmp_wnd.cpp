@@ -51,8 +51,9 @@ void CMakeCBmpWnd::OnCommand(int id)
         g_crBkColor = LedPalette[static_cast<std::size_t>(*background)];
         FocusView();
     } else if (id == kCmdZoomIn || id == kCmdZoomOut || id == kCmdZoomStandard) {
-        // The view ignores a zoom beyond its limits.
-        m_pView->SetZoom(id == kCmdZoomStandard ? kDefaultZoom : m_pView->Zoom() + (id == kCmdZoomIn ? 1 : -1), true);
+        // The view ignores a zoom beyond its limits; the buttons zoom at the middle of the view.
+        const int zoom = id == kCmdZoomStandard ? kDefaultZoom : m_pView->Zoom() + (id == kCmdZoomIn ? 1 : -1);
+        m_pView->ZoomAt(zoom, m_pView->ClientCentre());
     }
 }
 
