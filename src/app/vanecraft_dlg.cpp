@@ -4,6 +4,9 @@
 #include "app/lang_table.h"
 #include "app/messages.h"
 #include "app/vanecraft_app.h"
+#include "app/window_keys.h"
+#include "editor/editor_menu.h"
+#include "frame/palette.h"
 #include "device/picture_file.h"
 #include "device/picture_import.h"
 #include "model/editor_link.h"
@@ -11,7 +14,9 @@
 #include "platform/qt_text.h"
 #include "res/resources.h"
 
+#include <QAction>
 #include <QResizeEvent>
+#include <QToolButton>
 
 namespace {
 
@@ -117,11 +122,46 @@ void CVanecraftDlg::OnInitDialog()
     m_wndList.List().ShowCurrentInEditor();
     m_wndList.setFocus();
 
+    CreateShortcuts();
+
     m_progress.setRange(1, 100);
     LayoutControls();
     UpdateData(false);
     m_images.BuildWorkingImage(m_wndList.Screens(), CounterClockwise());
     m_images.KeepWorkingAsSaved();
+}
+
+void CVanecraftDlg::CreateShortcuts()
+{
+    for (const CommandKeys& entry : WindowKeys()) {
+        auto* action = new QAction(this);
+        action->setShortcuts(entry.keys);
+        // Keys typed into another window (the text dialog's fields) stay there.
+        action->setShortcutContext(Qt::WindowShortcut);
+        const int command = entry.command;
+        connect(action, &QAction::triggered, this, [this, command] { OnShortcut(command); });
+        addAction(action);
+    }
+}
+
+void CVanecraftDlg::OnShortcut(int command)
+{
+    if (Control(command)) {
+        OnCommand(command);
+        return;
+    }
+    // The editor is out of reach while a transfer runs; a tool key does what its button would do,
+    // and nothing while the button is greyed.
+    if (!m_wndMake.isEnabled())
+        return;
+    if (const QToolButton* button = m_wndMake.ToolBar().Button(command)) {
+        if (button->isEnabled())
+            m_wndMake.OnCommand(command);
+        return;
+    }
+    if (command == kCmdEditSelectAll && m_wndMake.m_nTool != kToolSelect)
+        m_wndMake.OnCommand(kCmdToolSelect);
+    m_wndMake.View().OnCommand(command);
 }
 
 void CVanecraftDlg::OnCommand(int id)

@@ -72,6 +72,9 @@ private:
     bool ModifiedCheckPasses();
     bool CounterClockwise() const { return m_nDirection == 1; }
     void OnLanguageChanged(int index);
+    // The window's keys: each runs its command wherever the focus is in this window.
+    void CreateShortcuts();
+    void OnShortcut(int command);
     // What Exit and Escape share: the direction read, unsaved changes offered for saving, the
     // direction kept for the next start. During a transfer the window stays open until the
     // transfer is over and its result was answered, and then goes on closing as `accepting` says.
