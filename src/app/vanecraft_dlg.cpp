@@ -4,6 +4,7 @@
 #include "app/lang_table.h"
 #include "app/messages.h"
 #include "app/vanecraft_app.h"
+#include "app/tool_tips.h"
 #include "app/window_keys.h"
 #include "editor/editor_menu.h"
 #include "frame/palette.h"
@@ -123,6 +124,7 @@ void CVanecraftDlg::OnInitDialog()
     m_wndList.setFocus();
 
     CreateShortcuts();
+    ApplyToolTips();
 
     m_progress.setRange(1, 100);
     LayoutControls();
@@ -142,6 +144,17 @@ void CVanecraftDlg::CreateShortcuts()
         connect(action, &QAction::triggered, this, [this, command] { OnShortcut(command); });
         addAction(action);
     }
+}
+
+void CVanecraftDlg::ApplyToolTips()
+{
+    const LanguageBlocks& languages = CVanecraftApp::Instance().m_languages;
+    for (int id : {kIdOpen, kIdSave, kIdLoadPic, kIdSavePic, kIdImport, kIdSend, kIdClear, kIdExit, kIdClockwise,
+                   kIdCounterClockwise, kIdLanguage, kIdUsbIndicator})
+        Control(id)->setToolTip(ToolTipOf(id, languages.CurrentTips(), languages.Current()));
+    for (int command : kPaletteItems)
+        if (QToolButton* button = m_wndMake.ToolBar().Button(command))
+            button->setToolTip(ToolTipOf(command, languages.CurrentTips(), languages.Current()));
 }
 
 void CVanecraftDlg::OnShortcut(int command)
@@ -417,6 +430,7 @@ void CVanecraftDlg::OnLanguageChanged(int index)
     CVanecraftApp& app = CVanecraftApp::Instance();
     app.m_languages.m_nCurLang = index;
     ApplyLanguage(app.m_languages, *this);
+    ApplyToolTips();
 }
 
 bool CVanecraftDlg::ReadyToClose(bool accepting)

@@ -75,6 +75,8 @@ private:
     // The window's keys: each runs its command wherever the focus is in this window.
     void CreateShortcuts();
     void OnShortcut(int command);
+    // The tooltips of the window's controls and of the palette's buttons, in the current language.
+    void ApplyToolTips();
     // What Exit and Escape share: the direction read, unsaved changes offered for saving, the
     // direction kept for the next start. During a transfer the window stays open until the
     // transfer is over and its result was answered, and then goes on closing as `accepting` says.
