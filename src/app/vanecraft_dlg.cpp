@@ -16,12 +16,14 @@
 #include "res/resources.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QResizeEvent>
 #include <QToolButton>
 
 namespace {
 
 constexpr int kButtonIconSize = 24;
+constexpr int kModifiedCheckMs = 500;
 
 QRect ToQRect(const PixelRect& r)
 {
@@ -131,6 +133,8 @@ void CVanecraftDlg::OnInitDialog()
     UpdateData(false);
     m_images.BuildWorkingImage(m_wndList.Screens(), CounterClockwise());
     m_images.KeepWorkingAsSaved();
+    connect(&m_modifiedTimer, &QTimer::timeout, this, &CVanecraftDlg::CheckModified);
+    m_modifiedTimer.start(kModifiedCheckMs);
 }
 
 void CVanecraftDlg::CreateShortcuts()
@@ -311,6 +315,8 @@ void CVanecraftDlg::OnOpen()
     m_nDirection = ImageTurnsCounterClockwise(m_images.WorkingImage()) ? 1 : 0;
     m_images.KeepWorkingAsSaved();
     UpdateData(false);
+    UpdateTitle();
+    CheckModified();
 }
 
 bool CVanecraftDlg::OnSave()
@@ -333,6 +339,8 @@ bool CVanecraftDlg::OnSave()
         return false;
     }
     m_strBinPath = *path;
+    UpdateTitle();
+    CheckModified();
     return true;
 }
 
@@ -431,6 +439,7 @@ void CVanecraftDlg::OnLanguageChanged(int index)
     app.m_languages.m_nCurLang = index;
     ApplyLanguage(app.m_languages, *this);
     ApplyToolTips();
+    m_wndMake.StatusLine().Retranslate();
 }
 
 bool CVanecraftDlg::ReadyToClose(bool accepting)
@@ -457,7 +466,31 @@ void CVanecraftDlg::EndEditorOperation()
 
 void CVanecraftDlg::SetCaption(std::u16string_view text)
 {
-    setWindowTitle(ToQString(text));
+    m_strCaption = text;
+    UpdateTitle();
+}
+
+void CVanecraftDlg::UpdateTitle()
+{
+    const QString file = QFileInfo(ToQString(m_strBinPath)).fileName();
+    QString title = ToQString(m_strCaption);
+    if (!file.isEmpty())
+        title += QStringLiteral(" - ") + file;
+    if (m_bModified)
+        title += QLatin1Char('*');
+    setWindowTitle(title);
+    m_wndMake.StatusLine().SetFileName(file);
+}
+
+void CVanecraftDlg::CheckModified()
+{
+    if (m_fan.IsBusy() || !UpdateData(true))
+        return;
+    const bool modified = m_images.IsModified(m_wndList.Screens(), CounterClockwise());
+    if (modified == m_bModified)
+        return;
+    m_bModified = modified;
+    UpdateTitle();
 }
 
 bool CVanecraftDlg::SetControlText(int controlId, std::u16string_view text)

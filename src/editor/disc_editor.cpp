@@ -1,6 +1,7 @@
 #include "editor/disc_editor.h"
 
 #include "editor/canvas_cell_map.h"
+#include "editor/cell_lookup.h"
 #include "editor/cell_strokes.h"
 #include "editor/disc_canvas.h"
 #include "editor/editor_host.h"
@@ -232,6 +233,14 @@ void DiscEditor::Release(Point point, MouseButton button)
         return;
     StrokeTool* stroke = std::exchange(m_pStrokeTool, nullptr);
     stroke->Release(*m_env, ClampToDrawingSpace(point));
+}
+
+std::optional<CellIndex> DiscEditor::CellAt(Point point) const
+{
+    const CellHits hits = CellsAtPoint(m_geometry, point);
+    if (hits.count == 0)
+        return std::nullopt;
+    return hits.cells[0];
 }
 
 CursorSlot DiscEditor::CursorAt(Point point) const

@@ -187,6 +187,8 @@ void CEditCBmpView::mouseMoveEvent(QMouseEvent* event)
 {
     const Point at = CanvasPoint(event->position());
     m_editor.Move(at, HeldOf(event->buttons()));
+    if (m_pFrame)
+        m_pFrame->StatusLine().SetCell(m_editor.CellAt(at));
     if (event->buttons() == Qt::NoButton)
         viewport()->setCursor(CVanecraftApp::Instance().m_hCursors[static_cast<std::size_t>(m_editor.CursorAt(at))]);
 }
@@ -256,6 +258,13 @@ void CEditCBmpView::wheelEvent(QWheelEvent* event)
     ZoomAt(zoom, event->position().toPoint());
 }
 
+bool CEditCBmpView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Leave && m_pFrame)
+        m_pFrame->StatusLine().SetCell(std::nullopt);
+    return CScrollWnd::viewportEvent(event);
+}
+
 bool CEditCBmpView::focusNextPrevChild(bool)
 {
     return false;
@@ -300,6 +309,8 @@ void CEditCBmpView::CanvasChanged(const Rect& region)
 
 void CEditCBmpView::CanvasResized(int width, int height)
 {
+    if (m_pFrame)
+        m_pFrame->StatusLine().SetZoom(Zoom());
     SetScrollSizes({width, height}, {1, 1});
     viewport()->update();
 }

@@ -78,6 +78,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Ctrl and the wheel zoom at the pointer; the wheel alone scrolls as the base does.
     void wheelEvent(QWheelEvent* event) override;
+    // The pointer leaving the disc leaves no LED named under it.
+    bool viewportEvent(QEvent* event) override;
     // Tab stays with the editor rather than moving the focus on.
     bool focusNextPrevChild(bool next) override;
 

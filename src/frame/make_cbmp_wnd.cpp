@@ -7,6 +7,8 @@
 
 #include <QContextMenuEvent>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kToolBarTimerMs = 500;
@@ -16,6 +18,7 @@ constexpr int kToolBarTimerMs = 500;
 CMakeCBmpWnd::CMakeCBmpWnd(QWidget* parent)
     : QFrame(parent)
     , m_wndToolBar(this)
+    , m_wndStatus(this)
     , m_wndEdit(this, this)
     , m_pView(&m_wndEdit.View())
 {
@@ -26,6 +29,7 @@ CMakeCBmpWnd::CMakeCBmpWnd(QWidget* parent)
     m_wndToolBar.Button(kCmdToolText)->setEnabled(false);
     connect(&m_timer, &QTimer::timeout, this, &CMakeCBmpWnd::UpdateToolBar);
     m_timer.start(kToolBarTimerMs);
+    m_wndStatus.SetZoom(m_pView->Zoom());
     UpdateToolBar();
     RecalcLayout();
 }
@@ -46,9 +50,11 @@ void CMakeCBmpWnd::OnCommand(int id)
         SetPasteMode(id == kCmdPasteOpaque ? kPasteOpaque : kPasteTransparent);
     } else if (const auto colour = ColourOfCommand(id)) {
         g_crCurColor = LedPalette[static_cast<std::size_t>(*colour)];
+        m_wndStatus.SetColours(g_crCurColor, g_crBkColor);
         FocusView();
     } else if (const auto background = BackgroundOfCommand(id)) {
         g_crBkColor = LedPalette[static_cast<std::size_t>(*background)];
+        m_wndStatus.SetColours(g_crCurColor, g_crBkColor);
         FocusView();
     } else if (id == kCmdZoomIn || id == kCmdZoomOut || id == kCmdZoomStandard) {
         // The view ignores a zoom beyond its limits; the buttons zoom at the middle of the view.
@@ -80,14 +86,18 @@ void CMakeCBmpWnd::UpdateToolBar()
             shown->enabled = false;
         m_wndToolBar.SetButtonState(command, *shown);
     }
+    m_wndStatus.SetColours(g_crCurColor, g_crBkColor);
 }
 
 void CMakeCBmpWnd::RecalcLayout()
 {
     const QRect client = contentsRect();
     m_wndToolBar.setGeometry(client.left(), client.top(), CEditToolBar::kWidth, client.height());
-    m_wndEdit.setGeometry(client.left() + CEditToolBar::kWidth, client.top(), client.width() - CEditToolBar::kWidth,
-                          client.height());
+    const int editorWidth = client.width() - CEditToolBar::kWidth;
+    const int editorHeight = std::max(0, client.height() - CStatusLine::kHeight);
+    m_wndEdit.setGeometry(client.left() + CEditToolBar::kWidth, client.top(), editorWidth, editorHeight);
+    m_wndStatus.setGeometry(client.left() + CEditToolBar::kWidth, client.top() + editorHeight, editorWidth,
+                            CStatusLine::kHeight);
 }
 
 void CMakeCBmpWnd::EndPendingOperation()

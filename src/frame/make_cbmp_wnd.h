@@ -2,6 +2,7 @@
 
 #include "editor/edit_wnd.h"
 #include "frame/edit_tool_bar.h"
+#include "frame/status_line.h"
 #include "model/editor_link.h"
 
 #include <QFrame>
@@ -12,7 +13,8 @@ class ScreenLink;
 // The editor frame: the tool palette at the left and the editor beside it. It owns the current
 // tool and paste mode, turns the palette's clicks into changes of tool, colours, paste mode and
 // zoom, and keeps the palette's pressed and enabled states in step, at every change of tool and
-// twice a second for the rest.
+// twice a second for the rest. Under the editor a status line shows the LED under the pointer,
+// the zoom and the colours.
 class CMakeCBmpWnd : public QFrame, public EditorLink {
     Q_OBJECT
 
@@ -21,6 +23,7 @@ public:
 
     CEditCBmpView& View() { return *m_pView; }
     CEditToolBar& ToolBar() { return m_wndToolBar; }
+    CStatusLine& StatusLine() { return m_wndStatus; }
     // The screen list whose current screen the editor shows.
     void SetScreens(ScreenLink* screens) { m_pView->SetScreens(screens); }
 
@@ -46,6 +49,8 @@ private:
     void FocusView();
 
     CEditToolBar m_wndToolBar;
+    // Before the editor, which tells it the LED under the pointer and the zoom.
+    CStatusLine m_wndStatus;
     CEditCBmpWnd m_wndEdit;
     CEditCBmpView* m_pView;
     QTimer m_timer;
