@@ -13,6 +13,7 @@
 #include "editor/selection_site.h"
 #include "editor/shape_tool.h"
 #include "editor/stroke_tool.h"
+#include "model/led_palette.h"
 #include "model/render_square.h"
 #include "model/screen_link.h"
 #include "platform/drawing_space.h"
@@ -241,6 +242,15 @@ std::optional<CellIndex> DiscEditor::CellAt(Point point) const
     if (hits.count == 0)
         return std::nullopt;
     return hits.cells[0];
+}
+
+std::optional<COLORREF> DiscEditor::ColourAt(Point point) const
+{
+    const std::optional<CellIndex> cell = CellAt(point);
+    if (!cell)
+        return std::nullopt;
+    // A picture file can hold any colour; the drawing colours are always LED colours.
+    return ReducedToLeds(m_Pixels[static_cast<std::size_t>(PixelNumber(cell->row, cell->column))]);
 }
 
 CursorSlot DiscEditor::CursorAt(Point point) const

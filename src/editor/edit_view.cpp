@@ -179,6 +179,8 @@ std::optional<Surface> CEditCBmpView::WithSelection() const
 void CEditCBmpView::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
+    if (PickColour(*event))
+        return;
     if (const auto button = ButtonOf(event->button()))
         m_editor.Press(CanvasPoint(event->position()), *button);
 }
@@ -202,8 +204,11 @@ void CEditCBmpView::mouseReleaseEvent(QMouseEvent* event)
 void CEditCBmpView::contextMenuEvent(QContextMenuEvent* event)
 {
     std::optional<QPoint> at;
-    if (event->reason() != QContextMenuEvent::Keyboard)
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        if (PicksColour(event->modifiers()))
+            return;
         at = event->pos();
+    }
     const std::unique_ptr<QMenu> menu = CreateContextMenu(at);
     if (!menu)
         return;
@@ -313,6 +318,24 @@ void CEditCBmpView::CanvasResized(int width, int height)
         m_pFrame->StatusLine().SetZoom(Zoom());
     SetScrollSizes({width, height}, {1, 1});
     viewport()->update();
+}
+
+bool CEditCBmpView::PicksColour(Qt::KeyboardModifiers modifiers) const
+{
+    return (modifiers & Qt::AltModifier) && DrawsColour(Tool());
+}
+
+bool CEditCBmpView::PickColour(const QMouseEvent& event)
+{
+    const auto button = ButtonOf(event.button());
+    if (!button || !PicksColour(event.modifiers()))
+        return false;
+    if (const std::optional<COLORREF> colour = m_editor.ColourAt(CanvasPoint(event.position()))) {
+        (*button == MouseButton::Left ? g_crCurColor : g_crBkColor) = *colour;
+        if (m_pFrame)
+            m_pFrame->UpdateToolBar();
+    }
+    return true;
 }
 
 Point CEditCBmpView::CanvasPoint(QPointF clientPos) const

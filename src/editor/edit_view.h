@@ -94,6 +94,12 @@ private:
     void SelectionChanged() override;
 
     Point CanvasPoint(QPointF clientPos) const;
+    // Alt and a click with a drawing tool: the LED's colour becomes the drawing colour (left
+    // button) or the background colour (right button), and nothing is drawn. False when the click
+    // is not such a click.
+    bool PickColour(const QMouseEvent& event);
+    // Whether a click with these modifiers takes a colour rather than drawing or showing the menu.
+    bool PicksColour(Qt::KeyboardModifiers modifiers) const;
     // The canvas with the floating selection, its frame and the rubber frames drawn over it;
     // nothing when there is none of them, and the canvas is shown as it is.
     std::optional<Surface> WithSelection() const;
