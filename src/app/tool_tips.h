@@ -2,8 +2,6 @@
 
 #include "app/lang_table.h"
 
-#include <QString>
-
 #include <array>
 #include <string>
 #include <string_view>
@@ -39,8 +37,3 @@ const ToolTipTexts& BuiltInChineseTips();
 // section of Simplified Chinese, the English ones for every other, each replaced by the section's
 // key where it has one.
 ToolTipTexts ReadToolTips(std::u16string_view language, const ProfileSnapshot& ini);
-
-// The tooltip of a main window control or a palette button: what it does, and its key in brackets
-// where it has one; the colour buttons name their colour with the language's colour names. Empty
-// for a control without a tooltip.
-QString ToolTipOf(int command, const ToolTipTexts& tips, const LangTable& language);

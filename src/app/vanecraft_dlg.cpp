@@ -4,7 +4,7 @@
 #include "app/lang_table.h"
 #include "app/messages.h"
 #include "app/vanecraft_app.h"
-#include "app/tool_tips.h"
+#include "app/tool_tip_text.h"
 #include "app/window_keys.h"
 #include "editor/editor_menu.h"
 #include "frame/palette.h"

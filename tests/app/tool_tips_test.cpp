@@ -1,6 +1,6 @@
 #include "app/languages.h"
 #include "app/main_layout.h"
-#include "app/tool_tips.h"
+#include "app/tool_tip_text.h"
 #include "frame/palette.h"
 #include "main_window_fixture.h"
 #include "platform/profile.h"

@@ -83,6 +83,9 @@ TEST_F(WindowKeysTest, ToolZoomAndSelectAllKeysWorkFromEveryPlace)
         widget->setFocus();
         Type(Qt::Key_Equal, Qt::ControlModifier);
         EXPECT_EQ(View().Zoom(), 9) << name;
+        Type(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(View().Zoom(), 10) << name;
+        Type(Qt::Key_Minus, Qt::ControlModifier);
         Type(Qt::Key_Minus, Qt::ControlModifier);
         Type(Qt::Key_Minus, Qt::ControlModifier);
         EXPECT_EQ(View().Zoom(), 7) << name;
@@ -98,12 +101,16 @@ TEST_F(WindowKeysTest, ToolZoomAndSelectAllKeysWorkFromEveryPlace)
     }
 }
 
-// The text tool's key waits, as its button does, until the tool can be used.
+// A tool's key does what its button does, and nothing while the button is greyed (as the text
+// tool's is until the tool can be used).
 TEST_F(WindowKeysTest, AToolKeyDoesNothingWhileItsButtonIsGreyed)
 {
-    ASSERT_FALSE(dialog->MakeWnd().ToolBar().Button(kCmdToolText)->isEnabled());
-    Type(Qt::Key_T);
+    dialog->MakeWnd().ToolBar().Button(kCmdToolLine)->setEnabled(false);
+    Type(Qt::Key_L);
     EXPECT_EQ(dialog->MakeWnd().m_nTool, kToolPencil);
+    dialog->MakeWnd().ToolBar().Button(kCmdToolLine)->setEnabled(true);
+    Type(Qt::Key_L);
+    EXPECT_EQ(dialog->MakeWnd().m_nTool, kToolLine);
 }
 
 // Ctrl+C and Ctrl+V stay the list's: its screen goes to the clipboard.
