@@ -83,7 +83,7 @@ TEST_F(WindowKeysTest, ToolZoomAndSelectAllKeysWorkFromEveryPlace)
         widget->setFocus();
         Type(Qt::Key_Equal, Qt::ControlModifier);
         EXPECT_EQ(View().Zoom(), 9) << name;
-        Type(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+        Type(Qt::Key_Plus, Qt::ControlModifier);
         EXPECT_EQ(View().Zoom(), 10) << name;
         Type(Qt::Key_Minus, Qt::ControlModifier);
         Type(Qt::Key_Minus, Qt::ControlModifier);
