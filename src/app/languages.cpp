@@ -34,9 +34,12 @@ void WriteLanguageSection(const LangTable& block, const Profile& profile)
 
 LanguageBlocks::LanguageBlocks()
     : m_pLangTable(std::make_unique<std::array<LangTable, kMaxLanguages>>())
+    , m_pTips(std::make_unique<std::array<ToolTipTexts, kMaxLanguages>>())
 {
     (*m_pLangTable)[0] = BuiltInEnglish();
     (*m_pLangTable)[1] = BuiltInChinese();
+    (*m_pTips)[0] = BuiltInEnglishTips();
+    (*m_pTips)[1] = BuiltInChineseTips();
     m_nLangCount = 2;
 }
 
@@ -58,6 +61,7 @@ void LoadLanguages(LanguageBlocks& blocks, const ProfileSnapshot& ini)
     for (int b = 0; b < n; ++b) {
         LangTable& block = tables[static_cast<std::size_t>(b)];
         ReadLanguageSection(block, ini);
+        (*blocks.m_pTips)[static_cast<std::size_t>(b)] = ReadToolTips(block.Text(kTxtLanguageName), ini);
         const std::u16string_view name = block.Text(kTxtLanguageName);
         if (SameProfileName(name, BuiltInChinese().Text(kTxtLanguageName)))
             chineseNeeded = false;
@@ -70,17 +74,18 @@ void LoadLanguages(LanguageBlocks& blocks, const ProfileSnapshot& ini)
     blocks.m_nAddedBuiltIns = 0;
     // A built-in language is added only while a block is free: fifteen languages in the file leave
     // room for English alone.
-    auto add = [&](const LangTable& builtIn) {
+    auto add = [&](const LangTable& builtIn, const ToolTipTexts& tips) {
         if (blocks.m_nLangCount >= kMaxLanguages)
             return;
         tables[static_cast<std::size_t>(blocks.m_nLangCount)] = builtIn;
+        (*blocks.m_pTips)[static_cast<std::size_t>(blocks.m_nLangCount)] = tips;
         blocks.m_nCurLang = blocks.m_nLangCount++;
         ++blocks.m_nAddedBuiltIns;
     };
     if (englishNeeded)
-        add(BuiltInEnglish());
+        add(BuiltInEnglish(), BuiltInEnglishTips());
     if (chineseNeeded)
-        add(BuiltInChinese());
+        add(BuiltInChinese(), BuiltInChineseTips());
 }
 
 void SaveLanguages(const LanguageBlocks& blocks, const Profile& profile)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/lang_table.h"
+#include "app/tool_tips.h"
 
 #include <memory>
 #include <string_view>
@@ -16,8 +17,11 @@ struct LanguageBlocks {
     const LangTable& Current() const { return (*m_pLangTable)[static_cast<std::size_t>(m_nCurLang)]; }
     // The text of an entry of the current language, running on into the next entry if it does.
     std::u16string_view Text(int entry) const { return Current().Text(entry); }
+    const ToolTipTexts& CurrentTips() const { return (*m_pTips)[static_cast<std::size_t>(m_nCurLang)]; }
 
     std::unique_ptr<std::array<LangTable, kMaxLanguages>> m_pLangTable;
+    // The tooltip texts of each block: read with it, never written.
+    std::unique_ptr<std::array<ToolTipTexts, kMaxLanguages>> m_pTips;
     int m_nLangCount = 0;
     int m_nCurLang = 0;
     // How many built-in blocks LoadLanguages put behind the languages of the file (0..2).

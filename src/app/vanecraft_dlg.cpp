@@ -4,6 +4,10 @@
 #include "app/lang_table.h"
 #include "app/messages.h"
 #include "app/vanecraft_app.h"
+#include "app/tool_tip_text.h"
+#include "app/window_keys.h"
+#include "editor/editor_menu.h"
+#include "frame/palette.h"
 #include "device/picture_file.h"
 #include "device/picture_import.h"
 #include "model/editor_link.h"
@@ -11,15 +15,18 @@
 #include "platform/qt_text.h"
 #include "res/resources.h"
 
+#include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QResizeEvent>
+#include <QToolButton>
 
 namespace {
 
 constexpr int kButtonIconSize = 24;
+constexpr int kModifiedCheckMs = 500;
 
 QRect ToQRect(const PixelRect& r)
 {
@@ -127,11 +134,60 @@ void CVanecraftDlg::OnInitDialog()
     m_wndList.List().ShowCurrentInEditor();
     m_wndList.setFocus();
 
+    CreateShortcuts();
+    ApplyToolTips();
+
     m_progress.setRange(1, 100);
     LayoutControls();
     UpdateData(false);
     m_images.BuildWorkingImage(m_wndList.Screens(), CounterClockwise());
     m_images.KeepWorkingAsSaved();
+    connect(&m_modifiedTimer, &QTimer::timeout, this, &CVanecraftDlg::CheckModified);
+    m_modifiedTimer.start(kModifiedCheckMs);
+}
+
+void CVanecraftDlg::CreateShortcuts()
+{
+    for (const CommandKeys& entry : WindowKeys()) {
+        auto* action = new QAction(this);
+        action->setShortcuts(entry.keys);
+        // Keys typed into another window (the text dialog's fields) stay there.
+        action->setShortcutContext(Qt::WindowShortcut);
+        const int command = entry.command;
+        connect(action, &QAction::triggered, this, [this, command] { OnShortcut(command); });
+        addAction(action);
+    }
+}
+
+void CVanecraftDlg::ApplyToolTips()
+{
+    const LanguageBlocks& languages = CVanecraftApp::Instance().m_languages;
+    for (int id : {kIdOpen, kIdSave, kIdLoadPic, kIdSavePic, kIdImport, kIdSend, kIdClear, kIdExit, kIdClockwise,
+                   kIdCounterClockwise, kIdLanguage, kIdUsbIndicator})
+        Control(id)->setToolTip(ToolTipOf(id, languages.CurrentTips(), languages.Current()));
+    for (int command : kPaletteItems)
+        if (QToolButton* button = m_wndMake.ToolBar().Button(command))
+            button->setToolTip(ToolTipOf(command, languages.CurrentTips(), languages.Current()));
+}
+
+void CVanecraftDlg::OnShortcut(int command)
+{
+    if (Control(command)) {
+        OnCommand(command);
+        return;
+    }
+    // The editor is out of reach while a transfer runs; a tool key does what its button would do,
+    // and nothing while the button is greyed.
+    if (!m_wndMake.isEnabled())
+        return;
+    if (const QToolButton* button = m_wndMake.ToolBar().Button(command)) {
+        if (button->isEnabled())
+            m_wndMake.OnCommand(command);
+        return;
+    }
+    if (command == kCmdEditSelectAll && m_wndMake.m_nTool != kToolSelect)
+        m_wndMake.OnCommand(kCmdToolSelect);
+    m_wndMake.View().OnCommand(command);
 }
 
 void CVanecraftDlg::OnCommand(int id)
@@ -323,6 +379,8 @@ void CVanecraftDlg::OpenProject(const std::u16string& path)
     m_nDirection = ImageTurnsCounterClockwise(m_images.WorkingImage()) ? 1 : 0;
     m_images.KeepWorkingAsSaved();
     UpdateData(false);
+    UpdateTitle();
+    CheckModified();
 }
 
 void CVanecraftDlg::OpenRecentProject(const std::u16string& path)
@@ -358,6 +416,8 @@ bool CVanecraftDlg::OnSave()
     }
     m_strBinPath = *path;
     CVanecraftApp::Instance().m_recent.Add(*path);
+    UpdateTitle();
+    CheckModified();
     return true;
 }
 
@@ -465,6 +525,8 @@ void CVanecraftDlg::OnLanguageChanged(int index)
     ApplyLanguage(app.m_languages, *this);
     ApplyAddedTexts();
     app.TranslateQt();
+    ApplyToolTips();
+    m_wndMake.StatusLine().Retranslate();
 }
 
 bool CVanecraftDlg::ReadyToClose(bool accepting)
@@ -491,7 +553,31 @@ void CVanecraftDlg::EndEditorOperation()
 
 void CVanecraftDlg::SetCaption(std::u16string_view text)
 {
-    setWindowTitle(ToQString(text));
+    m_strCaption = text;
+    UpdateTitle();
+}
+
+void CVanecraftDlg::UpdateTitle()
+{
+    const QString file = QFileInfo(ToQString(m_strBinPath)).fileName();
+    QString title = ToQString(m_strCaption);
+    if (!file.isEmpty())
+        title += QStringLiteral(" - ") + file;
+    if (m_bModified)
+        title += QLatin1Char('*');
+    setWindowTitle(title);
+    m_wndMake.StatusLine().SetFileName(file);
+}
+
+void CVanecraftDlg::CheckModified()
+{
+    if (m_fan.IsBusy() || !UpdateData(true))
+        return;
+    const bool modified = m_images.IsModified(m_wndList.Screens(), CounterClockwise());
+    if (modified == m_bModified)
+        return;
+    m_bModified = modified;
+    UpdateTitle();
 }
 
 void CVanecraftDlg::ApplyAddedTexts()

@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <cstdint>
 #include <string>
@@ -95,6 +96,17 @@ private:
     void OnLanguageChanged(int index);
     // The texts of the window's additions that have no entry in the language blocks.
     void ApplyAddedTexts();
+    // The window's keys: each runs its command wherever the focus is in this window.
+    void CreateShortcuts();
+    void OnShortcut(int command);
+    // The tooltips of the window's controls and of the palette's buttons, in the current language.
+    void ApplyToolTips();
+    // The caption with the open project's file name, marked with "*" while there are unsaved changes.
+    void UpdateTitle();
+    // Marks the window modified by the rule of the question about unsaved changes. Building the
+    // project's image takes a fraction of a millisecond, so it is checked twice a second rather
+    // than at every stroke; never during a transfer, which reads the working image.
+    void CheckModified();
     // What Exit and Escape share: the direction read, unsaved changes offered for saving, the
     // direction kept for the next start. During a transfer the window stays open until the
     // transfer is over and its result was answered, and then goes on closing as `accepting` says.
@@ -124,6 +136,9 @@ private:
     CListCBmpView m_wndList;
     CMakeCBmpWnd m_wndMake;
     EditorLink* m_pEditor = nullptr;
+    std::u16string m_strCaption;
+    bool m_bModified = false;
+    QTimer m_modifiedTimer;
     std::u16string m_strBinPath;
     std::u16string m_strPicPath;
     std::u16string m_strImportPath;

@@ -2,6 +2,7 @@
 
 #include "device/picture_import.h"
 #include "editor/canvas_cell_map.h"
+#include "editor/cell_lookup.h"
 #include "editor/cell_strokes.h"
 #include "editor/disc_canvas.h"
 #include "editor/disc_mapping.h"
@@ -16,6 +17,7 @@
 #include "editor/shape_tool.h"
 #include "editor/square_map.h"
 #include "editor/stroke_tool.h"
+#include "model/led_palette.h"
 #include "model/render_square.h"
 #include "model/screen_link.h"
 #include "model/text_mode.h"
@@ -263,6 +265,23 @@ void DiscEditor::Release(Point point, MouseButton button)
         return;
     StrokeTool* stroke = std::exchange(m_pStrokeTool, nullptr);
     stroke->Release(*m_env, ClampToDrawingSpace(point));
+}
+
+std::optional<CellIndex> DiscEditor::CellAt(Point point) const
+{
+    const CellHits hits = CellsAtPoint(m_geometry, point);
+    if (hits.count == 0)
+        return std::nullopt;
+    return hits.cells[0];
+}
+
+std::optional<COLORREF> DiscEditor::ColourAt(Point point) const
+{
+    const std::optional<CellIndex> cell = CellAt(point);
+    if (!cell)
+        return std::nullopt;
+    // A picture file can hold any colour; the drawing colours are always LED colours.
+    return ReducedToLeds(m_Pixels[static_cast<std::size_t>(PixelNumber(cell->row, cell->column))]);
 }
 
 CursorSlot DiscEditor::CursorAt(Point point) const

@@ -106,6 +106,12 @@ public:
     // A move with the stroke's button still held (a drag).
     void Move(Point point) { Move(point, HeldButtons{true, true}); }
     void Release(Point point, MouseButton button);
+    // The LED under a canvas point (the first cell the drawing tools would find there), or nothing
+    // outside the disc and in its hole.
+    std::optional<CellIndex> CellAt(Point point) const;
+    // The colour of the LED under a canvas point, as the fan shows it (one of its eight colours),
+    // for the eyedropper; nothing where CellAt finds no LED.
+    std::optional<COLORREF> ColourAt(Point point) const;
     // The cursor for the pointer at `point` while no button is held.
     CursorSlot CursorAt(Point point) const;
 

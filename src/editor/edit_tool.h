@@ -50,6 +50,12 @@ constexpr bool IsShapeTool(int tool)
     return (tool >= kToolLine && tool <= kToolFilledEllipse) || (tool >= kToolRing && tool <= kToolRotateRings);
 }
 
+// The tools that put colour on the LEDs, with which Alt and a click takes a colour instead.
+constexpr bool DrawsColour(int tool)
+{
+    return tool == kToolPencil || tool == kToolFill || IsShapeTool(tool);
+}
+
 // The cursor of a tool over the canvas (the arrow over the rest of the view).
 constexpr CursorSlot ToolCursor(int tool)
 {

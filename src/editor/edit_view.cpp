@@ -5,6 +5,7 @@
 #include "editor/selection.h"
 #include "editor/selection_block.h"
 #include "editor/selection_frame.h"
+#include "editor/zoom_anchor.h"
 #include "frame/make_cbmp_wnd.h"
 #include "frame/palette.h"
 #include "frame/text_dialog_link.h"
@@ -22,8 +23,10 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QtMath>
 
+#include <algorithm>
 #include <bit>
 
 namespace {
@@ -188,6 +191,8 @@ std::optional<Surface> CEditCBmpView::WithSelection() const
 void CEditCBmpView::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
+    if (PickColour(*event))
+        return;
     if (const auto button = ButtonOf(event->button()))
         m_editor.Press(CanvasPoint(event->position()), *button);
 }
@@ -196,6 +201,8 @@ void CEditCBmpView::mouseMoveEvent(QMouseEvent* event)
 {
     const Point at = CanvasPoint(event->position());
     m_editor.Move(at, HeldOf(event->buttons()));
+    if (m_pFrame)
+        m_pFrame->StatusLine().SetCell(m_editor.CellAt(at));
     if (event->buttons() == Qt::NoButton)
         viewport()->setCursor(CVanecraftApp::Instance().m_hCursors[static_cast<std::size_t>(m_editor.CursorAt(at))]);
 }
@@ -209,8 +216,11 @@ void CEditCBmpView::mouseReleaseEvent(QMouseEvent* event)
 void CEditCBmpView::contextMenuEvent(QContextMenuEvent* event)
 {
     std::optional<QPoint> at;
-    if (event->reason() != QContextMenuEvent::Keyboard)
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        if (PicksColour(event->modifiers()))
+            return;
         at = event->pos();
+    }
     const std::unique_ptr<QMenu> menu = CreateContextMenu(at);
     if (!menu)
         return;
@@ -229,6 +239,47 @@ void CEditCBmpView::keyPressEvent(QKeyEvent* event)
         m_editor.OnDeleteKey();
     else if (key == Qt::Key_Escape)
         m_editor.OnEscapeKey();
+}
+
+void CEditCBmpView::ZoomAt(int zoom, QPoint anchor)
+{
+    const int from = Zoom();
+    if (zoom < kMinZoom || zoom > kMaxZoom || zoom == from)
+        return;
+    const ScrollPoint scroll = GetScrollPosition();
+    const Point target = ScrollAfterZoom({scroll.x, scroll.y}, {anchor.x(), anchor.y()}, from, zoom);
+    SetZoom(zoom, true);
+    ScrollToPosition({target.x, target.y});
+    DoPaint();
+}
+
+QPoint CEditCBmpView::ClientCentre() const
+{
+    return viewport()->rect().center();
+}
+
+void CEditCBmpView::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier) || (event->modifiers() & Qt::ShiftModifier)) {
+        CScrollWnd::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    constexpr int kNotch = 120;
+    m_nWheelZoomRest += event->angleDelta().y();
+    const int steps = m_nWheelZoomRest / kNotch;
+    if (steps == 0)
+        return;
+    m_nWheelZoomRest -= steps * kNotch;
+    const int zoom = std::clamp(Zoom() + steps, kMinZoom, kMaxZoom);
+    ZoomAt(zoom, event->position().toPoint());
+}
+
+bool CEditCBmpView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Leave && m_pFrame)
+        m_pFrame->StatusLine().SetCell(std::nullopt);
+    return CScrollWnd::viewportEvent(event);
 }
 
 bool CEditCBmpView::focusNextPrevChild(bool)
@@ -275,8 +326,28 @@ void CEditCBmpView::CanvasChanged(const Rect& region)
 
 void CEditCBmpView::CanvasResized(int width, int height)
 {
+    if (m_pFrame)
+        m_pFrame->StatusLine().SetZoom(Zoom());
     SetScrollSizes({width, height}, {1, 1});
     viewport()->update();
+}
+
+bool CEditCBmpView::PicksColour(Qt::KeyboardModifiers modifiers) const
+{
+    return (modifiers & Qt::AltModifier) && DrawsColour(Tool());
+}
+
+bool CEditCBmpView::PickColour(const QMouseEvent& event)
+{
+    const auto button = ButtonOf(event.button());
+    if (!button || !PicksColour(event.modifiers()))
+        return false;
+    if (const std::optional<COLORREF> colour = m_editor.ColourAt(CanvasPoint(event.position()))) {
+        (*button == MouseButton::Left ? g_crCurColor : g_crBkColor) = *colour;
+        if (m_pFrame)
+            m_pFrame->UpdateToolBar();
+    }
+    return true;
 }
 
 Point CEditCBmpView::CanvasPoint(QPointF clientPos) const

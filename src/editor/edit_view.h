@@ -34,6 +34,11 @@ public:
 
     int Zoom() const { return m_editor.Zoom(); }
     void SetZoom(int zoom, bool redraw) { m_editor.SetZoom(zoom, redraw); }
+    // Changes the zoom keeping the disc point under `anchor` (a client point) where it is on the
+    // screen, as far as the bars reach, and shows the result at once.
+    void ZoomAt(int zoom, QPoint anchor);
+    // The middle of the view's client area: where the buttons and keys zoom.
+    QPoint ClientCentre() const;
     void SetScreenPixels(const COLORREF* colours, std::size_t byteCount)
     {
         m_editor.SetScreenPixels(colours, byteCount);
@@ -75,6 +80,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Ctrl and the wheel zoom at the pointer; the wheel alone scrolls as the base does.
+    void wheelEvent(QWheelEvent* event) override;
+    // The pointer leaving the disc leaves no LED named under it.
+    bool viewportEvent(QEvent* event) override;
     // Tab stays with the editor rather than moving the focus on.
     bool focusNextPrevChild(bool next) override;
 
@@ -89,11 +98,19 @@ private:
     void SelectionChanged() override;
 
     Point CanvasPoint(QPointF clientPos) const;
+    // Alt and a click with a drawing tool: the LED's colour becomes the drawing colour (left
+    // button) or the background colour (right button), and nothing is drawn. False when the click
+    // is not such a click.
+    bool PickColour(const QMouseEvent& event);
+    // Whether a click with these modifiers takes a colour rather than drawing or showing the menu.
+    bool PicksColour(Qt::KeyboardModifiers modifiers) const;
     // The canvas with the floating selection, its frame and the rubber frames drawn over it;
     // nothing when there is none of them, and the canvas is shown as it is.
     std::optional<Surface> WithSelection() const;
 
     CMakeCBmpWnd* m_pFrame;
     DiscEditor m_editor;
+    // The part of a notch that a fine wheel has turned toward the next zoom step.
+    int m_nWheelZoomRest = 0;
     SystemClipboard m_clipboard;
 };

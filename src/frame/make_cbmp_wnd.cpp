@@ -8,6 +8,8 @@
 
 #include <QContextMenuEvent>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kToolBarTimerMs = 500;
@@ -17,6 +19,7 @@ constexpr int kToolBarTimerMs = 500;
 CMakeCBmpWnd::CMakeCBmpWnd(QWidget* parent)
     : QFrame(parent)
     , m_wndToolBar(this)
+    , m_wndStatus(this)
     , m_wndEdit(this, this)
     , m_pView(&m_wndEdit.View())
 {
@@ -26,6 +29,7 @@ CMakeCBmpWnd::CMakeCBmpWnd(QWidget* parent)
     m_pTextDlg = std::make_unique<CInputTextDlg>(this);
     connect(&m_timer, &QTimer::timeout, this, &CMakeCBmpWnd::UpdateToolBar);
     m_timer.start(kToolBarTimerMs);
+    m_wndStatus.SetZoom(m_pView->Zoom());
     UpdateToolBar();
     RecalcLayout();
 }
@@ -46,15 +50,18 @@ void CMakeCBmpWnd::OnCommand(int id)
         SetPasteMode(id == kCmdPasteOpaque ? kPasteOpaque : kPasteTransparent);
     } else if (const auto colour = ColourOfCommand(id)) {
         g_crCurColor = LedPalette[static_cast<std::size_t>(*colour)];
+        m_wndStatus.SetColours(g_crCurColor, g_crBkColor);
         FocusView();
         RefreshShownText();
     } else if (const auto background = BackgroundOfCommand(id)) {
         g_crBkColor = LedPalette[static_cast<std::size_t>(*background)];
+        m_wndStatus.SetColours(g_crCurColor, g_crBkColor);
         FocusView();
         RefreshShownText();
     } else if (id == kCmdZoomIn || id == kCmdZoomOut || id == kCmdZoomStandard) {
-        // The view ignores a zoom beyond its limits.
-        m_pView->SetZoom(id == kCmdZoomStandard ? kDefaultZoom : m_pView->Zoom() + (id == kCmdZoomIn ? 1 : -1), true);
+        // The view ignores a zoom beyond its limits; the buttons zoom at the middle of the view.
+        const int zoom = id == kCmdZoomStandard ? kDefaultZoom : m_pView->Zoom() + (id == kCmdZoomIn ? 1 : -1);
+        m_pView->ZoomAt(zoom, m_pView->ClientCentre());
     }
 }
 
@@ -108,14 +115,18 @@ void CMakeCBmpWnd::UpdateToolBar()
     }
     if (m_pTextDlg && m_nTool != kToolText && m_pTextDlg->IsShown())
         m_pTextDlg->Show(false);
+    m_wndStatus.SetColours(g_crCurColor, g_crBkColor);
 }
 
 void CMakeCBmpWnd::RecalcLayout()
 {
     const QRect client = contentsRect();
     m_wndToolBar.setGeometry(client.left(), client.top(), CEditToolBar::kWidth, client.height());
-    m_wndEdit.setGeometry(client.left() + CEditToolBar::kWidth, client.top(), client.width() - CEditToolBar::kWidth,
-                          client.height());
+    const int editorWidth = client.width() - CEditToolBar::kWidth;
+    const int editorHeight = std::max(0, client.height() - CStatusLine::kHeight);
+    m_wndEdit.setGeometry(client.left() + CEditToolBar::kWidth, client.top(), editorWidth, editorHeight);
+    m_wndStatus.setGeometry(client.left() + CEditToolBar::kWidth, client.top() + editorHeight, editorWidth,
+                            CStatusLine::kHeight);
 }
 
 void CMakeCBmpWnd::EndPendingOperation()

@@ -2,6 +2,7 @@
 
 #include "editor/edit_wnd.h"
 #include "frame/edit_tool_bar.h"
+#include "frame/status_line.h"
 #include "frame/text_dialog_link.h"
 #include "model/editor_link.h"
 
@@ -16,7 +17,7 @@ class ScreenLink;
 // tool and paste mode, turns the palette's clicks into changes of tool, colours, paste mode and
 // zoom, and keeps the palette's pressed and enabled states in step, at every change of tool and
 // twice a second for the rest. It holds the text tool's dialog, shown only while the text tool is
-// current.
+// current. Under the editor a status line shows the LED under the pointer, the zoom and the colours.
 class CMakeCBmpWnd : public QFrame, public EditorLink {
     Q_OBJECT
 
@@ -25,6 +26,7 @@ public:
 
     CEditCBmpView& View() { return *m_pView; }
     CEditToolBar& ToolBar() { return m_wndToolBar; }
+    CStatusLine& StatusLine() { return m_wndStatus; }
     // The screen list whose current screen the editor shows.
     void SetScreens(ScreenLink* screens) { m_pView->SetScreens(screens); }
     // The text tool's dialog; null for none.
@@ -60,6 +62,8 @@ private:
     void RefreshShownText();
 
     CEditToolBar m_wndToolBar;
+    // Before the editor, which tells it the LED under the pointer and the zoom.
+    CStatusLine m_wndStatus;
     CEditCBmpWnd m_wndEdit;
     CEditCBmpView* m_pView;
     std::unique_ptr<TextDialogLink> m_pTextDlg;

@@ -318,4 +318,22 @@ TEST(DiscEditorAlone, DrawsWithoutAScreenList)
     EXPECT_TRUE(SameCells(editor.Pixels(), ScreenOf(kBlack)));
 }
 
+
+// The LED under a point, for the status line and the eyedropper: the outermost ring is row 0; a
+// colour that a picture file brought in is taken as the fan shows it.
+TEST_F(DiscEditorTest, TheLedUnderAPointAndItsColour)
+{
+    ScreenArray screen = ScreenOf(kBlack);
+    screen[static_cast<std::size_t>(PixelNumber(12, 128))] = RGB(200, 40, 130);
+    editor.SetScreenPixels(screen.data(), sizeof(screen));
+    // Zoom 8: centre (280, 280); 180 pixels straight up is ring position 12.5, column 128.
+    EXPECT_EQ(editor.CellAt({280, 100}), (CellIndex{12, 128}));
+    EXPECT_EQ(editor.ColourAt({280, 100}), RGB(255, 0, 255));
+    EXPECT_EQ(editor.ColourAt({277, 556}), kBlack);
+    for (const Point outside : {Point{2, 2}, Point{280, 280}, Point{290, 280}}) {
+        EXPECT_EQ(editor.CellAt(outside), std::nullopt);
+        EXPECT_EQ(editor.ColourAt(outside), std::nullopt);
+    }
+}
+
 } // namespace

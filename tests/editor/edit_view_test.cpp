@@ -4,6 +4,7 @@
 #include "editor/cell_lookup.h"
 #include "editor/selection.h"
 #include "frame/make_cbmp_wnd.h"
+#include "frame/status_line.h"
 #include "frame/palette.h"
 #include "platform/clipboard_format.h"
 #include "platform/profile.h"
@@ -29,7 +30,8 @@ protected:
     {
         g_crCurColor = kRed;
         g_crBkColor = kBlack;
-        frame.resize(630, 580);
+        // The frame's first size, with room for the status line under the editor.
+        frame.resize(630, 580 + CStatusLine::kHeight);
         frame.show();
         list.SetEditor(&frame);
         list.OnInitialUpdate();

@@ -166,7 +166,11 @@ TEST_F(MakeCBmpWnd, PaletteAndEditorShareTheFrame)
     const QRect client = frame.contentsRect();
     EXPECT_EQ(frame.ToolBar().geometry(), QRect(client.left(), client.top(), 56, client.height()));
     QWidget* host = frame.View().parentWidget();
-    EXPECT_EQ(host->geometry(), QRect(client.left() + 56, client.top(), client.width() - 56, client.height()));
+    // The status line takes the bottom of the editor's side.
+    const int editorHeight = client.height() - CStatusLine::kHeight;
+    EXPECT_EQ(host->geometry(), QRect(client.left() + 56, client.top(), client.width() - 56, editorHeight));
+    EXPECT_EQ(frame.StatusLine().geometry(),
+              QRect(client.left() + 56, client.top() + editorHeight, client.width() - 56, CStatusLine::kHeight));
     EXPECT_EQ(frame.View().geometry(), QRect(0, 0, host->width() + 2, host->height() + 2));
 }
 

@@ -1,0 +1,73 @@
+#include "app/window_keys.h"
+
+#include "app/main_layout.h"
+#include "editor/editor_menu.h"
+#include "frame/palette.h"
+
+#include <vector>
+
+namespace {
+
+// Two shortcuts of one key would both be ambiguous and neither would run: each key once.
+QList<QKeySequence> Keys(const QList<QKeySequence>& keys)
+{
+    QList<QKeySequence> unique;
+    for (const QKeySequence& key : keys)
+        if (!key.isEmpty() && !unique.contains(key))
+            unique.push_back(key);
+    return unique;
+}
+
+QList<QKeySequence> StandardThen(QKeySequence::StandardKey standard, const QList<QKeySequence>& more)
+{
+    return Keys(QKeySequence::keyBindings(standard) + more);
+}
+
+std::vector<CommandKeys> MakeWindowKeys()
+{
+    const QKeySequence ctrlY(Qt::CTRL | Qt::Key_Y);
+    const QKeySequence ctrlShiftZ(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    return {
+        {kIdOpen, StandardThen(QKeySequence::Open, {QKeySequence(Qt::CTRL | Qt::Key_O)})},
+        {kIdSave, StandardThen(QKeySequence::Save, {QKeySequence(Qt::CTRL | Qt::Key_S)})},
+        {kIdImport, Keys({QKeySequence(Qt::CTRL | Qt::Key_I)})},
+        {kCmdEditUndo, StandardThen(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)})},
+        {kCmdEditRedo, StandardThen(QKeySequence::Redo, {ctrlY, ctrlShiftZ})},
+        {kCmdEditSelectAll, StandardThen(QKeySequence::SelectAll, {QKeySequence(Qt::CTRL | Qt::Key_A)})},
+        // Ctrl and = is the plus key without Shift on many keyboards.
+        {kCmdZoomIn, StandardThen(QKeySequence::ZoomIn, {QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                                                         QKeySequence(Qt::CTRL | Qt::Key_Equal)})},
+        {kCmdZoomOut, StandardThen(QKeySequence::ZoomOut, {QKeySequence(Qt::CTRL | Qt::Key_Minus)})},
+        {kCmdZoomStandard, Keys({QKeySequence(Qt::CTRL | Qt::Key_0)})},
+        {kCmdToolArrow, Keys({QKeySequence(Qt::Key_V)})},
+        {kCmdToolSelect, Keys({QKeySequence(Qt::Key_M)})},
+        {kCmdToolPencil, Keys({QKeySequence(Qt::Key_B)})},
+        {kCmdToolLine, Keys({QKeySequence(Qt::Key_L)})},
+        {kCmdToolRectangle, Keys({QKeySequence(Qt::Key_U)})},
+        {kCmdToolFilledRectangle, Keys({QKeySequence(Qt::SHIFT | Qt::Key_U)})},
+        {kCmdToolEllipse, Keys({QKeySequence(Qt::Key_E)})},
+        {kCmdToolFilledEllipse, Keys({QKeySequence(Qt::SHIFT | Qt::Key_E)})},
+        {kCmdToolFill, Keys({QKeySequence(Qt::Key_G)})},
+        {kCmdToolText, Keys({QKeySequence(Qt::Key_T)})},
+        {kCmdToolRing, Keys({QKeySequence(Qt::Key_R)})},
+        {kCmdToolSector, Keys({QKeySequence(Qt::Key_S)})},
+        {kCmdToolRadialLine, Keys({QKeySequence(Qt::Key_D)})},
+        {kCmdToolRotateRings, Keys({QKeySequence(Qt::Key_O)})},
+    };
+}
+
+} // namespace
+
+std::span<const CommandKeys> WindowKeys()
+{
+    static const std::vector<CommandKeys> keys = MakeWindowKeys();
+    return keys;
+}
+
+QKeySequence FirstKeyOf(int command)
+{
+    for (const CommandKeys& entry : WindowKeys())
+        if (entry.command == command && !entry.keys.isEmpty())
+            return entry.keys.front();
+    return {};
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+
+#include <span>
+
+// The keys of the main window that work wherever its keyboard focus is: the file commands, the
+// editor's Undo, Redo and Select All, the zoom, and one letter for each drawing tool. Where Qt
+// knows a standard key for a command, the standard key comes first, then the keys users of other
+// editors look for.
+struct CommandKeys {
+    int command;
+    QList<QKeySequence> keys;
+};
+
+// Every command with keys, each key once.
+std::span<const CommandKeys> WindowKeys();
+
+// The first key of a command, to name in its tooltip; empty for a command without one.
+QKeySequence FirstKeyOf(int command);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "editor/disc_geometry.h"
+#include "platform/colorref.h"
+
+#include <QLabel>
+#include <QWidget>
+
+#include <optional>
+
+// The line under the editor: the ring and column of the LED under the pointer, the zoom, the
+// drawing and background colours as two swatches, and the open project's file name. Its labels
+// follow the current language.
+class CStatusLine : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kHeight = 22;
+
+    explicit CStatusLine(QWidget* parent = nullptr);
+
+    void SetCell(std::optional<CellIndex> cell);
+    void SetZoom(int zoom);
+    void SetColours(COLORREF drawing, COLORREF background);
+    void SetFileName(const QString& name);
+    // Shows the labels in the current language again.
+    void Retranslate();
+
+    QString CellText() const { return m_cell.text(); }
+    QString ZoomText() const { return m_zoom.text(); }
+    QString FileNameText() const { return m_fileName.text(); }
+    COLORREF DrawingSwatch() const { return m_drawingColour; }
+    COLORREF BackgroundSwatch() const { return m_backgroundColour; }
+
+private:
+    QLabel m_cell;
+    QLabel m_zoom;
+    QLabel m_drawing;
+    QLabel m_background;
+    QLabel m_fileName;
+    std::optional<CellIndex> m_shownCell;
+    int m_nZoom = kDefaultZoom;
+    COLORREF m_drawingColour = 0xFFFFFFFF;
+    COLORREF m_backgroundColour = 0xFFFFFFFF;
+};

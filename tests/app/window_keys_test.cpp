@@ -1,0 +1,139 @@
+#include "window_input_fixture.h"
+
+#include "app/window_keys.h"
+#include "editor/editor_menu.h"
+#include "frame/palette.h"
+#include "platform/clipboard_format.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPushButton>
+
+#include <set>
+
+namespace {
+
+class WindowKeysTest : public WindowInput {
+protected:
+    void SetUp() override
+    {
+        WindowInput::SetUp();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    }
+
+    void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(Window(), key, modifiers);
+    }
+
+    // The places the focus can be in: the screen list, a button and the disc.
+    std::vector<std::pair<const char*, QWidget*>> FocusPlaces()
+    {
+        return {{"list", &List()}, {"button", &Control(kIdClear)}, {"disc", &View()}};
+    }
+
+    int Undos() { return List().List().UndoCount(); }
+    int Redos() { return List().List().RedoCount(); }
+};
+
+TEST_F(WindowKeysTest, UndoAndRedoReachTheEditorOnceWhereverTheFocusIs)
+{
+    Click(OnCanvas({140, 280}));
+    Click(OnCanvas({400, 280}));
+    const Pixels both = EditorPixels();
+    View().OnCommand(kCmdEditUndo);
+    const Pixels first = EditorPixels();
+    View().OnCommand(kCmdEditRedo);
+    ASSERT_EQ(Undos(), 2);
+
+    for (const auto& [name, widget] : FocusPlaces()) {
+        widget->setFocus();
+        ASSERT_TRUE(widget->hasFocus()) << name;
+        Type(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(EditorPixels(), first) << name;
+        EXPECT_EQ(Undos(), 1) << name;
+        Type(Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(EditorPixels(), both) << name;
+        Type(Qt::Key_Z, Qt::ControlModifier);
+        Type(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(EditorPixels(), both) << name;
+        EXPECT_EQ(Undos(), 2) << name;
+        EXPECT_EQ(Redos(), 0) << name;
+    }
+}
+
+TEST_F(WindowKeysTest, ToolZoomAndSelectAllKeysWorkFromEveryPlace)
+{
+    for (const auto& [name, widget] : FocusPlaces()) {
+        widget->setFocus();
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int tool;
+        } tools[] = {{Qt::Key_L, Qt::NoModifier, kToolLine},          {Qt::Key_U, Qt::ShiftModifier, kToolFilledRectangle},
+                     {Qt::Key_G, Qt::NoModifier, kToolFill},          {Qt::Key_R, Qt::NoModifier, kToolRing},
+                     {Qt::Key_O, Qt::NoModifier, kToolRotateRings},   {Qt::Key_B, Qt::NoModifier, kToolPencil}};
+        for (const auto& t : tools) {
+            widget->setFocus();
+            Type(t.key, t.modifiers);
+            EXPECT_EQ(dialog->MakeWnd().m_nTool, t.tool) << name << " " << t.key;
+        }
+        widget->setFocus();
+        Type(Qt::Key_Equal, Qt::ControlModifier);
+        EXPECT_EQ(View().Zoom(), 9) << name;
+        Type(Qt::Key_Plus, Qt::ControlModifier);
+        EXPECT_EQ(View().Zoom(), 10) << name;
+        Type(Qt::Key_Minus, Qt::ControlModifier);
+        Type(Qt::Key_Minus, Qt::ControlModifier);
+        Type(Qt::Key_Minus, Qt::ControlModifier);
+        EXPECT_EQ(View().Zoom(), 7) << name;
+        Type(Qt::Key_0, Qt::ControlModifier);
+        EXPECT_EQ(View().Zoom(), 8) << name;
+
+        widget->setFocus();
+        Type(Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(dialog->MakeWnd().m_nTool, kToolSelect) << name;
+        EXPECT_TRUE(View().Editor().HasSelection()) << name;
+        View().DropSelection();
+        dialog->MakeWnd().OnCommand(kCmdToolPencil);
+    }
+}
+
+// A tool's key does what its button does, and nothing while the button is greyed (as the text
+// tool's is until the tool can be used).
+TEST_F(WindowKeysTest, AToolKeyDoesNothingWhileItsButtonIsGreyed)
+{
+    dialog->MakeWnd().ToolBar().Button(kCmdToolLine)->setEnabled(false);
+    Type(Qt::Key_L);
+    EXPECT_EQ(dialog->MakeWnd().m_nTool, kToolPencil);
+    dialog->MakeWnd().ToolBar().Button(kCmdToolLine)->setEnabled(true);
+    Type(Qt::Key_L);
+    EXPECT_EQ(dialog->MakeWnd().m_nTool, kToolLine);
+}
+
+// Ctrl+C and Ctrl+V stay the list's: its screen goes to the clipboard.
+TEST_F(WindowKeysTest, TheListKeepsItsOwnKeys)
+{
+    QApplication::clipboard()->clear();
+    List().setFocus();
+    Type(Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->hasFormat(ClipboardFormatMime(kScreenClipboardFormat)));
+}
+
+TEST(WindowKeys, EveryKeyRunsOneCommandOnly)
+{
+    std::set<QKeySequence> seen;
+    for (const CommandKeys& entry : WindowKeys()) {
+        EXPECT_FALSE(entry.keys.isEmpty()) << entry.command;
+        for (const QKeySequence& key : entry.keys)
+            EXPECT_TRUE(seen.insert(key).second) << key.toString().toStdString();
+    }
+    EXPECT_EQ(FirstKeyOf(kCmdToolPencil), QKeySequence(Qt::Key_B));
+    EXPECT_TRUE(FirstKeyOf(kCmdToolArrow + 1).isEmpty());
+}
+
+} // namespace
