@@ -59,9 +59,10 @@ TEST(CharGraphic, DataLengthsFollowTheRowBytesOfTheHeight)
         CharGlyph glyph;
         GlyphFromInk(ink, ink.Bounds(), glyph);
         EXPECT_EQ(RowBytes(c.height), c.rowBytes);
-        EXPECT_EQ(glyph.width, c.width);
-        EXPECT_EQ(glyph.height, c.height);
-        EXPECT_EQ(glyph.dataLength, c.glyphLength);
+        // A packed record's fields are compared as copies: a reference to one may be misaligned.
+        EXPECT_EQ(int{glyph.width}, c.width);
+        EXPECT_EQ(int{glyph.height}, c.height);
+        EXPECT_EQ(int{glyph.dataLength}, c.glyphLength);
         EXPECT_EQ(GlyphToGraphic(glyph, LedPalette[1], LedPalette[0]).dataLength, c.graphicLength);
     }
 }
@@ -99,7 +100,7 @@ TEST(CharGraphic, SlotsBeyondTheStoredOnesAreDropped)
     ink.FillRect({0, 0, 1, 64}, kBlack);
     CharGlyph glyph;
     GlyphFromInk(ink, ink.Bounds(), glyph);
-    EXPECT_EQ(glyph.dataLength, 512);
+    EXPECT_EQ(int{glyph.dataLength}, 512);
     for (const std::uint8_t byte : glyph.bits)
         ASSERT_EQ(byte, 0);
 }

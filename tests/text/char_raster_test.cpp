@@ -48,10 +48,11 @@ TEST(RasterizeChar, AGlyphIsItsAdvanceWideAndTheFontsHeightHighWithInk)
     CharGlyph glyph;
     ASSERT_TRUE(RasterizeChar(font, kInputCellFormat, u'W', glyph));
     const QFontMetrics metrics(font);
-    EXPECT_EQ(glyph.code, u'W');
-    EXPECT_EQ(glyph.height, metrics.height());
-    EXPECT_EQ(glyph.width, metrics.horizontalAdvance(QChar(u'W')));
-    EXPECT_EQ(glyph.dataLength, RowBytes(glyph.height) * glyph.width);
+    // A packed record's fields are compared as copies: a reference to one may be misaligned.
+    EXPECT_EQ(char16_t{glyph.code}, u'W');
+    EXPECT_EQ(int{glyph.height}, metrics.height());
+    EXPECT_EQ(int{glyph.width}, metrics.horizontalAdvance(QChar(u'W')));
+    EXPECT_EQ(int{glyph.dataLength}, RowBytes(glyph.height) * glyph.width);
     int inked = 0;
     for (const std::uint8_t byte : glyph.bits)
         inked += std::popcount(byte);
@@ -59,7 +60,7 @@ TEST(RasterizeChar, AGlyphIsItsAdvanceWideAndTheFontsHeightHighWithInk)
 
     // A space has an advance and no ink.
     ASSERT_TRUE(RasterizeChar(font, kInputCellFormat, u' ', glyph));
-    EXPECT_GT(glyph.width, 0);
+    EXPECT_GT(int{glyph.width}, 0);
     for (const std::uint8_t byte : glyph.bits)
         ASSERT_EQ(byte, 0);
 }
@@ -71,7 +72,7 @@ TEST(RasterizeChar, ALargeFontKeepsTheCellsRows)
     ASSERT_GT(QFontMetrics(font).height(), 64);
     CharGlyph glyph;
     ASSERT_TRUE(RasterizeChar(font, kInputCellFormat, u'g', glyph));
-    EXPECT_EQ(glyph.height, 64);
+    EXPECT_EQ(int{glyph.height}, 64);
 }
 
 TEST(RasterizeChar, HalfASurrogatePairOrAUnitWithoutAdvanceFailsWritingNothing)
@@ -81,7 +82,7 @@ TEST(RasterizeChar, HalfASurrogatePairOrAUnitWithoutAdvanceFailsWritingNothing)
         CharGlyph glyph;
         glyph.width = 77;
         EXPECT_FALSE(RasterizeChar(font, kInputCellFormat, code, glyph)) << int(code);
-        EXPECT_EQ(glyph.width, 77);
+        EXPECT_EQ(int{glyph.width}, 77);
     }
 }
 

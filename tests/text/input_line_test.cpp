@@ -207,10 +207,11 @@ TEST(InputLine, CopyPutsWholeRecordsAndTheCodesThenPastesThemBack)
     EXPECT_EQ(f.host.text, u"aMb");
     CharGraphic second;
     std::memcpy(&second, f.host.records->data() + 1549, sizeof second);
-    EXPECT_EQ(second.code, u'M');
-    EXPECT_EQ(second.width, 64);
-    EXPECT_EQ(second.height, 64);
-    EXPECT_EQ(second.dataLength, 1536);
+    // A packed record's fields are compared as copies: a reference to one may be misaligned.
+    EXPECT_EQ(char16_t{second.code}, u'M');
+    EXPECT_EQ(int{second.width}, 64);
+    EXPECT_EQ(int{second.height}, 64);
+    EXPECT_EQ(int{second.dataLength}, 1536);
 
     // Pasted at the end in other colours, the records keep their own.
     f.host.drawing = kBlue;

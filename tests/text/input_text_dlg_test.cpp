@@ -229,7 +229,8 @@ TEST_F(TextDialog, SymbolsAreTypedInTheSymbolFaceAndTheDialogsFontComesBack)
     frame->OnCommand(kCmdToolText);
     emit dialog->KeyWindow().KeyChar(u'#');
     ASSERT_EQ(dialog->InputWindow().Line().CharCount(), 1);
-    EXPECT_EQ(dialog->InputWindow().Line().Char(0).code, u'#');
+    // A packed record's fields are compared as copies: a reference to one may be misaligned.
+    EXPECT_EQ(char16_t{dialog->InputWindow().Line().Char(0).code}, u'#');
     EXPECT_EQ(dialog->m_strFontName, TestFontFamily());
     EXPECT_EQ(app.m_fontText.family(), TestFontFamily());
     EXPECT_GT(CountInList(kRed), 0);
