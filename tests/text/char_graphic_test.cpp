@@ -63,7 +63,7 @@ TEST(CharGraphic, DataLengthsFollowTheRowBytesOfTheHeight)
         EXPECT_EQ(int{glyph.width}, c.width);
         EXPECT_EQ(int{glyph.height}, c.height);
         EXPECT_EQ(int{glyph.dataLength}, c.glyphLength);
-        EXPECT_EQ(GlyphToGraphic(glyph, LedPalette[1], LedPalette[0]).dataLength, c.graphicLength);
+        EXPECT_EQ(int{GlyphToGraphic(glyph, LedPalette[1], LedPalette[0]).dataLength}, c.graphicLength);
     }
 }
 
