@@ -300,18 +300,24 @@ void InputLine::ReadGraphics(int first, int last, std::span<CharGraphic> out) co
 
 void InputLine::InsertGraphics(std::span<const CharGraphic> records)
 {
+    ReplaceSelectionWith(std::ssize(records), [&](std::ptrdiff_t i) {
+        const CharGraphic& record = records[static_cast<std::size_t>(i)];
+        const int width = record.width;
+        return m_nCount < kMaxLineChars && TextWidth() < m_nMaxWidth &&
+               IsDrawableRecord(record, m_nMaxWidth, kMaxCellHeight) && TextWidth() + width <= m_nMaxWidth &&
+               InsertGraphic(record);
+    });
+}
+
+void InputLine::ReplaceSelectionWith(std::ptrdiff_t count, const std::function<bool(std::ptrdiff_t)>& insert)
+{
     bool changed = false;
     if (HasSelection()) {
         const auto [from, to] = OrderedSelection();
         DeleteRange(from, to, false);
         changed = true;
     }
-    for (const CharGraphic& record : records) {
-        const int width = record.width;
-        if (m_nCount >= kMaxLineChars || TextWidth() >= m_nMaxWidth ||
-            !IsDrawableRecord(record, m_nMaxWidth, kMaxCellHeight) || TextWidth() + width > m_nMaxWidth ||
-            !InsertGraphic(record))
-            break;
+    for (std::ptrdiff_t i = 0; i < count && insert(i); ++i) {
         MoveCaret(1, false);
         changed = true;
     }

@@ -8,7 +8,9 @@
 #include "text/typed_line.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <utility>
 
@@ -126,6 +128,9 @@ public:
     void Redo();
 
 private:
+    // Replaces the selection, if any, by up to `count` characters: insert(i) puts the i-th at the
+    // caret and says whether it went in; the first that does not ends the run.
+    void ReplaceSelectionWith(std::ptrdiff_t count, const std::function<bool(std::ptrdiff_t)>& insert);
     void UpdateTextRect();
     void DrawCellGraphic(int x, const CharGraphic& graphic);
     void ClearSelection() { m_nSelAnchor = m_nSelEnd = -1; }

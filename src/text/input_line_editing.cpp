@@ -259,24 +259,10 @@ void InputLine::Paste(PasteKind kind)
     const auto text = m_host.ClipboardText();
     if (!text)
         return;
-    bool changed = false;
-    if (HasSelection()) {
-        const auto [from, to] = OrderedSelection();
-        DeleteRange(from, to, false);
-        changed = true;
-    }
-    for (const char16_t code : *text) {
-        if (code == 0 || !TryInsertChar(code, false))
-            break;
-        MoveCaret(1, false);
-        changed = true;
-    }
-    ClearSelection();
-    if (changed) {
-        m_host.Redraw();
-        m_host.TextChanged();
-    }
-    UpdateCaretPos();
+    ReplaceSelectionWith(std::ssize(*text), [&](std::ptrdiff_t i) {
+        const char16_t code = (*text)[static_cast<std::size_t>(i)];
+        return code != 0 && TryInsertChar(code, false);
+    });
 }
 
 void InputLine::DeleteSelection()
