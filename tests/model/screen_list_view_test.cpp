@@ -3,6 +3,7 @@
 #include "app/vanecraft_app.h"
 #include "model/led_palette.h"
 #include "platform/message_box.h"
+#include "support/warning_boxes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,17 +17,6 @@
 #include <vector>
 
 namespace {
-
-class RecordingBoxes : public MessageBoxes {
-public:
-    std::vector<std::u16string> texts;
-    int Show(MessageIcon icon, MessageButtons, std::u16string_view text) override
-    {
-        EXPECT_EQ(icon, MessageIcon::Warning);
-        texts.emplace_back(text);
-        return IDOK;
-    }
-};
 
 void Key(QWidget& widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
@@ -118,7 +108,7 @@ TEST_F(ListView, ContextMenuTakesItsTextsFromTheLanguageAndItsStatesFromTheItem)
 
 TEST_F(ListView, AddNewOnAFullSetWarnsWithTheLimit)
 {
-    RecordingBoxes boxes;
+    WarningBoxes boxes;
     MessageBoxes* previous = InstallMessageBoxes(&boxes);
     view.Screens().SetCount(kMaxScreens);
     view.OnCommand(kCmdAddNew);

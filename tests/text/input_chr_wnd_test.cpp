@@ -5,6 +5,7 @@
 #include "model/led_palette.h"
 #include "platform/clipboard_format.h"
 #include "platform/message_box.h"
+#include "support/warning_boxes.h"
 #include "text/test_font.h"
 
 #include <QApplication>
@@ -17,17 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class RecordingBoxes : public MessageBoxes {
-public:
-    std::vector<std::u16string> texts;
-    int Show(MessageIcon icon, MessageButtons, std::u16string_view text) override
-    {
-        EXPECT_EQ(icon, MessageIcon::Warning);
-        texts.emplace_back(text);
-        return IDOK;
-    }
-};
 
 class InputWindow : public testing::Test {
 protected:
@@ -73,7 +63,7 @@ protected:
     }
 
     CVanecraftApp app;
-    RecordingBoxes boxes;
+    WarningBoxes boxes;
     MessageBoxes* previousBoxes = nullptr;
     QFont font = TestFont();
     CInputChrWnd wnd;
