@@ -1,6 +1,6 @@
 #include "app/added_texts.h"
 
-#include "platform/profile_names.h"
+#include "app/languages.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ Texts TextsOf(AddedText text)
 
 bool IsSimplifiedChinese(const LangTable& language)
 {
-    return SameProfileName(language.Text(kTxtLanguageName), BuiltInChinese().Text(kTxtLanguageName));
+    return IsSimplifiedChineseName(language.Text(kTxtLanguageName));
 }
 
 std::u16string_view AddedTextOf(const LangTable& language, AddedText text)

@@ -43,6 +43,11 @@ LanguageBlocks::LanguageBlocks()
     m_nLangCount = 2;
 }
 
+bool IsSimplifiedChineseName(std::u16string_view name)
+{
+    return SameProfileName(name, BuiltInChinese().Text(kTxtLanguageName));
+}
+
 void LoadLanguages(LanguageBlocks& blocks, const ProfileSnapshot& ini)
 {
     auto& tables = *blocks.m_pLangTable;
@@ -63,7 +68,7 @@ void LoadLanguages(LanguageBlocks& blocks, const ProfileSnapshot& ini)
         ReadLanguageSection(block, ini);
         (*blocks.m_pTips)[static_cast<std::size_t>(b)] = ReadToolTips(block.Text(kTxtLanguageName), ini);
         const std::u16string_view name = block.Text(kTxtLanguageName);
-        if (SameProfileName(name, BuiltInChinese().Text(kTxtLanguageName)))
+        if (IsSimplifiedChineseName(name))
             chineseNeeded = false;
         if (SameProfileName(name, BuiltInEnglish().Text(kTxtLanguageName)))
             englishNeeded = false;

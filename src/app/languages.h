@@ -28,6 +28,10 @@ struct LanguageBlocks {
     int m_nAddedBuiltIns = 0;
 };
 
+// Whether a language of this name is Simplified Chinese: the built-in one's name ("简体中文"), case
+// aside, whether its block is built in or a section of the settings file.
+bool IsSimplifiedChineseName(std::u16string_view name);
+
 // Fills the blocks from the "Language" section and the languages' own sections, then adds the
 // built-in languages that the file does not define.
 void LoadLanguages(LanguageBlocks& blocks, const ProfileSnapshot& ini);

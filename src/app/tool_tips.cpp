@@ -1,7 +1,7 @@
 #include "app/tool_tips.h"
 
+#include "app/languages.h"
 #include "platform/profile.h"
-#include "platform/profile_names.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ const ToolTipTexts& BuiltInChineseTips()
 
 ToolTipTexts ReadToolTips(std::u16string_view language, const ProfileSnapshot& ini)
 {
-    const bool chinese = SameProfileName(language, BuiltInChinese().Text(kTxtLanguageName));
+    const bool chinese = IsSimplifiedChineseName(language);
     ToolTipTexts tips = chinese ? BuiltInChineseTips() : BuiltInEnglishTips();
     for (std::size_t i = 0; i < tips.texts.size(); ++i)
         tips.texts[i] = ini.GetString(language, kTipRows[i].key, tips.texts[i], kTipUnits + 1);
