@@ -39,12 +39,18 @@ Placement PlacementOf(const QImage& picture, const DiscGeometry& geometry)
     return {(canvas - width) / 2, (canvas - height) / 2, width, height};
 }
 
+// The disc at the zoom the picture is dropped at, with the cells under every canvas pixel.
+struct Disc {
+    explicit Disc(int zoom) : geometry(zoom), map(geometry, DiscLayout(geometry)) {}
+    DiscGeometry geometry;
+    CanvasCellMap map;
+};
+
 // Calls visit(x, y, cell) for every picture pixel that lies in a cell, with the first cell the
 // canvas map finds there.
 template <class Visit>
-void ForEachCellPixel(const DiscGeometry& geometry, const Placement& place, Visit&& visit)
+void ForEachCellPixel(const CanvasCellMap& map, const Placement& place, Visit&& visit)
 {
-    const CanvasCellMap map(geometry, DiscLayout(geometry));
     for (int y = 0; y < place.height; ++y) {
         map.ForEachRun(place.top + y, place.left, place.left + place.width, [&](int x0, int x1, const CellHits& hits) {
             if (hits.count == 0)
@@ -84,17 +90,17 @@ COLORREF Winner(const std::array<int, LedPalette.size()>& votes)
     return LedPalette[winner];
 }
 
-Dithering Dither(const QImage& picture, int zoom)
+Dithering Dither(const QImage& picture, const Disc& disc)
 {
     Dithering result;
-    const DiscGeometry geometry(zoom);
+    const DiscGeometry& geometry = disc.geometry;
     const Placement place = PlacementOf(picture, geometry);
 
     // What each covered LED wants: the average of its cell's pixels, or its sample pixel when the
     // map gives the cell no pixel of the picture.
     std::vector<Colour> sums(kScreenPixels);
     std::vector<int> counts(kScreenPixels, 0);
-    ForEachCellPixel(geometry, place, [&](int x, int y, int cell) {
+    ForEachCellPixel(disc.map, place, [&](int x, int y, int cell) {
         const Colour c = ColourOf(reinterpret_cast<const QRgb*>(picture.constScanLine(y))[x]);
         Colour& sum = sums[static_cast<std::size_t>(cell)];
         sum.red += c.red;
@@ -179,7 +185,7 @@ std::array<std::optional<COLORREF>, kScreenPixels> DitheredLeds(const QImage& fi
 {
     if (fitted.isNull())
         return {};
-    return Dither(OverBlack(fitted), zoom).leds;
+    return Dither(OverBlack(fitted), Disc(zoom)).leds;
 }
 
 QImage DitheredForDisc(const QImage& fitted, int zoom)
@@ -187,7 +193,8 @@ QImage DitheredForDisc(const QImage& fitted, int zoom)
     if (fitted.isNull())
         return {};
     QImage picture = OverBlack(fitted).convertToFormat(QImage::Format_RGB32);
-    const Dithering dithering = Dither(picture, zoom);
+    const Disc disc(zoom);
+    const Dithering dithering = Dither(picture, disc);
     for (int y = 0; y < picture.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < picture.width(); ++x) {
@@ -196,10 +203,9 @@ QImage DitheredForDisc(const QImage& fitted, int zoom)
         }
     }
     const auto paint = [&picture](int x, int y, COLORREF colour) {
-        picture.setPixel(x, y, qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
+        reinterpret_cast<QRgb*>(picture.scanLine(y))[x] = qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
     };
-    const DiscGeometry geometry(zoom);
-    ForEachCellPixel(geometry, PlacementOf(picture, geometry), [&](int x, int y, int cell) {
+    ForEachCellPixel(disc.map, PlacementOf(picture, disc.geometry), [&](int x, int y, int cell) {
         if (const auto& led = dithering.leds[static_cast<std::size_t>(cell)])
             paint(x, y, *led);
     });

@@ -6,12 +6,10 @@
 
 #include <algorithm>
 
-namespace {
-
 // A host that holds the select tool and the paste rule, with nothing to repaint.
-class ImportHost final : public EditorHost {
+class ScreenImporter::Host final : public EditorHost {
 public:
-    ImportHost(int pasteMode, COLORREF background) : m_pasteMode(pasteMode), m_background(background) {}
+    Host(int pasteMode, COLORREF background) : m_pasteMode(pasteMode), m_background(background) {}
     int Tool() const override { return kToolSelect; }
     COLORREF DrawingColour() const override { return RGB(255, 255, 255); }
     COLORREF BackgroundColour() const override { return m_background; }
@@ -27,9 +25,8 @@ private:
 };
 
 // A clipboard of this one picture, never the system's.
-class OnePicture final : public EditorClipboard {
+class ScreenImporter::Clipboard final : public EditorClipboard {
 public:
-    explicit OnePicture(const QImage& picture) : m_picture(picture) {}
     void Put(const QImage& picture, const std::vector<std::uint8_t>*) override { m_picture = picture; }
     std::optional<std::vector<std::uint8_t>> SelectionBlock() const override { return std::nullopt; }
     std::optional<QImage> Picture() const override { return m_picture; }
@@ -38,25 +35,35 @@ private:
     QImage m_picture;
 };
 
-} // namespace
-
 QSize StandardCanvasSize()
 {
     const int side = DiscGeometry(kDefaultZoom).CanvasWidth();
     return {side, side};
 }
 
+ScreenImporter::ScreenImporter(int pasteMode, COLORREF background, int zoom)
+    : m_host(std::make_unique<Host>(pasteMode, background)),
+      m_clipboard(std::make_unique<Clipboard>()),
+      m_editor(std::make_unique<DiscEditor>(*m_host))
+{
+    m_editor->SetClipboard(m_clipboard.get());
+    m_editor->SetZoom(zoom, false);
+}
+
+ScreenImporter::~ScreenImporter() = default;
+
+ScreenLeds ScreenImporter::Imported(const QImage& fitted, const ScreenLeds& screen)
+{
+    m_editor->SetScreenPixels(screen.data(), sizeof(screen));
+    m_clipboard->Put(fitted, nullptr);
+    m_editor->PasteBitmap();
+    m_editor->DropSelection();
+    ScreenLeds result;
+    std::ranges::copy(m_editor->Pixels(), result.begin());
+    return result;
+}
+
 ScreenLeds ImportedScreen(const QImage& fitted, const ScreenLeds& screen, int pasteMode, COLORREF background, int zoom)
 {
-    ImportHost host(pasteMode, background);
-    OnePicture clipboard(fitted);
-    DiscEditor editor(host);
-    editor.SetClipboard(&clipboard);
-    editor.SetZoom(zoom, false);
-    editor.SetScreenPixels(screen.data(), sizeof(screen));
-    editor.PasteBitmap();
-    editor.DropSelection();
-    ScreenLeds result;
-    std::ranges::copy(editor.Pixels(), result.begin());
-    return result;
+    return ScreenImporter(pasteMode, background, zoom).Imported(fitted, screen);
 }
