@@ -1,8 +1,9 @@
 // Any bytes as the ini file: decoded, indexed once, and read for every key start-up reads (the
 // language list, each language's section, section Set); every message of every language is then
 // formatted with values of each kind, as a user's translation may ask for any; the recent projects
-// are read too. Also checks that keys set in the text read back as set, that what the program
+// and the import option are read too. Also checks that keys set in the text read back as set, that what the program
 // writes reads back exactly, and that every recent path read survives being written and read again.
+#include "app/import_options.h"
 #include "app/languages.h"
 #include "app/message_format.h"
 #include "app/recent_projects.h"
@@ -89,5 +90,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FormatEveryMessage(blocks);
     CheckWritesReadBack(decoded.text);
     CheckRecentProjects(ini);
+    ImportOptions().Read(ini);
     return 0;
 }

@@ -28,6 +28,17 @@ Texts TextsOf(AddedText text)
         return {u"Recent projects", u"最近的项目"};
     case AddedText::NoRecentProjects:
         return {u"(No recent projects)", u"(没有最近的项目)"};
+    case AddedText::ImportOptions:
+        return {u"Import options", u"导入选项"};
+    case AddedText::DitherPictures:
+        return {u"Dither imported pictures (keeps shades and photographs recognisable)",
+                u"导入图片时抖动处理(保留渐变和照片的细节)"};
+    case AddedText::AnimationFrames:
+        return {u"The picture holds %d frames. Put them into the screens from the current one on, one frame to a "
+                u"screen?\n(No imports the first frame alone.)",
+                u"图片包含 %d 帧。是否从当前屏幕起每帧放入一个屏幕?\n(选择“否”只导入第一帧。)"};
+    case AddedText::FramesSkipped:
+        return {u"Only %d screens fit: %d frames were skipped.", u"最多只能有 %d 个屏幕:跳过了 %d 帧。"};
     }
     return {};
 }

@@ -15,6 +15,10 @@ enum class AddedText {
     RecentProjectMissing,
     RecentProjects,
     NoRecentProjects,
+    ImportOptions,
+    DitherPictures,
+    AnimationFrames,
+    FramesSkipped,
 };
 
 // Simplified Chinese is the language named as the built-in one ("简体中文", case aside), whether

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QMenu>
-#include <QToolButton>
+#include "app/edge_menu_button.h"
 
 #include <functional>
 #include <string>
@@ -9,7 +8,7 @@
 
 // The drop-down part of the Open button: a small arrow at its right edge that offers the recent
 // projects in a menu, the newest first. A click on the rest of the button opens as before.
-class RecentProjectsButton : public QToolButton {
+class RecentProjectsButton : public EdgeMenuButton {
     Q_OBJECT
 
 public:
@@ -21,15 +20,9 @@ public:
 
     // The tooltip and the text of an empty list, in the current language.
     void SetTexts(const QString& tip, const QString& empty);
-    // Keeps to the right edge of the Open button after it changed its size.
-    void Place();
-
-    QMenu& Menu() { return m_menu; }
-
 private:
     void Fill();
 
-    QMenu m_menu;
     ListSource m_list;
     Choice m_chosen;
     QString m_empty;

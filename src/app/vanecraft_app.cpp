@@ -89,6 +89,7 @@ void CVanecraftApp::LoadSettings(const ProfileSnapshot& ini)
     m_nChrGap = values.chrGap;
     m_nTxtBmpMode = values.txtBmpMode;
     m_recent.Read(ini);
+    m_import.Read(ini);
 }
 
 void CVanecraftApp::SaveSettings()
@@ -107,4 +108,5 @@ void CVanecraftApp::SaveSettings()
     const Profile profile(m_strIniPath);
     WriteSettings(profile, values);
     m_recent.Write(profile);
+    m_import.Write(profile);
 }

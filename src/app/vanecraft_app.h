@@ -2,6 +2,7 @@
 
 #include "app/added_texts.h"
 #include "app/cursor_table.h"
+#include "app/import_options.h"
 #include "app/languages.h"
 #include "app/qt_translation.h"
 #include "app/recent_projects.h"
@@ -69,6 +70,7 @@ public:
     CursorTable m_hCursors;
     LanguageBlocks m_languages;
     RecentProjects m_recent;
+    ImportOptions m_import;
 
 private:
     QtTranslation m_qtTranslation;

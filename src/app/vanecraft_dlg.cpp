@@ -10,6 +10,8 @@
 #include "frame/palette.h"
 #include "device/picture_file.h"
 #include "device/picture_import.h"
+#include "editor/disc_dither.h"
+#include "editor/imported_screen.h"
 #include "model/editor_link.h"
 #include "platform/file_dialog.h"
 #include "platform/qt_text.h"
@@ -62,6 +64,7 @@ CVanecraftDlg::CVanecraftDlg(QWidget* parent)
     , m_btnRecent(
           m_btnOpen, []() -> const std::vector<std::u16string>& { return CVanecraftApp::Instance().m_recent.Paths(); },
           [this](const std::u16string& path) { OpenRecentProject(path); })
+    , m_btnImportOptions(m_btnImport, CVanecraftApp::Instance().m_import)
     , m_wndMake(this)
     , m_fan(*this, {m_stcUsb, m_btnSend, m_progress, m_wndList, m_wndMake})
 {
@@ -95,6 +98,7 @@ void CVanecraftDlg::PlaceControls()
     m_frmLanguage.setFrameStyle(QFrame::Box | QFrame::Sunken);
     m_frmUsb.setFrameStyle(QFrame::Box | QFrame::Sunken);
     m_btnRecent.Place();
+    m_btnImportOptions.Place();
     m_stcUsb.setAlignment(Qt::AlignCenter);
     m_progress.setTextVisible(false);
     m_btnExit.setDefault(true);
@@ -505,14 +509,46 @@ void CVanecraftDlg::OnImportPicture()
 void CVanecraftDlg::ImportPicture(const std::u16string& path)
 {
     m_strImportPath = path;
-    CEditCBmpView& view = m_wndMake.View();
-    const Rect canvas = view.Editor().CanvasRect();
-    const QImage picture = ::ImportPicture(path, QSize(canvas.Width(), canvas.Height()));
-    if (picture.isNull()) {
-        ShowError(CVanecraftApp::Instance().Text(kMsgOpenFileError));
+    const CVanecraftApp& app = CVanecraftApp::Instance();
+    const int frameCount = PictureFrameCount(path);
+    if (frameCount > 1 && ShowQuestion(app.Text(AddedText::AnimationFrames), MessageButtons::YesNo, {frameCount}) == IDYES) {
+        ImportFrames(path, frameCount);
         return;
     }
+    CEditCBmpView& view = m_wndMake.View();
+    const Rect canvas = view.Editor().CanvasRect();
+    QImage picture = ::ImportPicture(path, QSize(canvas.Width(), canvas.Height()));
+    if (picture.isNull()) {
+        ShowError(app.Text(kMsgOpenFileError));
+        return;
+    }
+    if (app.m_import.Dither())
+        picture = DitheredForDisc(picture, view.Editor().Zoom());
     view.PastePicture(picture);
+}
+
+void CVanecraftDlg::ImportFrames(const std::u16string& path, int frameCount)
+{
+    const CVanecraftApp& app = CVanecraftApp::Instance();
+    ScreenList& list = m_wndList.List();
+    const int room = kMaxScreens - std::max(list.m_nCur, 0);
+    const std::vector<QImage> frames = ImportPictureFrames(path, StandardCanvasSize(), room);
+    if (frames.empty()) {
+        ShowError(app.Text(kMsgOpenFileError));
+        return;
+    }
+    const bool dither = app.m_import.Dither();
+    ScreenImporter importer(m_wndMake.m_nPasteMode, g_crBkColor);
+    list.FillScreens(static_cast<int>(frames.size()), [&](int k, std::span<COLORREF, kScreenPixels> screen) {
+        const QImage& frame = frames[static_cast<std::size_t>(k)];
+        ScreenLeds leds;
+        std::ranges::copy(screen, leds.begin());
+        leds = importer.Imported(dither ? DitheredForDisc(frame, kDefaultZoom) : frame, leds);
+        std::ranges::copy(leds, screen.begin());
+    });
+    // Frames beyond the limit are said; frames a damaged file does not give were never there.
+    if (frameCount > room && static_cast<int>(frames.size()) == room)
+        ShowInfo(app.Text(AddedText::FramesSkipped), {kMaxScreens, frameCount - room});
 }
 
 void CVanecraftDlg::OnLanguageChanged(int index)
@@ -585,6 +621,8 @@ void CVanecraftDlg::ApplyAddedTexts()
     const CVanecraftApp& app = CVanecraftApp::Instance();
     m_btnRecent.SetTexts(ToQString(app.Text(AddedText::RecentProjects)),
                          ToQString(app.Text(AddedText::NoRecentProjects)));
+    m_btnImportOptions.SetTexts(ToQString(app.Text(AddedText::ImportOptions)),
+                                ToQString(app.Text(AddedText::DitherPictures)));
 }
 
 bool CVanecraftDlg::SetControlText(int controlId, std::u16string_view text)

@@ -4,6 +4,7 @@
 #include "app/file_drop.h"
 #include "app/languages.h"
 #include "app/main_layout.h"
+#include "app/import_options_button.h"
 #include "app/recent_projects_button.h"
 #include "device/project_images.h"
 #include "frame/make_cbmp_wnd.h"
@@ -50,6 +51,7 @@ public:
     // The control with the given id, or null.
     QWidget* Control(int id);
     RecentProjectsButton& RecentButton() { return m_btnRecent; }
+    ImportOptionsButton& ImportOptionsArrow() { return m_btnImportOptions; }
 
     // Exit and Enter on the default button; Escape and the close box.
     void accept() override;
@@ -84,9 +86,13 @@ private:
     void LoadPicture(const std::u16string& path);
     void OnSavePicture();
     void OnImportPicture();
-    // A picture shrunk to the canvas, put on the clipboard and pasted centred as a floating
-    // selection, or refused with a message.
+    // A picture shrunk to the canvas (and dithered when the import options say so), put on the
+    // clipboard and pasted centred as a floating selection, or refused with a message. A picture of
+    // several frames may instead become screens, when the user agrees.
     void ImportPicture(const std::u16string& path);
+    // The frames of an animation, each as a still picture dropped in the middle at the standard
+    // zoom, into the current screen and those after it, up to the limit of screens.
+    void ImportFrames(const std::u16string& path, int frameCount);
     // The dialog of Load and Save picture, starting at the last picture file.
     FileDialogRequest PictureDialogRequest(FileDialogRequest::Kind kind, std::u16string_view title) const;
     // The question about unsaved changes before the content is replaced or the window closes;
@@ -133,6 +139,7 @@ private:
     QComboBox m_cmbLanguage;
     QFrame m_frmUsb;
     RecentProjectsButton m_btnRecent;
+    ImportOptionsButton m_btnImportOptions;
     CListCBmpView m_wndList;
     CMakeCBmpWnd m_wndMake;
     EditorLink* m_pEditor = nullptr;

@@ -329,6 +329,27 @@ std::span<std::uint8_t> ScreenList::CurrentScreen()
     return packed ? std::span<std::uint8_t>(packed, m_screens.ScreenBytes()) : std::span<std::uint8_t>();
 }
 
+int ScreenList::FillScreens(int count, const std::function<void(int k, std::span<COLORREF, kScreenPixels> screen)>& fill)
+{
+    DropEditorSelection();
+    const int first = std::max(m_nCur, 0);
+    std::vector<COLORREF> colours(kScreenPixels);
+    int filled = 0;
+    for (; filled < count && first + filled < kMaxScreens; ++filled) {
+        const int index = first + filled;
+        if (index >= Count())
+            m_screens.InsertScreen(Count());
+        m_screens.m_nCurIndex = index;
+        PushUndo();
+        std::span<std::uint8_t> packed = CurrentScreen();
+        m_screens.UnpackPixels(packed.data(), colours.data());
+        fill(filled, std::span<COLORREF, kScreenPixels>(colours.data(), kScreenPixels));
+        m_screens.PackPixels(colours.data(), packed.data());
+    }
+    AfterSetChanged(first);
+    return filled;
+}
+
 int ScreenList::PushUndo()
 {
     UndoRecord* record = CurrentUndo();

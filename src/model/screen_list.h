@@ -6,6 +6,7 @@
 #include "platform/colorref.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -86,6 +87,13 @@ public:
     void PasteScreen(std::span<const std::uint8_t> block);
 
     int Count() const { return m_screens.m_nCount; }
+
+    // Puts `count` whole screens (the frames of an animation) into the current screen and the ones
+    // after it, appending black screens where the list ends, as far as the limit of screens allows.
+    // fill(k, screen) turns the k-th of them from what it held into what it shows. Each screen
+    // changed gets one undo step of its own; the screen that was current stays current (the first
+    // one when the list was empty). Returns how many screens were filled.
+    int FillScreens(int count, const std::function<void(int k, std::span<COLORREF, kScreenPixels> screen)>& fill);
 
     // The undo history of the editor's screen (m_nCurIndex). Each does nothing, returning 0 or
     // false, while there is no such screen. Undo and Redo repaint the list and reload the editor.

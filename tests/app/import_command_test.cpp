@@ -3,7 +3,11 @@
 #include "editor/selection.h"
 #include "frame/palette.h"
 #include "model/led_palette.h"
+#include "device/picture_import.h"
+#include "editor/disc_dither.h"
+#include "editor/imported_screen.h"
 #include "support/temp_dir.h"
+#include "support/tiny_gif.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -32,6 +36,32 @@ protected:
     {
         const std::vector<COLORREF> screen = ListScreen();
         return {screen.begin(), screen.end()};
+    }
+
+    // A screen list of `count` screens of distinct colours with screen `current` current.
+    void ListOf(int count, int current)
+    {
+        ScreenList& list = dialog->ListView().List();
+        while (list.Count() < count)
+            list.OnCommand(kCmdAddNew);
+        for (int i = 0; i < count; ++i) {
+            list.EnsureVisible(i);
+            list.ShowCurrentInEditor();
+            ShowScreen(std::vector<COLORREF>(kScreenPixels, LedPalette[static_cast<std::size_t>(i % 8)]));
+        }
+        list.EnsureVisible(current);
+        list.ShowCurrentInEditor();
+    }
+    std::u16string Gif(const std::string& name, const std::vector<int>& colours)
+    {
+        WriteBytes(temp.Path(name), TinyAnimatedGif({1000, 250}, colours));
+        return PathOf(name);
+    }
+    ScreenLeds ScreenAt(int i)
+    {
+        ScreenLeds leds;
+        dialog->ListView().List().m_screens.UnpackPixels(dialog->ListView().List().m_screens.Screen(i), leds.data());
+        return leds;
     }
 
     TempDir temp;
@@ -123,6 +153,94 @@ TEST_F(ImportCommand, OpeningAPictureDropsTheFloatingSelectionFirst)
     EXPECT_EQ(ListScreen(), composed);
     EXPECT_TRUE(std::equal(composed.begin(), composed.end(), View().Editor().Pixels().begin()))
         << "the editor keeps the dropped picture too";
+}
+
+// An animation, once the user agrees, fills the current screen and the ones after it, appending
+// where the list ends; each frame lands as a still picture dropped in the middle at the standard
+// zoom would, each screen takes one undo step, and the current screen stays current.
+TEST_F(ImportCommand, AnAnimationBecomesScreensFromTheCurrentOne)
+{
+    Open();
+    ListOf(2, 1);
+    const ScreenLeds before = ScreenAt(1);
+    const std::u16string gif = Gif("three.gif", {1, 2, 4});
+    files.answers = {gif};
+    boxes.answers = {IDYES};
+    Click(kIdImport);
+
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_NE(boxes.shown[0].text.find(u"3 frames"), std::u16string::npos);
+    ScreenList& list = dialog->ListView().List();
+    ASSERT_EQ(list.Count(), 4);
+    EXPECT_EQ(list.m_nCur, 1);
+    const auto frames = ImportPictureFrames(gif, StandardCanvasSize(), 3);
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(ScreenAt(1), ImportedScreen(frames[0], before));
+    EXPECT_EQ(ScreenAt(2), ImportedScreen(frames[1], ScreenLeds{}));
+    EXPECT_EQ(ScreenAt(3), ImportedScreen(frames[2], ScreenLeds{}));
+    const ScreenLeds second = ScreenAt(2);
+    EXPECT_GT(std::count(second.begin(), second.end(), LedPalette[2]), 256) << "the wide frame covers the middle rings";
+    const ScreenLeds shown = ScreenAt(1);
+    EXPECT_TRUE(std::equal(shown.begin(), shown.end(), View().Editor().Pixels().begin()));
+
+    View().Editor().Undo();
+    EXPECT_EQ(ScreenAt(1), before);
+    EXPECT_FALSE(View().Editor().HasSelection());
+}
+
+// Answering No imports the first frame alone, as a floating selection like any picture.
+TEST_F(ImportCommand, RefusingTheScreensImportsTheFirstFrame)
+{
+    Open();
+    files.answers = {Gif("two.gif", {4, 2})};
+    boxes.answers = {IDNO};
+    Click(kIdImport);
+    EXPECT_EQ(dialog->ListView().List().Count(), 1);
+    ASSERT_TRUE(View().Editor().HasSelection());
+    EXPECT_TRUE(ColoursOnScreen().contains(LedPalette[4]));
+    EXPECT_FALSE(ColoursOnScreen().contains(LedPalette[2]));
+}
+
+// The screens end at the limit; the frames that did not fit are counted in a message.
+TEST_F(ImportCommand, FramesBeyondTheLastScreenAreSkippedAndSaid)
+{
+    Open();
+    ListOf(kMaxScreens - 1, kMaxScreens - 2);
+    files.answers = {Gif("five.gif", {1, 2, 3, 4, 5})};
+    boxes.answers = {IDYES, IDOK};
+    Click(kIdImport);
+    EXPECT_EQ(dialog->ListView().List().Count(), kMaxScreens);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].icon, MessageIcon::Information);
+    EXPECT_EQ(boxes.shown[1].text, u"Only 21 screens fit: 3 frames were skipped.");
+    EXPECT_EQ(ScreenAt(kMaxScreens - 1)[PixelNumber(31, 0)], LedPalette[2]);
+}
+
+// With dithering chosen in the Import button's menu, a grey that the threshold turns black lights
+// a share of white LEDs instead, and the choice goes to the settings.
+TEST_F(ImportCommand, DitheringChosenInTheMenuMixesLedsForAGrey)
+{
+    Open();
+    QImage grey(560, 560, QImage::Format_RGB32);
+    grey.fill(qRgb(100, 100, 100));
+    ASSERT_TRUE(grey.save(QString::fromStdU16String(PathOf("grey.png"))));
+
+    files.answers = {PathOf("grey.png")};
+    Click(kIdImport);
+    EXPECT_EQ(ColoursOnScreen(), std::set<COLORREF>{LedPalette[kPaletteBlack]});
+    View().DropSelection();
+
+    QAction& dither = dialog->ImportOptionsArrow().DitherAction();
+    EXPECT_FALSE(dither.isChecked());
+    dither.trigger();
+    EXPECT_TRUE(app.m_import.Dither());
+    files.answers = {PathOf("grey.png")};
+    Click(kIdImport);
+    const std::vector<COLORREF> screen = ListScreen();
+    const auto white = std::count(screen.begin(), screen.end(), LedPalette[kPaletteWhite]);
+    EXPECT_EQ(white + std::count(screen.begin(), screen.end(), LedPalette[kPaletteBlack]), kScreenPixels);
+    EXPECT_NEAR(static_cast<double>(white) / kScreenPixels, 100.0 / 255, 0.02);
 }
 
 } // namespace

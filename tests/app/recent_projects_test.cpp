@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QPushButton>
 
+#include <functional>
+
 namespace {
 
 // A project without screens: the header alone.
@@ -74,6 +76,31 @@ TEST_F(RecentProjectsSettings, AnUntouchedListLeavesTheFileWithoutTheSectionAndA
     CVanecraftApp app;
     app.InitInstance(programPath);
     EXPECT_EQ(app.m_recent.Paths(), std::vector<std::u16string>{u"/c.bin"});
+}
+
+// The dithering choice of Import has a section of its own: absent until turned on, then kept
+// across restarts; turning it off again writes 0. Section Set keeps its nine keys.
+TEST_F(RecentProjectsSettings, TheDitheringChoiceSurvivesARestartInASectionOfItsOwn)
+{
+    const auto restart = [this](const std::function<void(CVanecraftApp&)>& change) {
+        CVanecraftApp app;
+        app.InitInstance(programPath);
+        const bool dither = app.m_import.Dither();
+        change(app);
+        app.ExitInstance();
+        return dither;
+    };
+    EXPECT_FALSE(restart([](CVanecraftApp&) {}));
+    EXPECT_EQ(Utf16Text(ReadBytes(iniPath)).find(u"[Import]"), std::u16string::npos);
+    EXPECT_FALSE(restart([](CVanecraftApp& app) { app.m_import.SetDither(true); }));
+    EXPECT_TRUE(restart([](CVanecraftApp& app) { app.m_import.SetDither(false); }));
+    EXPECT_FALSE(restart([](CVanecraftApp&) {}));
+    const std::u16string text = Utf16Text(ReadBytes(iniPath));
+    EXPECT_NE(text.find(u"[Import]\r\nDither=0\r\n"), std::u16string::npos);
+    const std::size_t set = text.find(u"[Set]");
+    ASSERT_NE(set, std::u16string::npos);
+    EXPECT_EQ(text.substr(set, text.find(u"\r\n[", set) - set).find(u"Dither"), std::u16string::npos)
+        << "not among the settings";
 }
 
 TEST(RecentProjectsList, AnOpenedPathComesFirstOnce)
