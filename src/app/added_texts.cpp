@@ -28,6 +28,18 @@ Texts TextsOf(AddedText text)
         return {u"Recent projects", u"最近的项目"};
     case AddedText::NoRecentProjects:
         return {u"(No recent projects)", u"(没有最近的项目)"};
+    case AddedText::SpinPreviewTitle:
+        return {u"Spin preview", u"旋转预览"};
+    case AddedText::SpinPreviewPlay:
+        return {u"Play", u"播放"};
+    case AddedText::SpinPreviewPause:
+        return {u"Pause", u"暂停"};
+    case AddedText::SpinPreviewStepBack:
+        return {u"Previous screen", u"上一屏"};
+    case AddedText::SpinPreviewStepForward:
+        return {u"Next screen", u"下一屏"};
+    case AddedText::SpinPreviewRate:
+        return {u"Screens per second", u"每秒屏数"};
     }
     return {};
 }

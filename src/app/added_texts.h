@@ -15,6 +15,12 @@ enum class AddedText {
     RecentProjectMissing,
     RecentProjects,
     NoRecentProjects,
+    SpinPreviewTitle,
+    SpinPreviewPlay,
+    SpinPreviewPause,
+    SpinPreviewStepBack,
+    SpinPreviewStepForward,
+    SpinPreviewRate,
 };
 
 // Simplified Chinese is the language named as the built-in one ("简体中文", case aside), whether

@@ -63,6 +63,7 @@ CVanecraftDlg::CVanecraftDlg(QWidget* parent)
           m_btnOpen, []() -> const std::vector<std::u16string>& { return CVanecraftApp::Instance().m_recent.Paths(); },
           [this](const std::u16string& path) { OpenRecentProject(path); })
     , m_wndMake(this)
+    , m_btnPreview(*this, m_wndList.List(), m_radCounterClockwise)
     , m_fan(*this, {m_stcUsb, m_btnSend, m_progress, m_wndList, m_wndMake})
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -95,6 +96,7 @@ void CVanecraftDlg::PlaceControls()
     m_frmLanguage.setFrameStyle(QFrame::Box | QFrame::Sunken);
     m_frmUsb.setFrameStyle(QFrame::Box | QFrame::Sunken);
     m_btnRecent.Place();
+    m_btnPreview.Place(ToQRect(TemplateRect(kIdClockwise)).united(ToQRect(TemplateRect(kIdCounterClockwise))));
     m_stcUsb.setAlignment(Qt::AlignCenter);
     m_progress.setTextVisible(false);
     m_btnExit.setDefault(true);
@@ -163,7 +165,7 @@ void CVanecraftDlg::ApplyToolTips()
 {
     const LanguageBlocks& languages = CVanecraftApp::Instance().m_languages;
     for (int id : {kIdOpen, kIdSave, kIdLoadPic, kIdSavePic, kIdImport, kIdSend, kIdClear, kIdExit, kIdClockwise,
-                   kIdCounterClockwise, kIdLanguage, kIdUsbIndicator})
+                   kIdCounterClockwise, kIdLanguage, kIdUsbIndicator, kIdSpinPreview})
         Control(id)->setToolTip(ToolTipOf(id, languages.CurrentTips(), languages.Current()));
     for (int command : kPaletteItems)
         if (QToolButton* button = m_wndMake.ToolBar().Button(command))
@@ -217,6 +219,9 @@ void CVanecraftDlg::OnCommand(int id)
         break;
     case kIdExit:
         accept();
+        break;
+    case kIdSpinPreview:
+        m_btnPreview.Toggle();
         break;
     default:
         break;
@@ -281,6 +286,7 @@ QWidget* CVanecraftDlg::Control(int id)
     case kIdCounterClockwise: return &m_radCounterClockwise;
     case kIdEditorFrame: return &m_wndMake;
     case kListViewId: return &m_wndList;
+    case kIdSpinPreview: return &m_btnPreview;
     default: return nullptr;
     }
 }
@@ -585,6 +591,7 @@ void CVanecraftDlg::ApplyAddedTexts()
     const CVanecraftApp& app = CVanecraftApp::Instance();
     m_btnRecent.SetTexts(ToQString(app.Text(AddedText::RecentProjects)),
                          ToQString(app.Text(AddedText::NoRecentProjects)));
+    m_btnPreview.Retranslate();
 }
 
 bool CVanecraftDlg::SetControlText(int controlId, std::u16string_view text)

@@ -5,6 +5,7 @@
 #include "app/languages.h"
 #include "app/main_layout.h"
 #include "app/recent_projects_button.h"
+#include "app/spin_preview_button.h"
 #include "device/project_images.h"
 #include "frame/make_cbmp_wnd.h"
 #include "model/screen_list_view.h"
@@ -50,6 +51,7 @@ public:
     // The control with the given id, or null.
     QWidget* Control(int id);
     RecentProjectsButton& RecentButton() { return m_btnRecent; }
+    SpinPreviewButton& PreviewButton() { return m_btnPreview; }
 
     // Exit and Enter on the default button; Escape and the close box.
     void accept() override;
@@ -135,6 +137,7 @@ private:
     RecentProjectsButton m_btnRecent;
     CListCBmpView m_wndList;
     CMakeCBmpWnd m_wndMake;
+    SpinPreviewButton m_btnPreview;
     EditorLink* m_pEditor = nullptr;
     std::u16string m_strCaption;
     bool m_bModified = false;
