@@ -3,7 +3,6 @@
 #include "editor/disc_geometry.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -17,7 +16,7 @@ constexpr double kSpotShare = 0.4;
 
 constexpr double kColumnAngle = 2 * std::numbers::pi / kScreenColumns;
 
-// The colour value as the picture's pixel: 0xAARRGGBB without alpha.
+// The colour value as the picture's pixel: 0xRRGGBB.
 constexpr std::uint32_t ToRgb(COLORREF colour)
 {
     return (static_cast<std::uint32_t>(GetRValue(colour)) << 16) | (static_cast<std::uint32_t>(GetGValue(colour)) << 8) |
@@ -28,6 +27,13 @@ constexpr std::uint32_t ToRgb(COLORREF colour)
 constexpr std::uint32_t Dimmed(std::uint32_t rgb, std::uint32_t strength)
 {
     return (((rgb & 0xFF00FFu) * strength >> 8) & 0xFF00FFu) | (((rgb & 0x00FF00u) * strength >> 8) & 0x00FF00u);
+}
+
+// Each of red, green and blue the brighter of the two.
+constexpr std::uint32_t Brighter(std::uint32_t a, std::uint32_t b)
+{
+    return std::max(a & 0xFF0000u, b & 0xFF0000u) | std::max(a & 0x00FF00u, b & 0x00FF00u) |
+           std::max(a & 0x0000FFu, b & 0x0000FFu);
 }
 
 } // namespace
@@ -41,35 +47,36 @@ SpinPreviewLayout::SpinPreviewLayout(QSize size)
     m_ringPitch = (m_outerRadius - m_innerRadius) / kScreenRows;
     m_spotRadius = m_ringPitch * kSpotShare;
 
-    m_pixels.assign(static_cast<std::size_t>(m_size.width()) * static_cast<std::size_t>(m_size.height()), 0);
-    if (m_ringPitch <= 0)
-        return;
-    auto pixel = m_pixels.begin();
-    for (int y = 0; y < m_size.height(); ++y) {
-        const double dy = y + 0.5 - m_centre.y();
-        for (int x = 0; x < m_size.width(); ++x, ++pixel) {
-            const double dx = x + 0.5 - m_centre.x();
-            const double ring = (m_outerRadius - std::hypot(dx, dy)) / m_ringPitch;
-            if (ring < 0 || ring >= kScreenRows)
-                continue;
-            // The angle clockwise from straight down on a picture whose y grows downward.
-            double angle = std::atan2(-dx, dy);
-            if (angle < 0)
-                angle += 2 * std::numbers::pi;
-            const int row = static_cast<int>(ring);
-            const int column = std::min(static_cast<int>(angle / kColumnAngle), kScreenColumns - 1);
-            const QPointF spot = SpotCentre(row, column);
-            const double distance = std::hypot(x + 0.5 - spot.x(), y + 0.5 - spot.y());
-            const double strength = std::clamp(m_spotRadius + 0.5 - distance, 0.0, 1.0);
-            *pixel = static_cast<std::uint32_t>(PixelNumber(row, column)) << 8 |
-                     static_cast<std::uint32_t>(std::lround(strength * 255));
-        }
+    m_spotStart.reserve(kScreenPixels + 1);
+    // The edge of a spot fades over one pixel, half inside and half outside its radius.
+    const double reach = m_spotRadius + 0.5;
+    for (int led = 0; led < kScreenPixels; ++led) {
+        m_spotStart.push_back(m_spotPixels.size());
+        if (m_ringPitch <= 0)
+            continue;
+        const QPointF spot = SpotCentre(PixelRow(led), PixelColumn(led));
+        const int top = std::max(0, static_cast<int>(std::floor(spot.y() - reach)));
+        const int bottom = std::min(m_size.height() - 1, static_cast<int>(std::ceil(spot.y() + reach)));
+        const int left = std::max(0, static_cast<int>(std::floor(spot.x() - reach)));
+        const int right = std::min(m_size.width() - 1, static_cast<int>(std::ceil(spot.x() + reach)));
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x) {
+                const double distance = std::hypot(x + 0.5 - spot.x(), y + 0.5 - spot.y());
+                const auto strength = std::lround(std::clamp(reach - distance, 0.0, 1.0) * 255);
+                if (strength == 0)
+                    continue;
+                m_spotPixels.push_back(static_cast<std::uint32_t>(y) * static_cast<std::uint32_t>(m_size.width()) +
+                                       static_cast<std::uint32_t>(x));
+                m_spotStrengths.push_back(static_cast<std::uint8_t>(strength));
+            }
     }
+    m_spotStart.push_back(m_spotPixels.size());
 }
 
 QPointF SpinPreviewLayout::SpotCentre(int row, int column) const
 {
     const double radius = m_outerRadius - (row + 0.5) * m_ringPitch;
+    // The angle clockwise from straight down, on a picture whose y grows downward.
     const double angle = (column + 0.5) * kColumnAngle;
     return {m_centre.x() - radius * std::sin(angle), m_centre.y() + radius * std::cos(angle)};
 }
@@ -78,14 +85,19 @@ void SpinPreviewLayout::Render(std::span<const COLORREF, kScreenPixels> colours,
 {
     if (picture.size() != m_size || picture.format() != QImage::Format_RGB32)
         picture = QImage(m_size, QImage::Format_RGB32);
-    std::array<std::uint32_t, kScreenPixels> leds;
-    std::transform(colours.begin(), colours.end(), leds.begin(), ToRgb);
-    const std::uint32_t* entry = m_pixels.data();
-    for (int y = 0; y < m_size.height(); ++y) {
-        auto* line = reinterpret_cast<std::uint32_t*>(picture.scanLine(y));
-        for (int x = 0; x < m_size.width(); ++x, ++entry) {
-            const std::uint32_t strength = *entry & 0xFFu;
-            line[x] = 0xFF000000u | Dimmed(leds[*entry >> 8], strength + (strength >> 7));
+    if (m_size.isEmpty())
+        return;
+    picture.fill(0xFF000000u);
+    // The lines of a 32-bit picture follow one another without padding.
+    auto* pixels = reinterpret_cast<std::uint32_t*>(picture.bits());
+    for (std::size_t led = 0; led < kScreenPixels; ++led) {
+        const std::uint32_t rgb = ToRgb(colours[led]);
+        if (rgb == 0)
+            continue;
+        for (std::size_t i = m_spotStart[led]; i < m_spotStart[led + 1]; ++i) {
+            const std::uint32_t strength = m_spotStrengths[i];
+            std::uint32_t& pixel = pixels[m_spotPixels[i]];
+            pixel = 0xFF000000u | Brighter(pixel, Dimmed(rgb, strength + (strength >> 7)));
         }
     }
 }

@@ -14,11 +14,13 @@
 // The fan as the eye sees it while the blade turns: every LED lights a round spot on black, halfway
 // across its own ring and at the middle of its column's angle (column 0 straight down from the
 // centre, the columns going on clockwise), with the hole in the middle and the rings spaced as the
-// editor's disc has them. Where the columns of an inner ring are narrower than a spot, the spots of
-// neighbouring columns meet and the ring reads as a band, as it does on the fan.
+// editor's disc has them. All spots are as large as the blade's LEDs, so towards the middle, where a
+// column is narrower than an LED, the spots of neighbouring columns overlap as they do on the fan:
+// where they do, each of red, green and blue is as bright as in the brightest of them.
 //
-// The layout is worked out once for a picture size: which LED's spot covers each pixel, and how
-// strongly (its edge is smoothed over one pixel). Painting a screen then takes one look-up a pixel.
+// The layout is worked out once for a picture size: the pixels each LED's spot covers and how
+// strongly (its edge is smoothed over one pixel). Painting a screen then only lays the colour of
+// every LED that is not black over its pixels.
 class SpinPreviewLayout {
 public:
     // The disc fills the smaller side of a picture of `size` pixels, less a narrow black margin,
@@ -47,7 +49,10 @@ private:
     double m_innerRadius = 0;
     double m_ringPitch = 0;
     double m_spotRadius = 0;
-    // For every pixel, line after line: the LED number (row × 256 + column) above the low byte,
-    // and in the low byte how strongly that LED's spot lights the pixel (0 none … 255 fully).
-    std::vector<std::uint32_t> m_pixels;
+    // The pixels of every spot, LED after LED (row × 256 + column): each pixel's number (line after
+    // line), and how strongly the spot lights it (1 … 255).
+    std::vector<std::uint32_t> m_spotPixels;
+    std::vector<std::uint8_t> m_spotStrengths;
+    // Where the pixels of LED i start in m_spotPixels; the last entry is the end of the last LED's.
+    std::vector<std::size_t> m_spotStart;
 };
