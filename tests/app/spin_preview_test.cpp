@@ -5,6 +5,7 @@
 #include "editor/spin_preview_playback.h"
 #include "model/list_layout.h"
 
+#include <QComboBox>
 #include <QRadioButton>
 
 #include <cmath>
@@ -214,6 +215,16 @@ TEST_F(SpinPreview, TheDirectionNamesTheTurnAndLeavesEveryColumnInItsPlace)
     EXPECT_NE(Preview().DirectionLabel().text(), clockwiseText);
     EXPECT_EQ(Preview().Canvas().Frame(), clockwise) << "the fan shows the same picture either way it turns";
     EXPECT_NE(SpotColour(0, 255 - 10), qRgb(255, 0, 0)) << "not mirrored";
+}
+
+TEST_F(SpinPreview, ItsTextsFollowTheLanguage)
+{
+    OpenPreview();
+    EXPECT_EQ(Preview().windowTitle(), QStringLiteral("Spin preview"));
+    Control<QComboBox>(kIdLanguage).setCurrentIndex(1);
+    EXPECT_EQ(Preview().windowTitle(), QStringLiteral("旋转预览"));
+    EXPECT_EQ(Preview().PlayButton().text(), QStringLiteral("暂停")) << "it plays: the button pauses";
+    EXPECT_TRUE(Preview().DirectionLabel().text().endsWith(QStringLiteral("风扇顺时针旋转")));
 }
 
 } // namespace
