@@ -18,7 +18,7 @@ public:
     SpinPreviewButton(QWidget& window, ScreenList& list, QRadioButton& counterClockwise);
     ~SpinPreviewButton() override;
 
-    // Opens the preview, or closes it when it is open.
+    // Opens the preview (also out of its minimized state), or closes it when it is open.
     void Toggle();
     // Keeps to the right end of the direction group, `group` in the window's pixels.
     void Place(const QRect& group);

@@ -85,7 +85,10 @@ CSpinPreviewWnd::~CSpinPreviewWnd()
 void CSpinPreviewWnd::Open()
 {
     m_nShown = m_list.Count() > 0 ? 0 : -1;
-    show();
+    if (isMinimized())
+        showNormal();
+    else
+        show();
     raise();
     activateWindow();
     Show(m_nShown);
