@@ -227,4 +227,15 @@ TEST_F(SpinPreview, ItsTextsFollowTheLanguage)
     EXPECT_TRUE(Preview().DirectionLabel().text().endsWith(QStringLiteral("风扇顺时针旋转")));
 }
 
+TEST_F(SpinPreview, TheDiscFollowsTheWindowsSize)
+{
+    OpenPreview();
+    Preview().resize(420, 300);
+    QTest::qWait(20);
+    const QSize canvas = Preview().Canvas().size();
+    EXPECT_EQ(Preview().Canvas().Layout().Size(), canvas);
+    EXPECT_EQ(Preview().Canvas().Frame().size(), canvas);
+    EXPECT_NEAR(Preview().Canvas().Layout().OuterRadius() * 2, std::min(canvas.width(), canvas.height()), 10);
+}
+
 } // namespace
