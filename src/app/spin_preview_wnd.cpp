@@ -17,7 +17,9 @@
 
 namespace {
 
+// The picture's side when the window first opens.
 constexpr int kInitialSide = 600;
+constexpr int kBottomMargin = 6;
 
 QString Added(AddedText text)
 {
@@ -56,13 +58,13 @@ CSpinPreviewWnd::CSpinPreviewWnd(ScreenList& list, QWidget* parent)
     controls->addWidget(&m_rate);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 6);
+    layout->setContentsMargins(0, 0, 0, kBottomMargin);
     layout->addWidget(&m_canvas, 1);
     auto* controlRow = new QWidget(this);
     controls->setContentsMargins(6, 0, 6, 0);
     controlRow->setLayout(controls);
     layout->addWidget(controlRow);
-    resize(kInitialSide, kInitialSide + controlRow->sizeHint().height() + 6);
+    resize(kInitialSide, kInitialSide + layout->spacing() + controlRow->sizeHint().height() + kBottomMargin);
 
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &CSpinPreviewWnd::Advance);

@@ -230,6 +230,7 @@ TEST_F(SpinPreview, ItsTextsFollowTheLanguage)
 TEST_F(SpinPreview, TheDiscFollowsTheWindowsSize)
 {
     OpenPreview();
+    EXPECT_EQ(Preview().Canvas().size(), QSize(600, 600)) << "at first";
     Preview().resize(420, 300);
     QTest::qWait(20);
     const QSize canvas = Preview().Canvas().size();
