@@ -39,6 +39,18 @@ Texts TextsOf(AddedText text)
                 u"图片包含 %d 帧。是否从当前屏幕起每帧放入一个屏幕?\n(选择“否”只导入第一帧。)"};
     case AddedText::FramesSkipped:
         return {u"Only %d screens fit: %d frames were skipped.", u"最多只能有 %d 个屏幕:跳过了 %d 帧。"};
+    case AddedText::SpinPreviewTitle:
+        return {u"Spin preview", u"旋转预览"};
+    case AddedText::SpinPreviewPlay:
+        return {u"Play", u"播放"};
+    case AddedText::SpinPreviewPause:
+        return {u"Pause", u"暂停"};
+    case AddedText::SpinPreviewStepBack:
+        return {u"Previous screen", u"上一屏"};
+    case AddedText::SpinPreviewStepForward:
+        return {u"Next screen", u"下一屏"};
+    case AddedText::SpinPreviewRate:
+        return {u"Screens per second", u"每秒屏数"};
     }
     return {};
 }

@@ -19,6 +19,12 @@ enum class AddedText {
     DitherPictures,
     AnimationFrames,
     FramesSkipped,
+    SpinPreviewTitle,
+    SpinPreviewPlay,
+    SpinPreviewPause,
+    SpinPreviewStepBack,
+    SpinPreviewStepForward,
+    SpinPreviewRate,
 };
 
 // Simplified Chinese is the language named as the built-in one ("简体中文", case aside), whether

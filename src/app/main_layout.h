@@ -19,6 +19,8 @@ enum MainControlId : int {
     kIdClockwise = 1048,
     kIdCounterClockwise = 1049,
     kIdEditorFrame = 105,
+    // The spin preview's button, an addition at the right end of the direction group.
+    kIdSpinPreview = 1050,
 };
 
 // A rectangle in client pixels with its right and bottom edges just outside it.

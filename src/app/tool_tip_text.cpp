@@ -27,6 +27,7 @@ constexpr CommandTip kCommandTips[] = {
     {kIdCounterClockwise, kTipCounterClockwise},
     {kIdLanguage, kTipLanguage},
     {kIdUsbIndicator, kTipUsb},
+    {kIdSpinPreview, kTipSpinPreview},
     {kCmdToolArrow, kTipArrow},
     {kCmdToolSelect, kTipSelect},
     {kCmdToolPencil, kTipPencil},

@@ -46,6 +46,8 @@ constexpr TipRow kTipRows[kTipTextCount] = {
     {u"TipZoomIn", u"Zoom in", u"放大"},
     {u"TipZoomOut", u"Zoom out", u"缩小"},
     {u"TipZoomStandard", u"Standard zoom", u"标准大小"},
+    {u"TipSpinPreview", u"Spin preview: the screens played in turn as the fan shows them",
+     u"旋转预览：按风扇显示的样子依次播放各屏"},
     {u"StatusRing", u"Ring", u"环"},
     {u"StatusColumn", u"Column", u"列"},
     {u"StatusZoom", u"Zoom", u"缩放"},

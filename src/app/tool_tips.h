@@ -20,6 +20,7 @@ enum TipText : int {
     kTipFilledEllipse, kTipFill, kTipRadialLine, kTipRing, kTipSector, kTipRotateRings, kTipText,
     kTipPasteOpaque, kTipPasteTransparent, kTipColour, kTipBackground,
     kTipZoomIn, kTipZoomOut, kTipZoomStandard,
+    kTipSpinPreview,
     kStatusRing, kStatusColumn, kStatusZoom,
     kTipTextCount,
 };

@@ -66,6 +66,7 @@ CVanecraftDlg::CVanecraftDlg(QWidget* parent)
           [this](const std::u16string& path) { OpenRecentProject(path); })
     , m_btnImportOptions(m_btnImport, CVanecraftApp::Instance().m_import)
     , m_wndMake(this)
+    , m_btnPreview(*this, m_wndList.List(), m_radCounterClockwise)
     , m_fan(*this, {m_stcUsb, m_btnSend, m_progress, m_wndList, m_wndMake})
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -99,6 +100,7 @@ void CVanecraftDlg::PlaceControls()
     m_frmUsb.setFrameStyle(QFrame::Box | QFrame::Sunken);
     m_btnRecent.Place();
     m_btnImportOptions.Place();
+    m_btnPreview.Place(ToQRect(TemplateRect(kIdClockwise)).united(ToQRect(TemplateRect(kIdCounterClockwise))));
     m_stcUsb.setAlignment(Qt::AlignCenter);
     m_progress.setTextVisible(false);
     m_btnExit.setDefault(true);
@@ -167,7 +169,7 @@ void CVanecraftDlg::ApplyToolTips()
 {
     const LanguageBlocks& languages = CVanecraftApp::Instance().m_languages;
     for (int id : {kIdOpen, kIdSave, kIdLoadPic, kIdSavePic, kIdImport, kIdSend, kIdClear, kIdExit, kIdClockwise,
-                   kIdCounterClockwise, kIdLanguage, kIdUsbIndicator})
+                   kIdCounterClockwise, kIdLanguage, kIdUsbIndicator, kIdSpinPreview})
         Control(id)->setToolTip(ToolTipOf(id, languages.CurrentTips(), languages.Current()));
     for (int command : kPaletteItems)
         if (QToolButton* button = m_wndMake.ToolBar().Button(command))
@@ -221,6 +223,9 @@ void CVanecraftDlg::OnCommand(int id)
         break;
     case kIdExit:
         accept();
+        break;
+    case kIdSpinPreview:
+        m_btnPreview.Toggle();
         break;
     default:
         break;
@@ -285,6 +290,7 @@ QWidget* CVanecraftDlg::Control(int id)
     case kIdCounterClockwise: return &m_radCounterClockwise;
     case kIdEditorFrame: return &m_wndMake;
     case kListViewId: return &m_wndList;
+    case kIdSpinPreview: return &m_btnPreview;
     default: return nullptr;
     }
 }
@@ -623,6 +629,7 @@ void CVanecraftDlg::ApplyAddedTexts()
                          ToQString(app.Text(AddedText::NoRecentProjects)));
     m_btnImportOptions.SetTexts(ToQString(app.Text(AddedText::ImportOptions)),
                                 ToQString(app.Text(AddedText::DitherPictures)));
+    m_btnPreview.Retranslate();
 }
 
 bool CVanecraftDlg::SetControlText(int controlId, std::u16string_view text)

@@ -2,10 +2,11 @@
 
 #include "app/fan_panel.h"
 #include "app/file_drop.h"
+#include "app/import_options_button.h"
 #include "app/languages.h"
 #include "app/main_layout.h"
-#include "app/import_options_button.h"
 #include "app/recent_projects_button.h"
+#include "app/spin_preview_button.h"
 #include "device/project_images.h"
 #include "frame/make_cbmp_wnd.h"
 #include "model/screen_list_view.h"
@@ -52,6 +53,7 @@ public:
     QWidget* Control(int id);
     RecentProjectsButton& RecentButton() { return m_btnRecent; }
     ImportOptionsButton& ImportOptionsArrow() { return m_btnImportOptions; }
+    SpinPreviewButton& PreviewButton() { return m_btnPreview; }
 
     // Exit and Enter on the default button; Escape and the close box.
     void accept() override;
@@ -142,6 +144,7 @@ private:
     ImportOptionsButton m_btnImportOptions;
     CListCBmpView m_wndList;
     CMakeCBmpWnd m_wndMake;
+    SpinPreviewButton m_btnPreview;
     EditorLink* m_pEditor = nullptr;
     std::u16string m_strCaption;
     bool m_bModified = false;

@@ -53,6 +53,7 @@ std::vector<CommandKeys> MakeWindowKeys()
         {kCmdToolSector, Keys({QKeySequence(Qt::Key_S)})},
         {kCmdToolRadialLine, Keys({QKeySequence(Qt::Key_D)})},
         {kCmdToolRotateRings, Keys({QKeySequence(Qt::Key_O)})},
+        {kIdSpinPreview, Keys({QKeySequence(Qt::Key_F5)})},
     };
 }
 

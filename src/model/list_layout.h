@@ -30,6 +30,20 @@ constexpr ItemRect ThumbnailRect(int i)
             kListMargin + kThumbSize - 1 + kListCellHeight * i};
 }
 
+// The mark of the screen the spin preview shows: a small triangle pointing at its thumbnail from the
+// margin at its left, halfway down.
+constexpr ItemRect PreviewMarkRect(int i)
+{
+    const int middle = kListMargin + kThumbSize / 2 + kListCellHeight * i;
+    return {0, middle - 6, kListMargin - 3, middle + 6};
+}
+
+// The whole cell of item i: its thumbnail, frames, marks and label.
+constexpr ItemRect ItemCellRect(int i)
+{
+    return {0, kListCellHeight * i, kListCellWidth - 1, kListCellHeight * (i + 1) - 1};
+}
+
 // The vertical position that brings item i into a client area `clientHeight` high: the item's top
 // when it is at or above the item at the top line, its bottom at the client's bottom when it is at
 // or below the item at the bottom line; nothing when it is in view already.

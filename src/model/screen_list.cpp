@@ -76,6 +76,7 @@ void ScreenList::SetCurrentScreenPixels(const COLORREF* colours)
         return;
     m_screens.PackPixels(colours, packed);
     m_window.RedrawItem(index);
+    Notify(ScreenSetChange::Kind::Content, index);
 }
 
 void ScreenList::RenderCurrentSquare(const SquareClip& clip, Surface& picture) const
@@ -226,6 +227,7 @@ void ScreenList::PasteScreen(std::span<const std::uint8_t> block)
     const int at = m_screens.InsertScreen(Count() > 0 ? m_nCur : 0);
     std::memcpy(m_screens.Screen(at), block.data(), std::min(block.size(), m_screens.ScreenBytes()));
     AfterSetChanged(at);
+    Notify(ScreenSetChange::Kind::Inserted, at);
 }
 
 void ScreenList::InsertNew()
@@ -238,7 +240,9 @@ void ScreenList::InsertNew()
     if (Count() >= kMaxScreens)
         return;
     DropEditorSelection();
-    AfterSetChanged(m_screens.InsertScreen(m_nCur));
+    const int at = m_screens.InsertScreen(m_nCur);
+    AfterSetChanged(at);
+    Notify(ScreenSetChange::Kind::Inserted, at);
 }
 
 void ScreenList::AddNew()
@@ -248,7 +252,9 @@ void ScreenList::AddNew()
         return;
     }
     DropEditorSelection();
-    AfterSetChanged(m_screens.InsertScreen(Count()));
+    const int at = m_screens.InsertScreen(Count());
+    AfterSetChanged(at);
+    Notify(ScreenSetChange::Kind::Inserted, at);
 }
 
 void ScreenList::InsertToCurrent()
@@ -256,7 +262,9 @@ void ScreenList::InsertToCurrent()
     if (Count() == 0 || Count() >= kMaxScreens)
         return;
     DropEditorSelection();
-    AfterSetChanged(m_screens.InsertScreen(m_nContextItem));
+    const int at = m_screens.InsertScreen(m_nContextItem);
+    AfterSetChanged(at);
+    Notify(ScreenSetChange::Kind::Inserted, at);
 }
 
 void ScreenList::DeleteItem()
@@ -265,13 +273,19 @@ void ScreenList::DeleteItem()
     if (Count() > 0 && !m_screens.IsValidIndex(m_nCur))
         return;
     DropEditorSelection();
-    m_screens.DeleteScreen(m_nCur);
+    const int deleted = m_nCur;
+    m_screens.DeleteScreen(deleted);
     int next = std::min(m_nCur, Count() - 1);
-    if (Count() == 0) {
+    const bool emptied = Count() == 0;
+    if (emptied) {
         m_screens.SetCount(1);
         next = 0;
     }
     AfterSetChanged(next);
+    if (emptied)
+        Notify(ScreenSetChange::Kind::Replaced);
+    else
+        Notify(ScreenSetChange::Kind::Deleted, deleted);
 }
 
 void ScreenList::DeleteAll()
@@ -279,6 +293,7 @@ void ScreenList::DeleteAll()
     DropEditorSelection();
     m_screens.SetCount(1);
     AfterSetChanged(0);
+    Notify(ScreenSetChange::Kind::Replaced);
 }
 
 void ScreenList::Move(int from, int to)
@@ -290,6 +305,7 @@ void ScreenList::Move(int from, int to)
     m_screens.m_nCurIndex = to;
     m_bSelected = true;
     m_window.Repaint();
+    Notify(ScreenSetChange::Kind::Moved, from, to);
 }
 
 void ScreenList::DropEditorSelection()
@@ -337,14 +353,17 @@ int ScreenList::FillScreens(int count, const std::function<void(int k, std::span
     int filled = 0;
     for (; filled < count && first + filled < kMaxScreens; ++filled) {
         const int index = first + filled;
-        if (index >= Count())
+        if (index >= Count()) {
             m_screens.InsertScreen(Count());
+            Notify(ScreenSetChange::Kind::Inserted, index);
+        }
         m_screens.m_nCurIndex = index;
         PushUndo();
         std::span<std::uint8_t> packed = CurrentScreen();
         m_screens.UnpackPixels(packed.data(), colours.data());
         fill(filled, std::span<COLORREF, kScreenPixels>(colours.data(), kScreenPixels));
         m_screens.PackPixels(colours.data(), packed.data());
+        Notify(ScreenSetChange::Kind::Content, index);
     }
     AfterSetChanged(first);
     return filled;
@@ -398,4 +417,22 @@ void ScreenList::ShowUndone()
 {
     m_window.Repaint();
     ShowCurrentInEditor();
+    Notify(ScreenSetChange::Kind::Content, m_screens.m_nCurIndex);
+}
+
+void ScreenList::SetPreviewedItem(int i)
+{
+    if (i == m_nPreviewed)
+        return;
+    const int before = m_nPreviewed;
+    m_nPreviewed = i;
+    for (int item : {before, i})
+        if (m_screens.IsValidIndex(item))
+            m_window.RepaintItem(item);
+}
+
+void ScreenList::Notify(ScreenSetChange::Kind kind, int index, int to)
+{
+    if (m_pWatcher)
+        m_pWatcher->ScreensChanged({kind, index, to});
 }

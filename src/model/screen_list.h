@@ -3,6 +3,7 @@
 #include "model/list_layout.h"
 #include "model/screen_link.h"
 #include "model/screen_set.h"
+#include "model/screen_set_watcher.h"
 #include "platform/colorref.h"
 
 #include <cstdint>
@@ -39,6 +40,8 @@ public:
     virtual void Repaint() = 0;
     // Redraws the thumbnail of item i at once.
     virtual void RedrawItem(int i) = 0;
+    // Item i's cell, its marks beside the thumbnail included, wants painting again.
+    virtual void RepaintItem(int) { Repaint(); }
     virtual void WarnSetFull(int maxScreens) = 0;
 };
 
@@ -50,6 +53,13 @@ public:
     explicit ScreenList(ScreenListWindow& window);
 
     void SetEditor(EditorLink* editor) { m_pEditor = editor; }
+    // The one watcher told of every change of the screens; none (null) costs nothing.
+    void SetWatcher(ScreenSetWatcher* watcher) { m_pWatcher = watcher; }
+    ScreenSetWatcher* Watcher() const { return m_pWatcher; }
+
+    // The screen the spin preview shows, marked in the list beside its thumbnail; −1 for none.
+    int PreviewedItem() const { return m_nPreviewed; }
+    void SetPreviewedItem(int i);
 
     // The window exists: one black screen, current and shown.
     void OnInitialUpdate();
@@ -63,7 +73,11 @@ public:
     void ShowCurrentInEditor();
     // After the whole set was replaced (a project opened): the first screen current, selected, in
     // view and in the editor; none for an empty set.
-    void ScreensReplaced() { AfterSetChanged(0); }
+    void ScreensReplaced()
+    {
+        AfterSetChanged(0);
+        Notify(ScreenSetChange::Kind::Replaced);
+    }
     // The editor's change of its screen: packed into the set, its thumbnail redrawn.
     void SetCurrentScreenPixels(const COLORREF* colours) override;
     void RenderCurrentSquare(const SquareClip& clip, Surface& picture) const override;
@@ -128,7 +142,10 @@ private:
     std::span<std::uint8_t> CurrentScreen();
     // After Undo or Redo changed the screen: the list repainted, the editor reloaded.
     void ShowUndone();
+    void Notify(ScreenSetChange::Kind kind, int index = -1, int to = -1);
 
     ScreenListWindow& m_window;
     EditorLink* m_pEditor = nullptr;
+    ScreenSetWatcher* m_pWatcher = nullptr;
+    int m_nPreviewed = -1;
 };

@@ -165,6 +165,22 @@ void CListCBmpView::OnDraw(QPainter& painter)
             RenderSquare(i, std::nullopt, SquareClip{}, painter);
         DrawItemFrame(painter, i);
     }
+    DrawPreviewMark(painter, m_list.PreviewedItem());
+}
+
+void CListCBmpView::DrawPreviewMark(QPainter& painter, int i)
+{
+    if (!m_list.m_screens.IsValidIndex(i))
+        return;
+    const ItemRect mark = PreviewMarkRect(i);
+    const QPoint corners[] = {{mark.left, mark.top}, {mark.left, mark.bottom},
+                              {mark.right, (mark.top + mark.bottom) / 2}};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(kPreviewMarkColour);
+    painter.setBrush(kPreviewMarkColour);
+    painter.drawPolygon(corners, 3);
+    painter.restore();
 }
 
 void CListCBmpView::DrawItemFrame(QPainter& painter, int i)
@@ -288,6 +304,13 @@ void CListCBmpView::RedrawItem(int i)
     const ItemRect thumb = ThumbnailRect(i);
     const ScrollPoint pos = GetScrollPosition();
     viewport()->repaint(QRect(QPoint(thumb.left, thumb.top), QPoint(thumb.right, thumb.bottom)).translated(-pos.x, -pos.y));
+}
+
+void CListCBmpView::RepaintItem(int i)
+{
+    const ItemRect cell = ItemCellRect(i);
+    const ScrollPoint pos = GetScrollPosition();
+    viewport()->update(QRect(QPoint(cell.left, cell.top), QPoint(cell.right, cell.bottom)).translated(-pos.x, -pos.y));
 }
 
 void CListCBmpView::WarnSetFull(int maxScreens)

@@ -4,6 +4,7 @@
 #include "model/render_square.h"
 #include "model/screen_list.h"
 
+#include <QColor>
 #include <QPoint>
 
 #include <memory>
@@ -15,6 +16,9 @@ class QMenu;
 // The clipboard format of one packed screen.
 constexpr const char* kScreenClipboardFormat = "TOVIBinaryCBmpData";
 constexpr int kListViewId = 106;
+// The mark beside the thumbnail of the screen the spin preview shows: orange, unlike every colour
+// of the current item's frame.
+inline const QColor kPreviewMarkColour(255, 140, 0);
 
 // The column of thumbnails at the left of the main window: one small disc per screen with its
 // number, the current one highlighted, and the list's menu, keys and clipboard.
@@ -61,11 +65,13 @@ private:
     void ScrollToY(int y) override;
     void Repaint() override;
     void RedrawItem(int i) override;
+    void RepaintItem(int i) override;
     void WarnSetFull(int maxScreens) override;
 
     void CopyScreen();
     void PasteScreen();
     void DrawItemFrame(QPainter& painter, int i);
+    void DrawPreviewMark(QPainter& painter, int i);
 
     ScreenList m_list;
     SquarePicture m_bmpMem{};

@@ -20,7 +20,7 @@ const char* PathOf(int id)
         {kBmpUsbOff, ":/res/usb_off.svg"},   {kBmpUsbOn, ":/res/usb_on.svg"},
         {kBmpImport, ":/res/import.svg"},    {kBmpLoadPic, ":/res/load_picture.svg"},
         {kBmpSavePic, ":/res/save_picture.svg"}, {kBmpKey, ":/res/key.svg"},
-        {kBmpKeyHot, ":/res/key_hot.svg"},
+        {kBmpKeyHot, ":/res/key_hot.svg"}, {kBmpSpinPreview, ":/res/spin_preview.svg"},
     };
     for (const auto& [resource, path] : kPaths)
         if (resource == id)

@@ -19,6 +19,7 @@ enum ResourceId : int {
     kBmpImport = 184,
     kBmpLoadPic = 300,
     kBmpSavePic = 301,
+    kBmpSpinPreview = 302,
     kCurCrossHair = 231,
     kCurRotate = 234,
     kCurBucket = 239,

@@ -77,7 +77,7 @@ TEST_F(ToolTipsInTheWindow, EveryButtonExplainsItselfAndFollowsTheLanguage)
     Open();
     auto tips = [&] {
         std::vector<QString> all;
-        for (int id : {kIdOpen, kIdSave, kIdLoadPic, kIdSavePic, kIdImport, kIdSend, kIdClear, kIdExit})
+        for (int id : {kIdOpen, kIdSave, kIdLoadPic, kIdSavePic, kIdImport, kIdSend, kIdClear, kIdExit, kIdSpinPreview})
             all.push_back(Control(id).toolTip());
         for (int command : kPaletteItems)
             if (command != kPaletteSeparator)

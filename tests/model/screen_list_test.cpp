@@ -19,6 +19,7 @@ public:
     int contentHeight = 0;
     int repaints = 0;
     std::vector<int> redrawn;
+    std::vector<int> repaintedItems;
     std::vector<int> warnings;
 
     int ScrollX() const override { return 0; }
@@ -32,6 +33,7 @@ public:
     void ScrollToY(int y) override { scrollY = std::clamp(y, 0, std::max(0, contentHeight - clientHeight)); }
     void Repaint() override { ++repaints; }
     void RedrawItem(int i) override { redrawn.push_back(i); }
+    void RepaintItem(int i) override { repaintedItems.push_back(i); }
     void WarnSetFull(int maxScreens) override { warnings.push_back(maxScreens); }
 };
 
@@ -349,6 +351,94 @@ TEST_F(ListFixture, TheEditorsChangeGoesIntoItsScreenAndThumbnail)
     list.SetCurrentScreenPixels(colours.data());
     EXPECT_EQ(window.redrawn.size(), 1u);
     EXPECT_TRUE(list.CurrentScreenColors().empty());
+}
+
+class RecordingWatcher : public ScreenSetWatcher {
+public:
+    struct Told {
+        ScreenSetChange::Kind kind;
+        int index;
+        int to;
+        int count;  // screens in the set when it was told
+    };
+    explicit RecordingWatcher(const ScreenList& list) : m_list(list) {}
+    std::vector<Told> told;
+
+    void ScreensChanged(const ScreenSetChange& change) override
+    {
+        told.push_back({change.kind, change.index, change.to, m_list.Count()});
+    }
+
+private:
+    const ScreenList& m_list;
+};
+
+bool operator==(const RecordingWatcher::Told& a, const RecordingWatcher::Told& b)
+{
+    return a.kind == b.kind && a.index == b.index && a.to == b.to && a.count == b.count;
+}
+
+void PrintTo(const RecordingWatcher::Told& t, std::ostream* out)
+{
+    *out << static_cast<int>(t.kind) << " " << t.index << "->" << t.to << " of " << t.count;
+}
+
+TEST_F(ListFixture, EveryChangeOfTheScreensIsToldToTheWatcherOnceItIsMade)
+{
+    using Kind = ScreenSetChange::Kind;
+    Make(3);
+    RecordingWatcher watcher(list);
+    list.SetWatcher(&watcher);
+    std::vector<COLORREF> colours(kScreenPixels, LedPalette[2]);
+
+    list.SetCurrentScreenPixels(colours.data());     // a stroke on screen 0
+    list.OnCommand(kCmdMoveDown);                    // 0 → 1
+    list.OnCommand(kCmdInsertNew);                   // before 1
+    list.OnCommand(kCmdAddNew);                      // at the end, 4
+    list.OnCommand(kCmdDeleteItem);                  // 4 again
+    ASSERT_TRUE(list.PrepareContextMenu(40, 40 - window.scrollY));
+    list.OnCommand(kCmdMoveToCurrent);               // 3 → 0
+    list.PasteScreen(std::vector<std::uint8_t>(3072, 0));  // before 0
+    list.PushUndo();
+    list.SetCurrentScreenPixels(colours.data());
+    list.UndoStep(true);                              // screen 0 goes back
+    list.ScreensReplaced();
+    list.OnCommand(kCmdDeleteAll);
+    const std::vector<RecordingWatcher::Told> expected = {
+        {Kind::Content, 0, -1, 3},  {Kind::Moved, 0, 1, 3},     {Kind::Inserted, 1, -1, 4},
+        {Kind::Inserted, 4, -1, 5}, {Kind::Deleted, 4, -1, 4},  {Kind::Moved, 3, 0, 4},
+        {Kind::Inserted, 0, -1, 5}, {Kind::Content, 0, -1, 5},  {Kind::Content, 0, -1, 5},
+        {Kind::Replaced, -1, -1, 5}, {Kind::Replaced, -1, -1, 1},
+    };
+    EXPECT_EQ(watcher.told, expected);
+
+    // Deleting the only screen leaves a fresh black one: the set was replaced.
+    watcher.told.clear();
+    list.OnCommand(kCmdDeleteItem);
+    EXPECT_EQ(watcher.told, (std::vector<RecordingWatcher::Told>{{Kind::Replaced, -1, -1, 1}}));
+
+    // Frames of an animation put into the screen and one appended after it.
+    watcher.told.clear();
+    list.FillScreens(2, [](int, std::span<COLORREF, kScreenPixels>) {});
+    EXPECT_EQ(watcher.told, (std::vector<RecordingWatcher::Told>{
+                                {Kind::Content, 0, -1, 1}, {Kind::Inserted, 1, -1, 2}, {Kind::Content, 1, -1, 2}}));
+    watcher.told.clear();
+
+    list.SetWatcher(nullptr);
+    list.SetCurrentScreenPixels(colours.data());
+    EXPECT_TRUE(watcher.told.empty());
+}
+
+TEST_F(ListFixture, ThePreviewedItemRepaintsTheCellItLeavesAndTheOneItReaches)
+{
+    Make(3);
+    EXPECT_EQ(list.PreviewedItem(), -1);
+    list.SetPreviewedItem(1);
+    list.SetPreviewedItem(1);
+    list.SetPreviewedItem(2);
+    list.SetPreviewedItem(-1);
+    EXPECT_EQ(window.repaintedItems, (std::vector<int>{1, 1, 2, 2}));
+    EXPECT_EQ(list.PreviewedItem(), -1);
 }
 
 } // namespace

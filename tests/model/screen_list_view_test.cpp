@@ -156,3 +156,25 @@ TEST_F(ListView, LosingTheFocusClearsTheSelection)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ListView, TheScreenThePreviewShowsIsMarkedBesideItsThumbnailApartFromTheSelection)
+{
+    view.OnCommand(kCmdAddNew);
+    view.OnCommand(kCmdAddNew);
+    const auto markAt = [&](int item) {
+        const ItemRect mark = PreviewMarkRect(item);
+        return view.viewport()->grab().toImage().pixel(mark.left + 1, (mark.top + mark.bottom) / 2);
+    };
+    const QRgb orange = kPreviewMarkColour.rgb();
+    EXPECT_NE(markAt(1), orange);
+    view.List().SetPreviewedItem(1);
+    EXPECT_EQ(markAt(1), orange);
+    EXPECT_NE(markAt(0), orange);
+    EXPECT_NE(markAt(2), orange) << "the current item is not marked for that";
+    view.List().SetPreviewedItem(-1);
+    EXPECT_NE(markAt(1), orange);
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QToolButton>
+
+#include <memory>
+
+class CSpinPreviewWnd;
+class QRadioButton;
+class ScreenList;
+
+// The main window's button of the spin preview, at the right end of the rotation direction's
+// group: it opens the preview and closes it again, and stays pressed while the preview is open.
+// The preview window is made the first time it is opened and follows the direction's radio button.
+class SpinPreviewButton : public QToolButton {
+    Q_OBJECT
+
+public:
+    SpinPreviewButton(QWidget& window, ScreenList& list, QRadioButton& counterClockwise);
+    ~SpinPreviewButton() override;
+
+    // Opens the preview (also out of its minimized state), or closes it when it is open.
+    void Toggle();
+    // Keeps to the right end of the direction group, `group` in the window's pixels.
+    void Place(const QRect& group);
+    // The preview's texts in the current language.
+    void Retranslate();
+    // The preview window; null until it was first opened.
+    CSpinPreviewWnd* Preview() { return m_pPreview.get(); }
+
+private:
+    QWidget& m_window;
+    ScreenList& m_list;
+    QRadioButton& m_counterClockwise;
+    std::unique_ptr<CSpinPreviewWnd> m_pPreview;
+};

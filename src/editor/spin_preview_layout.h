@@ -1,0 +1,58 @@
+#pragma once
+
+#include "model/screen_format.h"
+#include "platform/colorref.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QSize>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// The fan as the eye sees it while the blade turns: every LED lights a round spot on black, halfway
+// across its own ring and at the middle of its column's angle (column 0 straight down from the
+// centre, the columns going on clockwise), with the hole in the middle and the rings spaced as the
+// editor's disc has them. All spots are as large as the blade's LEDs, so towards the middle, where a
+// column is narrower than an LED, the spots of neighbouring columns overlap as they do on the fan:
+// where they do, each of red, green and blue is as bright as in the brightest of them.
+//
+// The layout is worked out once for a picture size: the pixels each LED's spot covers and how
+// strongly (its edge is smoothed over one pixel). Painting a screen then only lays the colour of
+// every LED that is not black over its pixels.
+class SpinPreviewLayout {
+public:
+    // The disc fills the smaller side of a picture of `size` pixels, less a narrow black margin,
+    // centred in it. An empty size gives an empty picture.
+    explicit SpinPreviewLayout(QSize size = {});
+
+    QSize Size() const { return m_size; }
+    QPointF Centre() const { return m_centre; }
+    double OuterRadius() const { return m_outerRadius; }
+    double InnerRadius() const { return m_innerRadius; }
+    // The distance from one ring's spots to the next ring's.
+    double RingPitch() const { return m_ringPitch; }
+    double SpotRadius() const { return m_spotRadius; }
+
+    // The middle of the spot of the LED of that row (0 the outermost ring) and column.
+    QPointF SpotCentre(int row, int column) const;
+
+    // Paints a screen (32 rows of 256 colour values, row 0 first) into `picture`, which is made the
+    // layout's size (RGB32) when it is not already.
+    void Render(std::span<const COLORREF, kScreenPixels> colours, QImage& picture) const;
+
+private:
+    QSize m_size;
+    QPointF m_centre;
+    double m_outerRadius = 0;
+    double m_innerRadius = 0;
+    double m_ringPitch = 0;
+    double m_spotRadius = 0;
+    // The pixels of every spot, LED after LED (row × 256 + column): each pixel's number (line after
+    // line), and how strongly the spot lights it (1 … 255).
+    std::vector<std::uint32_t> m_spotPixels;
+    std::vector<std::uint8_t> m_spotStrengths;
+    // Where the pixels of LED i start in m_spotPixels; the last entry is the end of the last LED's.
+    std::vector<std::size_t> m_spotStart;
+};
