@@ -100,3 +100,40 @@ QImage PictureForCanvas(const QImage& picture, QSize canvas)
         return {};
     return FittedOverBlack(picture, target);
 }
+
+int PictureFrameCount(const std::filesystem::path& path)
+{
+    QImageReader reader(QString::fromStdU16String(path.u16string()));
+    if (!reader.canRead())
+        return 0;
+    return std::max(1, reader.imageCount());
+}
+
+std::vector<QImage> ImportPictureFrames(const std::filesystem::path& path, QSize canvas, int maxFrames)
+{
+    std::vector<QImage> frames;
+    if (maxFrames <= 0)
+        return frames;
+    const int count = PictureFrameCount(path);
+    if (count <= 1) {
+        QImage still = ImportPicture(path, canvas);
+        if (!still.isNull())
+            frames.push_back(std::move(still));
+        return frames;
+    }
+    QImageReader reader(QString::fromStdU16String(path.u16string()));
+    reader.setAutoTransform(true);
+    // An animation moves on by reading; a file of pages is turned to the next one.
+    const bool animation = reader.supportsAnimation();
+    for (int i = 0; i < count && static_cast<int>(frames.size()) < maxFrames; ++i) {
+        if (i > 0 && !animation && !reader.jumpToNextImage())
+            break;
+        const QImage frame = reader.read();
+        if (frame.isNull())
+            break;
+        QImage fitted = PictureForCanvas(frame, canvas);
+        if (!fitted.isNull())
+            frames.push_back(std::move(fitted));
+    }
+    return frames;
+}

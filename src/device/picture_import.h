@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // An imported picture never takes more than this many canvas pixels in either direction.
 constexpr int kImportMaxSide = 800;
@@ -34,3 +35,12 @@ QImage PictureForCanvas(const QImage& picture, QSize canvas);
 // canvas and laid over black wherever it is transparent: an opaque 32-bit image. A null image when
 // the file cannot be read or decoded.
 QImage ImportPicture(const std::filesystem::path& path, QSize canvas);
+
+// How many pictures the file holds: the frames of an animation, the pages of a multi-page file,
+// 1 for a still picture, 0 when it cannot be read.
+int PictureFrameCount(const std::filesystem::path& path);
+
+// The first `maxFrames` frames of a picture file, in order, each as the animation shows it and made
+// ready for the canvas as ImportPicture makes a still picture. A still picture gives itself alone;
+// a file that cannot be read or decoded gives nothing.
+std::vector<QImage> ImportPictureFrames(const std::filesystem::path& path, QSize canvas, int maxFrames);

@@ -80,18 +80,23 @@ void SquareToDisc(const SquareMap& map, const Surface& square, const std::option
     }
 }
 
+bool ReadsItsMiddleOnly(const CellCorners& corners)
+{
+    const auto& q = corners.q;
+    return std::abs(q[0].x - q[2].x) < 4 || std::abs(q[0].y - q[2].y) < 4;
+}
+
 void BitmapToDisc(const DiscGeometry& geometry, const Surface& picture, const Rect& clip, const PasteRule& rule,
                   ScreenColours target)
 {
     for (int row = 0; row < kScreenRows; ++row) {
         for (int column = 0; column < kScreenColumns; ++column) {
             const CellCorners& corners = geometry.Corners(row, column);
-            const auto& q = corners.q;
             const Point middle = corners.Sample();
             if (!clip.Contains(middle))
                 continue;
             std::optional<COLORREF> colour;
-            if (std::abs(q[0].x - q[2].x) < 4 || std::abs(q[0].y - q[2].y) < 4) {
+            if (ReadsItsMiddleOnly(corners)) {
                 const COLORREF sample = picture.Pixel(middle.x, middle.y);
                 if (IsLedColour(sample))
                     colour = sample;

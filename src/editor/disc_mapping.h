@@ -31,6 +31,10 @@ using ScreenColours = std::span<COLORREF, kScreenPixels>;
 void SquareToDisc(const SquareMap& map, const Surface& square, const std::optional<Rect>& clip, const PasteRule& rule,
                   ScreenColours target);
 
+// Whether a cell is less than 4 pixels across, so that a picture laid onto the LEDs gives it the
+// colour at its diagonal's midpoint alone rather than the vote of the nine pixels around it.
+bool ReadsItsMiddleOnly(const CellCorners& corners);
+
 // Lays a picture of the canvas's size onto the LEDs. A cell whose diagonal's midpoint lies inside
 // the clip rectangle takes the colour there (for a cell less than 4 pixels across) or the LED
 // colour most of the nine pixels around that midpoint show, the higher palette index winning a

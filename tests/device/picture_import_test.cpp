@@ -5,6 +5,7 @@
 #include "platform/opaque_picture.h"
 #include "platform/pixel_expect.h"
 #include "support/temp_dir.h"
+#include "support/tiny_gif.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -288,6 +289,34 @@ TEST_F(PictureImportTest, AFileThatIsNoPictureGivesNothing)
     EXPECT_TRUE(ImportPicture(Write("header.jpg", jpeg.left(200)), kCanvasAtZoom8).isNull());
     EXPECT_TRUE(ImportPicture(Write("empty.bmp", {}), kCanvasAtZoom8).isNull());
     EXPECT_TRUE(ImportPicture(folder.Path("missing.png"), kCanvasAtZoom8).isNull());
+}
+
+// An animation gives its frames in order, each fitted as a still picture is; a still picture gives
+// itself alone, and the count of pictures in a file says which is which.
+TEST_F(PictureImportTest, AnAnimationGivesItsFramesInOrderFittedLikeAStillPicture)
+{
+    const auto bytes = TinyAnimatedGif({1000, 250}, {1, 2, 4});
+    const auto gif = Write("three.gif", QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size())));
+    ASSERT_EQ(PictureFrameCount(gif), 3);
+
+    const auto frames = ImportPictureFrames(gif, kCanvasAtZoom8, 21);
+    ASSERT_EQ(frames.size(), 3u);
+    const COLORREF colours[] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)};
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_EQ(frames[i].size(), ImportSize({1000, 250}, kCanvasAtZoom8));
+        EXPECT_EQ(Colour(frames[i].pixel(frames[i].width() / 2, frames[i].height() / 2)), colours[i]) << "frame " << i;
+    }
+    EXPECT_EQ(ImportPictureFrames(gif, kCanvasAtZoom8, 2).size(), 2u);
+    EXPECT_TRUE(ImportPictureFrames(gif, kCanvasAtZoom8, 0).empty());
+
+    const auto png = Write("still.png", Encoded(Quartered({40, 40}, Qt::blue, Qt::red), "png"));
+    EXPECT_EQ(PictureFrameCount(png), 1);
+    const auto still = ImportPictureFrames(png, kCanvasAtZoom8, 21);
+    ASSERT_EQ(still.size(), 1u);
+    EXPECT_EQ(still[0], ImportPicture(png, kCanvasAtZoom8));
+
+    EXPECT_EQ(PictureFrameCount(folder.Path("missing.gif")), 0);
+    EXPECT_TRUE(ImportPictureFrames(folder.Path("missing.gif"), kCanvasAtZoom8, 21).empty());
 }
 
 } // namespace

@@ -1,0 +1,153 @@
+#include "editor/disc_dither.h"
+#include "editor/imported_screen.h"
+
+#include "model/led_palette.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+constexpr COLORREF kGreen = RGB(0, 255, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+ScreenLeds ScreenOf(COLORREF colour)
+{
+    ScreenLeds screen;
+    screen.fill(colour);
+    return screen;
+}
+
+QImage Filled(QSize size, QColor colour)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+// A grey that rises from black at the left to white at the right across the standard canvas.
+QImage GreyRamp()
+{
+    QImage picture(StandardCanvasSize(), QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const int grey = x * 255 / (picture.width() - 1);
+            picture.setPixel(x, y, qRgb(grey, grey, grey));
+        }
+    }
+    return picture;
+}
+
+// Coloured grain over soft gradients: every LED colour and every level between.
+QImage Grainy(QSize size, unsigned seed)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> grain(-60, 60);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const auto level = [&](int base) { return std::clamp(base + grain(random), 0, 255); };
+            picture.setPixel(x, y, qRgb(level(x * 255 / size.width()), level(y * 255 / size.height()),
+                                        level(255 - (x + y) * 255 / (size.width() + size.height()))));
+        }
+    }
+    return picture;
+}
+
+double Brightness(COLORREF colour)
+{
+    return (GetRValue(colour) + GetGValue(colour) + GetBValue(colour)) / 3.0;
+}
+
+// A picture covers the LEDs whose sample points it holds, in its own colours reduced to the LEDs;
+// the rest of the screen stays as it was, or a transparent paste leaves out its background colour.
+TEST(ImportedScreen, LightsTheLedsUnderThePictureAndKeepsTheRest)
+{
+    const ScreenLeds small = ImportedScreen(Filled({100, 100}, QColor(200, 20, 30)), ScreenOf(kGreen));
+    EXPECT_EQ(small[PixelNumber(31, 0)], kRed) << "the innermost ring lies under the picture";
+    EXPECT_EQ(small[PixelNumber(0, 77)], kGreen) << "the outermost ring lies outside it";
+    EXPECT_EQ(std::count(small.begin(), small.end(), kRed) + std::count(small.begin(), small.end(), kGreen),
+              kScreenPixels);
+
+    const ScreenLeds whole = ImportedScreen(Filled(StandardCanvasSize(), Qt::blue), ScreenOf(kGreen));
+    EXPECT_EQ(std::count(whole.begin(), whole.end(), RGB(0, 0, 255)), kScreenPixels);
+
+    const ScreenLeds leftOut =
+        ImportedScreen(Filled(StandardCanvasSize(), Qt::red), ScreenOf(kGreen), kPasteTransparent, kRed);
+    EXPECT_EQ(leftOut, ScreenOf(kGreen));
+}
+
+// Dithering paints the picture so that dropping it lights exactly the LEDs the error diffusion
+// chose, at every zoom, and covers no LED the picture does not hold.
+TEST(DiscDither, DroppingTheDitheredPictureLightsTheDiffusedLeds)
+{
+    for (const int zoom : {4, 8, 13, 20}) {
+        const int side = 70 * zoom;
+        const QImage fitted = Grainy({side * 3 / 4, side / 2}, static_cast<unsigned>(zoom));
+        const auto leds = DitheredLeds(fitted, zoom);
+        const QImage dithered = DitheredForDisc(fitted, zoom);
+        ASSERT_EQ(dithered.size(), fitted.size());
+        const ScreenLeds dropped = ImportedScreen(dithered, ScreenOf(RGB(1, 2, 3)), kPasteOpaque, 0, zoom);
+        int covered = 0;
+        for (int cell = 0; cell < kScreenPixels; ++cell) {
+            const auto& led = leds[static_cast<std::size_t>(cell)];
+            ASSERT_EQ(dropped[static_cast<std::size_t>(cell)], led.value_or(RGB(1, 2, 3)))
+                << "zoom " << zoom << ", ring " << PixelRow(cell) << ", column " << PixelColumn(cell);
+            covered += led.has_value();
+        }
+        EXPECT_GT(covered, kScreenPixels / 4) << "zoom " << zoom;
+        EXPECT_LT(covered, kScreenPixels) << "zoom " << zoom;
+    }
+}
+
+// A picture of one LED colour has no error to hand on: dithering lights what the threshold lights.
+TEST(DiscDither, OneLedColourStaysAsTheThresholdMakesIt)
+{
+    const auto black = ScreenOf(0);
+    for (const COLORREF led : LedPalette) {
+        const QImage picture = Filled({300, 500}, QColor(GetRValue(led), GetGValue(led), GetBValue(led)));
+        EXPECT_EQ(ImportedScreen(DitheredForDisc(picture, kDefaultZoom), black), ImportedScreen(picture, black))
+            << "colour " << std::hex << led;
+    }
+}
+
+// Over a grey ramp the LEDs of each stretch of the ramp keep its mean brightness when dithered,
+// where the threshold turns the dark half black and the bright half white.
+TEST(DiscDither, KeepsTheMeanOfAGreyRampWhereTheThresholdLosesIt)
+{
+    const QImage ramp = GreyRamp();
+    const auto black = ScreenOf(0);
+    const ScreenLeds thresholded = ImportedScreen(ramp, black);
+    const ScreenLeds dithered = ImportedScreen(DitheredForDisc(ramp, kDefaultZoom), black);
+
+    // LEDs grouped by the stretch of the ramp (an eighth of its width) their sample point lies in.
+    constexpr int kStretches = 8;
+    const DiscGeometry geometry(kDefaultZoom);
+    std::array<double, kStretches> wanted{}, threshold{}, diffused{};
+    std::array<int, kStretches> count{};
+    for (int cell = 0; cell < kScreenPixels; ++cell) {
+        const Point sample = geometry.Corners(PixelRow(cell), PixelColumn(cell)).Sample();
+        const auto s = static_cast<std::size_t>(sample.x * kStretches / ramp.width());
+        wanted[s] += qGray(ramp.pixel(sample.x, sample.y));
+        threshold[s] += Brightness(thresholded[static_cast<std::size_t>(cell)]);
+        diffused[s] += Brightness(dithered[static_cast<std::size_t>(cell)]);
+        ++count[s];
+    }
+    double thresholdError = 0;
+    double ditherError = 0;
+    for (std::size_t s = 0; s < kStretches; ++s) {
+        thresholdError += std::abs(threshold[s] - wanted[s]) / count[s] / kStretches;
+        ditherError += std::abs(diffused[s] - wanted[s]) / count[s] / kStretches;
+    }
+    ::testing::Test::RecordProperty("threshold_mean_error", std::to_string(thresholdError));
+    ::testing::Test::RecordProperty("dither_mean_error", std::to_string(ditherError));
+    std::printf("mean brightness error of an eighth of the ramp: threshold %.2f, dithered %.2f\n", thresholdError,
+                ditherError);
+    EXPECT_GT(thresholdError, 50.0);
+    EXPECT_LT(ditherError, 8.0);
+}
+
+} // namespace
