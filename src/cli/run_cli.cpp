@@ -1,5 +1,6 @@
 #include "cli/run_cli.h"
 
+#include "cli/build_command.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_help.h"
 #include "cli/cli_texts.h"
@@ -39,7 +40,7 @@ FileCount FilesOf(CliCommand command)
 
 ExitStatus RunCommand(CliCommand command, const QString& name, const QStringList& arguments, CliContext& context)
 {
-    const QSet<QString> options = command == CliCommand::Build ? QSet<QString>{QStringLiteral("--ccw"), QStringLiteral("--dither")} : QSet<QString>{};
+    const QSet<QString> options = command == CliCommand::Build ? BuildOptions() : QSet<QString>{};
     const CommandArguments split = SplitArguments(arguments, options);
     if (split.help) {
         WriteCommandHelp(context.out, command);
@@ -58,7 +59,7 @@ ExitStatus RunCommand(CliCommand command, const QString& name, const QStringList
     case CliCommand::Export:
         return RunExport(split.files[0], split.files[1], context);
     case CliCommand::Build:
-        break;
+        return RunBuild(BuildRequestOf(split.files, split.options), context);
     case CliCommand::Send:
         return RunSend(split.files[0], context);
     }

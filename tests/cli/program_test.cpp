@@ -1,5 +1,9 @@
 #include "cli_fixture.h"
 
+#include "support/tiny_gif.h"
+
+#include <QImage>
+
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -38,6 +42,22 @@ TEST_F(ProgramTest, HelpAndARefusalEndWithTheirStatuses)
     EXPECT_EQ(missing.err, "spinvane-cli: " + Path("missing.Bin").toStdString() + ": Open file error!\n");
 
     EXPECT_EQ(Start({}).status, Code(ExitStatus::Usage));
+}
+
+// The image plug-ins (GIF, JPEG) are found by the program without a window.
+TEST_F(ProgramTest, ABuildOfAnAnimationAndAPhotographThenInfo)
+{
+    WriteBytes(dir.Path("three.gif"), TinyAnimatedGif(QSize(80, 80), {1, 2, 4}));
+    QImage photograph(640, 480, QImage::Format_RGB32);
+    photograph.fill(qRgb(200, 180, 40));
+    ASSERT_TRUE(photograph.save(Path("photograph.jpg"), "jpeg"));
+
+    const Ended built = Start({"build", "--ccw", Path("out.Bin"), Path("three.gif"), Path("photograph.jpg")});
+    EXPECT_EQ(built.status, 0) << built.err;
+    EXPECT_EQ(built.out, "screens: 4\n");
+    const Ended info = Start({"info", Path("out.Bin")});
+    EXPECT_EQ(info.status, 0);
+    EXPECT_EQ(info.out, "valid: yes\nscreens: 4\ndirection: counter-clockwise\nbytes: 12544\n");
 }
 
 // The simulated fan chosen from the environment, as the editor chooses it, at the fan's own pace;
