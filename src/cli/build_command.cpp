@@ -4,10 +4,10 @@
 #include "cli/cli_texts.h"
 #include "device/picture_import.h"
 #include "device/project_images.h"
-#include "editor/disc_dither.h"
-#include "editor/imported_screen.h"
+#include "cli/picture_screens.h"
 #include "model/screen_set.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -28,29 +28,31 @@ struct ImportedPictures {
     QString unreadable;
 };
 
+// The frames are counted first, so that every picture is read with the number of screens it
+// fills known: the first 21 frames, in order, as the files count them. A picture that finds no
+// room is still looked at, so that a mistyped name is never passed over.
 ImportedPictures ImportAll(const BuildRequest& request)
 {
     ImportedPictures imported;
-    ScreenImporter importer;
-    const ScreenLeds black{};
+    std::vector<int> takes;
+    int room = kMaxScreens;
     for (const QString& picture : request.pictures) {
-        const int room = kMaxScreens - static_cast<int>(imported.screens.size());
-        // A picture that finds no room is still looked at, so that a mistyped name is never passed over.
         const int count = PictureFrameCount(PathOf(picture));
-        std::vector<QImage> frames;
-        if (count > 0 && room > 0)
-            frames = ImportPictureFrames(PathOf(picture), StandardCanvasSize(), room);
-        if (count == 0 || (room > 0 && frames.empty())) {
+        if (count == 0) {
             imported.unreadable = picture;
             return imported;
         }
-        if (static_cast<int>(frames.size()) == room)
-            imported.leftOut += count - room;
-        else if (room == 0)
-            imported.leftOut += count;
-        for (const QImage& frame : frames)
-            imported.screens.push_back(
-                importer.Imported(request.dither ? DitheredForDisc(frame, kDefaultZoom) : frame, black));
+        takes.push_back(std::min(count, room));
+        imported.leftOut += count - takes.back();
+        room -= takes.back();
+    }
+    const auto screens = PictureScreens(request.pictures, takes, request.dither);
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        if (takes[i] > 0 && screens[i].empty()) {
+            imported.unreadable = request.pictures[static_cast<qsizetype>(i)];
+            return imported;
+        }
+        imported.screens.insert(imported.screens.end(), screens[i].begin(), screens[i].end());
     }
     return imported;
 }
