@@ -2,9 +2,9 @@
 
 #include "app/lang_table.h"
 #include "cli/cli_texts.h"
+#include "cli/picture_screens.h"
 #include "device/picture_import.h"
 #include "device/project_images.h"
-#include "cli/picture_screens.h"
 #include "model/screen_set.h"
 
 #include <algorithm>
@@ -28,9 +28,10 @@ struct ImportedPictures {
     QString unreadable;
 };
 
-// The frames are counted first, so that every picture is read with the number of screens it
+// The frames are counted first, so that every picture is decoded with the number of screens it
 // fills known: the first 21 frames, in order, as the files count them. A picture that finds no
-// room is still looked at, so that a mistyped name is never passed over.
+// room is not decoded, but its file must still be a picture, so that a mistyped name is never
+// passed over.
 ImportedPictures ImportAll(const BuildRequest& request)
 {
     ImportedPictures imported;
