@@ -35,7 +35,8 @@ const std::array<CommandHelp, 4>& Commands()
          "  screenNN-strip.png  256 x 32 pixels, one per LED, the outermost ring at the top\n"
          "NN is the screen's number from 01. The written files are listed on standard output.\n"
          "Every picture is made before the first is written; should a write fail, the files this run\n"
-         "wrote are removed (a file it replaced gets its previous content back).\n",
+         "wrote are removed (a file it replaced gets its previous content back), and so is a folder\n"
+         "it made.\n",
          {ExitStatus::Ok, ExitStatus::CannotOpen, ExitStatus::WrongLength, ExitStatus::ReadError,
           ExitStatus::WrongFormat, ExitStatus::NoScreens, ExitStatus::WriteError}},
         {CliCommand::Build, "build", "build OUT.Bin PICTURE... [--ccw] [--dither]",
