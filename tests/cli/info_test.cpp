@@ -74,6 +74,24 @@ TEST_F(InfoTest, AFileThatCannotBeOpenedIsRefusedWithOpenFileError)
     }
 }
 
+// A kernel's attribute file says it is a page long and gives only a line: a short read.
+TEST_F(InfoTest, AFileThatGivesLessThanItsLengthIsAReadError)
+{
+    std::string shortFile;
+    for (const char* candidate : {"/sys/kernel/mm/transparent_hugepage/enabled", "/sys/power/state", "/sys/kernel/profiling"}) {
+        std::error_code error;
+        if (std::filesystem::file_size(candidate, error) == 4096 && ReadBytes(candidate).size() < 256) {
+            shortFile = candidate;
+            break;
+        }
+    }
+    if (shortFile.empty())
+        GTEST_SKIP() << "no attribute file that reads shorter than its length";
+    const CliResult result = Run({"info", QString::fromStdString(shortFile)});
+    EXPECT_EQ(result.status, ExitStatus::ReadError);
+    EXPECT_EQ(result.err, "spinvane-cli: " + shortFile + ": File read error!\n");
+}
+
 TEST_F(InfoTest, AnEmptyProjectIsValidWithNoScreens)
 {
     WriteBytes(dir.Path("empty.Bin"), ProjectBytes(0, 256));
