@@ -4,10 +4,7 @@
 #include "app/messages.h"
 #include "app/vanecraft_app.h"
 
-namespace {
-
-// The message entry of a refusal; 0 when the user is not told.
-int MessageOf(ProjectFileError error)
+int ProjectFileMessage(ProjectFileError error)
 {
     switch (error) {
     case ProjectFileError::Length:
@@ -25,10 +22,8 @@ int MessageOf(ProjectFileError error)
     return 0;
 }
 
-} // namespace
-
 void ShowProjectFileError(ProjectFileError error)
 {
-    if (const int entry = MessageOf(error))
+    if (const int entry = ProjectFileMessage(error))
         ShowError(CVanecraftApp::Instance().Text(entry));
 }

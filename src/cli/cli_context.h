@@ -1,0 +1,19 @@
+#pragma once
+
+#include "device/transfer_clock.h"
+#include "platform/hid_link.h"
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+// Where a command of spinvane-cli writes and what it talks to the fan through: the program's own
+// standard output and error and the link chosen as the editor chooses it, or a test's stand-ins.
+struct CliContext {
+    std::ostream& out;
+    std::ostream& err;
+    // Standard error is a terminal: the progress of a send is drawn as a bar in one line.
+    bool errIsTerminal = false;
+    std::function<std::unique_ptr<HidLink>()> makeLink;
+    TransferClock& clock = SystemTransferClock();
+};

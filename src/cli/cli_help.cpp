@@ -1,0 +1,120 @@
+#include "cli/cli_help.h"
+
+#include "cli/exit_status.h"
+
+#include <array>
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct CommandHelp {
+    CliCommand command;
+    std::string_view name;
+    std::string_view synopsis;
+    std::string_view summary;
+    std::string_view details;
+    // Besides the usage error, which every command may end with.
+    std::vector<ExitStatus> statuses;
+};
+
+const std::array<CommandHelp, 4>& Commands()
+{
+    static const std::array<CommandHelp, 4> kCommands{{
+        {CliCommand::Info, "info", "info FILE.Bin", "whether a project file is valid, its screens and direction",
+         "Checks the project file as the editor's Open does. When the editor would open it, prints\n"
+         "  valid: yes\n  screens: <0..21>\n  direction: clockwise | counter-clockwise\n  bytes: <file length>\n"
+         "and ends with status 0; otherwise prints the editor's message on standard error and ends\n"
+         "with the status of the refusal.\n",
+         {ExitStatus::Ok, ExitStatus::CannotOpen, ExitStatus::WrongLength, ExitStatus::ReadError,
+          ExitStatus::WrongFormat}},
+        {CliCommand::Export, "export", "export FILE.Bin DIR", "every screen as PNG pictures",
+         "Writes every screen n of the project into DIR (made when missing) as two PNG files:\n"
+         "  screenNN.png        the disc as the editor shows it at the standard zoom, 560 x 560\n"
+         "  screenNN-strip.png  256 x 32 pixels, one per LED, the outermost ring at the top\n"
+         "NN is the screen's number from 01. The written files are listed on standard output.\n"
+         "Every picture is made before the first is written; should a write fail, the files this run\n"
+         "wrote are removed (a file it replaced gets its previous content back), and so is a folder\n"
+         "it made.\n",
+         {ExitStatus::Ok, ExitStatus::CannotOpen, ExitStatus::WrongLength, ExitStatus::ReadError,
+          ExitStatus::WrongFormat, ExitStatus::NoScreens, ExitStatus::WriteError}},
+        {CliCommand::Build, "build", "build OUT.Bin PICTURE... [--ccw] [--dither]",
+         "pictures into the screens of a new project",
+         "Makes a project of one screen per picture, in the order given, each imported onto a black\n"
+         "screen exactly as the editor's Import puts it there: scaled to the disc at the standard\n"
+         "zoom, centred, and reduced to the eight LED colours. An animated picture (GIF, ...) gives\n"
+         "one screen per frame. A project holds at most 21 screens: the first 21 are kept and the\n"
+         "number left out is said on standard error.\n"
+         "  --ccw     the fan turns counter-clockwise (default: clockwise)\n"
+         "  --dither  reduce the colours by error diffusion instead of the threshold\n"
+         "  --        every argument after it is a file name\n"
+         "OUT.Bin is written only when every picture was read, through a temporary file that\n"
+         "replaces it whole.\n",
+         {ExitStatus::Ok, ExitStatus::CannotOpen, ExitStatus::WriteError}},
+        {CliCommand::Send, "send", "send FILE.Bin", "sends a project to the fan",
+         "Sends the project to the fan over USB as the editor's Send does, in the file's rotation\n"
+         "direction, drawing the progress on standard error and printing \"Send OK.\" when every\n"
+         "chunk was echoed. With SPINVANE_FAN=simulator in the environment it talks to the simulated\n"
+         "fan instead, as the editor does.\n",
+         {ExitStatus::Ok, ExitStatus::CannotOpen, ExitStatus::WrongLength, ExitStatus::ReadError,
+          ExitStatus::WrongFormat, ExitStatus::NoScreens, ExitStatus::FanAbsent, ExitStatus::HandshakeNoAnswer,
+          ExitStatus::HandshakeFailed, ExitStatus::ChunkNoAnswer, ExitStatus::ChunkWrongEcho}},
+    }};
+    return kCommands;
+}
+
+const CommandHelp& HelpOf(CliCommand command)
+{
+    for (const CommandHelp& help : Commands())
+        if (help.command == command)
+            return help;
+    return Commands().front();
+}
+
+std::string_view MeaningOf(ExitStatus status)
+{
+    for (const ExitStatusLine& line : ExitStatusTable())
+        if (line.status == status)
+            return line.meaning;
+    return {};
+}
+
+void WriteStatus(std::ostream& out, ExitStatus status)
+{
+    const int code = Code(status);
+    out << (code < 10 ? "   " : "  ") << code << "  " << MeaningOf(status) << '\n';
+}
+
+} // namespace
+
+std::optional<CliCommand> CommandNamed(const QString& name)
+{
+    for (const CommandHelp& help : Commands())
+        if (name == QLatin1String(help.name.data(), static_cast<qsizetype>(help.name.size())))
+            return help.command;
+    return std::nullopt;
+}
+
+void WriteProgramHelp(std::ostream& out)
+{
+    out << "Usage: spinvane-cli COMMAND ARGUMENTS...\n\n"
+           "Works with the projects (.Bin) of a rotating LED display fan from scripts, as the\n"
+           "Spinvane editor does.\n\nCommands:\n";
+    for (const CommandHelp& help : Commands())
+        out << "  " << help.synopsis << "\n      " << help.summary << '\n';
+    out << "\n'spinvane-cli COMMAND --help' tells more about a command.\n\nExit statuses:\n";
+    for (const ExitStatusLine& line : ExitStatusTable())
+        WriteStatus(out, line.status);
+}
+
+void WriteCommandHelp(std::ostream& out, CliCommand command)
+{
+    const CommandHelp& help = HelpOf(command);
+    out << "Usage: spinvane-cli " << help.synopsis << "\n\n" << help.details << "\nExit statuses:\n";
+    std::vector<ExitStatus> statuses = help.statuses;
+    statuses.push_back(ExitStatus::Usage);
+    std::sort(statuses.begin(), statuses.end());
+    for (ExitStatus status : statuses)
+        WriteStatus(out, status);
+}

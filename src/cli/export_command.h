@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cli/cli_context.h"
+#include "cli/exit_status.h"
+
+#include <QString>
+
+// `export FILE.Bin DIR`: every screen n (from 1) as DIR/screenNN.png, the disc as the editor shows
+// it at the standard zoom, and DIR/screenNN-strip.png, 256 × 32 pixels one per LED. The folder is
+// made when it is missing. All the pictures are worked out before the first is written, and should
+// a write fail, nothing of this run stays: the files it made are removed, those it replaced get
+// their previous bytes back, and a folder it made goes again. The written files are listed on
+// standard output.
+ExitStatus RunExport(const QString& project, const QString& folder, CliContext& context);

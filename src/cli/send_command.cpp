@@ -1,0 +1,74 @@
+#include "cli/send_command.h"
+
+#include "app/lang_table.h"
+#include "cli/cli_texts.h"
+#include "cli/project_reading.h"
+#include "cli/terminal_progress.h"
+#include "device/chunk_transfer.h"
+#include "device/handshake.h"
+#include "device/project_images.h"
+#include "model/screen_set.h"
+
+namespace {
+
+// Where the editor keeps Send disabled, the tool has to say why it cannot send.
+constexpr std::u16string_view kNoFan = u"No fan is connected (a USB HID device with product id 0xAC01).";
+
+ExitStatus SendImage(HidLink& link, const ProjectImages& images, CliContext& context)
+{
+    switch (Handshake(link, context.clock)) {
+    case HandshakeResult::ReadFailed:
+        Report(context.err, EditorText(kMsgUsbReadError));
+        return ExitStatus::HandshakeNoAnswer;
+    case HandshakeResult::EchoDiffers:
+        Report(context.err, EditorText(kMsgHandshakeFailed));
+        return ExitStatus::HandshakeFailed;
+    case HandshakeResult::Accepted:
+        break;
+    }
+    context.clock.Wait(FanTiming::kAfterHandshake);
+
+    const int length = images.ImageLength();
+    const int chunks = ChunkCount(length);
+    TerminalProgress progress(context.err, context.errIsTerminal, chunks);
+    progress.Show(0);
+    const ChunkOutcome outcome = SendChunks(link, context.clock, images.WorkingImage(), length,
+                                            [&progress](int chunk) { progress.Show(chunk - 1); });
+    if (outcome == ChunkOutcome::AllEchoed)
+        progress.Show(chunks);
+    progress.Finish();
+    switch (outcome) {
+    case ChunkOutcome::AllEchoed:
+        context.out << Utf8(EditorText(kMsgSendOk)) << '\n';
+        return ExitStatus::Ok;
+    case ChunkOutcome::NoAnswer:
+        Report(context.err, EditorText(kMsgUsbReadError));
+        Report(context.err, EditorText(kMsgSendFailure));
+        return ExitStatus::ChunkNoAnswer;
+    case ChunkOutcome::WrongAnswer:
+        break;
+    }
+    Report(context.err, EditorText(kMsgSendFailure));
+    return ExitStatus::ChunkWrongEcho;
+}
+
+} // namespace
+
+ExitStatus RunSend(const QString& project, CliContext& context)
+{
+    const ReadProject read = ReadProjectFile(project, context.err);
+    if (read.status != ExitStatus::Ok)
+        return read.status;
+    if (read.screens->m_nCount == 0) {
+        Report(context.err, project, EditorText(kMsgNoDataSend));
+        return ExitStatus::NoScreens;
+    }
+    const std::unique_ptr<HidLink> link = context.makeLink();
+    if (link->FindUsb(kFanProductId) == 0) {
+        Report(context.err, kNoFan);
+        return ExitStatus::FanAbsent;
+    }
+    ProjectImages images;
+    images.BuildWorkingImage(*read.screens, read.counterClockwise);
+    return SendImage(*link, images, context);
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "cli/run_cli.h"
+#include "device/device_image.h"
+#include "model/led_palette.h"
+#include "model/screen_set.h"
+#include "platform/fan_simulator.h"
+
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <chrono>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using ScreenColours = std::array<COLORREF, kScreenPixels>;
+
+// A clock that never waits, so that a send runs at once.
+class InstantClock final : public TransferClock {
+public:
+    TimePoint Now() override { return m_now; }
+    void Wait(std::chrono::milliseconds duration) override { m_now += duration; }
+
+private:
+    TimePoint m_now{};
+};
+
+// The fan a test sends to: the test keeps the simulator, the command gets a link through to it.
+class LinkToFan final : public HidLink {
+public:
+    explicit LinkToFan(FanSimulator& fan) : m_fan(fan) {}
+    int FindUsb(int id) override { return m_fan.FindUsb(id); }
+    bool Write(unsigned char* report) override { return m_fan.Write(report); }
+    bool Read(unsigned char* report) override { return m_fan.Read(report); }
+
+private:
+    FanSimulator& m_fan;
+};
+
+struct CliResult {
+    ExitStatus status;
+    std::string out;
+    std::string err;
+};
+
+// spinvane-cli run in-process, with its output caught and the simulated fan behind the link.
+class CliTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    FanSimulator fan;
+    // The fan the commands' links go to.
+    FanSimulator* linkedFan = &fan;
+    InstantClock clock;
+
+    QString Path(const std::string& name) const { return QString::fromStdString(dir.Path(name).string()); }
+
+    CliResult Run(const QStringList& arguments, bool errIsTerminal = false)
+    {
+        std::ostringstream out;
+        std::ostringstream err;
+        CliContext context{out, err, errIsTerminal, [this] { return std::make_unique<LinkToFan>(*linkedFan); }, clock};
+        const ExitStatus status = RunCli(arguments, context);
+        return {status, out.str(), err.str()};
+    }
+
+    // A project file of these screens, written as the editor saves it.
+    QString WriteProject(const std::string& name, const std::vector<ScreenColours>& screens, bool counterClockwise = false)
+    {
+        CCBmpData set;
+        set.SetCount(static_cast<int>(screens.size()));
+        for (std::size_t i = 0; i < screens.size(); ++i)
+            set.PackPixels(screens[i].data(), set.Screen(static_cast<int>(i)));
+        ImageBuffer image{};
+        const int length = BuildDeviceImage(image, set, counterClockwise);
+        WriteBytes(dir.Path(name), std::vector<std::uint8_t>(image.begin(), image.begin() + length));
+        return Path(name);
+    }
+};
+
+// A screen with something in every colour and in every ring: colour (row + column / 8) mod 8, so
+// that a strip or a disc read back the wrong way round does not match.
+inline ScreenColours PatternScreen(int shift = 0)
+{
+    ScreenColours colours;
+    for (int row = 0; row < kScreenRows; ++row)
+        for (int column = 0; column < kScreenColumns; ++column)
+            colours[static_cast<std::size_t>(PixelNumber(row, column))] =
+                LedPalette[static_cast<std::size_t>((row + column / 8 + shift) % 8)];
+    return colours;
+}
+
+inline ScreenColours OneColourScreen(COLORREF colour)
+{
+    ScreenColours colours;
+    colours.fill(colour);
+    return colours;
+}

@@ -1,0 +1,101 @@
+#include "cli_fixture.h"
+
+#include <filesystem>
+
+namespace {
+
+using InfoTest = CliTest;
+
+TEST_F(InfoTest, AValidProjectGivesItsScreensDirectionAndLength)
+{
+    const QString clockwise = WriteProject("cw.Bin", {PatternScreen(), PatternScreen(1)});
+    const CliResult cw = Run({"info", clockwise});
+    EXPECT_EQ(cw.status, ExitStatus::Ok);
+    EXPECT_EQ(cw.out, "valid: yes\nscreens: 2\ndirection: clockwise\nbytes: 6400\n");
+    EXPECT_EQ(cw.err, "");
+
+    const CliResult ccw = Run({"info", WriteProject("ccw.Bin", {PatternScreen()}, true)});
+    EXPECT_EQ(ccw.status, ExitStatus::Ok);
+    EXPECT_EQ(ccw.out, "valid: yes\nscreens: 1\ndirection: counter-clockwise\nbytes: 3328\n");
+}
+
+// A header and `count` screens of zeros, then the file cut or padded to `length` bytes.
+std::vector<std::uint8_t> ProjectBytes(int count, std::size_t length)
+{
+    std::vector<std::uint8_t> bytes(kImageHeaderTemplate.begin(), kImageHeaderTemplate.end());
+    bytes[kScreenCountByte] = static_cast<std::uint8_t>(count);
+    bytes.resize(length, 0);
+    return bytes;
+}
+
+// Every way the editor's Open refuses a file, each with its own status and the editor's message.
+TEST_F(InfoTest, EveryRefusalHasItsStatusAndTheEditorsMessage)
+{
+    auto wrongOffsets = ProjectBytes(1, 3328);
+    wrongOffsets[kOffsetTableByte + 22] ^= 1;  // the offset of screen 11
+    auto laterOffsetsDiffer = ProjectBytes(1, 3328);
+    laterOffsetsDiffer[kOffsetTableByte + 24] ^= 1;  // the offset of screen 12 is not looked at
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        ExitStatus status;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"shorter than a header", ProjectBytes(0, 255), ExitStatus::WrongLength, "The file length is not right!"},
+        {"longer than the fan's memory", ProjectBytes(0, 65536), ExitStatus::WrongLength, "The file length is not right!"},
+        {"empty", {}, ExitStatus::WrongLength, "The file length is not right!"},
+        {"22 screens", ProjectBytes(22, 65535), ExitStatus::WrongFormat, "Wrong file format!"},
+        {"3 screens in 9000 bytes", ProjectBytes(3, 9000), ExitStatus::WrongFormat, "Wrong file format!"},
+        {"wrong offset of screen 11", wrongOffsets, ExitStatus::WrongFormat, "Wrong file format!"},
+        {"longer than its screens need", ProjectBytes(1, 5000), ExitStatus::Ok, nullptr},
+        {"later offsets differ", laterOffsetsDiffer, ExitStatus::Ok, nullptr},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(dir.Path("case.Bin"), c.bytes);
+        const CliResult result = Run({"info", Path("case.Bin")});
+        EXPECT_EQ(result.status, c.status) << c.name;
+        if (c.message) {
+            EXPECT_EQ(result.err, "spinvane-cli: " + Path("case.Bin").toStdString() + ": " + c.message + "\n") << c.name;
+            EXPECT_EQ(result.out, "") << c.name;
+        } else {
+            EXPECT_EQ(result.err, "") << c.name;
+        }
+    }
+}
+
+TEST_F(InfoTest, AFileThatCannotBeOpenedIsRefusedWithOpenFileError)
+{
+    std::filesystem::create_directory(dir.Path("folder.Bin"));
+    for (const char* name : {"missing.Bin", "folder.Bin"}) {
+        const CliResult result = Run({"info", Path(name)});
+        EXPECT_EQ(result.status, ExitStatus::CannotOpen) << name;
+        EXPECT_EQ(result.err, "spinvane-cli: " + Path(name).toStdString() + ": Open file error!\n");
+    }
+}
+
+// A kernel's attribute file says it is a page long and gives only a line: a short read.
+TEST_F(InfoTest, AFileThatGivesLessThanItsLengthIsAReadError)
+{
+    std::string shortFile;
+    for (const char* candidate : {"/sys/kernel/mm/transparent_hugepage/enabled", "/sys/power/state", "/sys/kernel/profiling"}) {
+        std::error_code error;
+        if (std::filesystem::file_size(candidate, error) == 4096 && ReadBytes(candidate).size() < 256) {
+            shortFile = candidate;
+            break;
+        }
+    }
+    if (shortFile.empty())
+        GTEST_SKIP() << "no attribute file that reads shorter than its length";
+    const CliResult result = Run({"info", QString::fromStdString(shortFile)});
+    EXPECT_EQ(result.status, ExitStatus::ReadError);
+    EXPECT_EQ(result.err, "spinvane-cli: " + shortFile + ": File read error!\n");
+}
+
+TEST_F(InfoTest, AnEmptyProjectIsValidWithNoScreens)
+{
+    WriteBytes(dir.Path("empty.Bin"), ProjectBytes(0, 256));
+    EXPECT_EQ(Run({"info", Path("empty.Bin")}).out, "valid: yes\nscreens: 0\ndirection: clockwise\nbytes: 256\n");
+}
+
+} // namespace
