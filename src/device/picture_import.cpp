@@ -45,14 +45,18 @@ QSize ImportSize(QSize picture, QSize canvas)
 namespace {
 
 // A JPEG decoder shrinks a picture by whole eighths for a fraction of the cost of decoding it whole.
-// Decoding at the smallest eighth still twice the target in each direction and averaging down from
-// there gives the picture of a whole decode; going straight to the target would not. The size asked
-// for is rounded down so that the decoder picks that eighth. The whole size when no eighth is small
-// enough.
+// Decoding at an eighth still twice the target in each direction and averaging down from there
+// gives the picture of a whole decode; going straight to the target would not. Only a half, a
+// quarter and an eighth are quick to decode (three, five, six or seven eighths cost more than the
+// whole picture), so the smallest of those that is large enough is taken. The size asked for is
+// rounded down so that the decoder picks that eighth. The whole size when none is small enough.
 QSize JpegDecodeSize(QSize stored, QSize target)
 {
     const auto eighths = [](int side, int targetSide) { return (16 * targetSide + side - 1) / side; };
-    const int n = std::max(eighths(stored.width(), target.width()), eighths(stored.height(), target.height()));
+    const int needed = std::max(eighths(stored.width(), target.width()), eighths(stored.height(), target.height()));
+    int n = 1;
+    while (n < needed)
+        n *= 2;
     if (n >= 8)
         return stored;
     return {stored.width() * n / 8, stored.height() * n / 8};
