@@ -38,6 +38,14 @@ protected:
         return {screen.begin(), screen.end()};
     }
 
+    // A picture of one colour saved under the name; its path.
+    std::u16string SavedPicture(const std::string& name, QSize size, QRgb colour)
+    {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(colour);
+        EXPECT_TRUE(picture.save(QString::fromStdU16String(PathOf(name))));
+        return PathOf(name);
+    }
     // A screen list of `count` screens of distinct colours with screen `current` current.
     void ListOf(int count, int current)
     {
@@ -138,10 +146,7 @@ TEST_F(ImportCommand, AFileThatIsNoPictureChangesNothingButIsRemembered)
 TEST_F(ImportCommand, OpeningAPictureDropsTheFloatingSelectionFirst)
 {
     Open();
-    QImage picture(300, 200, QImage::Format_RGB32);
-    picture.fill(qRgb(0, 255, 0));
-    ASSERT_TRUE(picture.save(QString::fromStdU16String(PathOf("green.bmp"))));
-    files.answers = {PathOf("green.bmp")};
+    files.answers = {SavedPicture("green.bmp", {300, 200}, qRgb(0, 255, 0))};
     Click(kIdImport);
     ASSERT_TRUE(View().Editor().HasSelection());
     EXPECT_EQ(View().Editor().CurrentSelection().Cells(), (InclusiveRect{130, 180, 429, 379})) << "unscaled, centred";
@@ -222,11 +227,8 @@ TEST_F(ImportCommand, FramesBeyondTheLastScreenAreSkippedAndSaid)
 TEST_F(ImportCommand, DitheringChosenInTheMenuMixesLedsForAGrey)
 {
     Open();
-    QImage grey(560, 560, QImage::Format_RGB32);
-    grey.fill(qRgb(100, 100, 100));
-    ASSERT_TRUE(grey.save(QString::fromStdU16String(PathOf("grey.png"))));
-
-    files.answers = {PathOf("grey.png")};
+    const std::u16string grey = SavedPicture("grey.png", {560, 560}, qRgb(100, 100, 100));
+    files.answers = {grey};
     Click(kIdImport);
     EXPECT_EQ(ColoursOnScreen(), std::set<COLORREF>{LedPalette[kPaletteBlack]});
     View().DropSelection();
@@ -235,7 +237,7 @@ TEST_F(ImportCommand, DitheringChosenInTheMenuMixesLedsForAGrey)
     EXPECT_FALSE(dither.isChecked());
     dither.trigger();
     EXPECT_TRUE(app.m_import.Dither());
-    files.answers = {PathOf("grey.png")};
+    files.answers = {grey};
     Click(kIdImport);
     const std::vector<COLORREF> screen = ListScreen();
     const auto white = std::count(screen.begin(), screen.end(), LedPalette[kPaletteWhite]);
