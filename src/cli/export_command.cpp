@@ -58,13 +58,9 @@ void RemoveMadeFolders(const QString& folder, const QString& outermost)
 
 ExitStatus RunExport(const QString& project, const QString& folder, CliContext& context)
 {
-    const ReadProject read = ReadProjectFile(project, context.err);
+    const ReadProject read = ReadProjectWithScreens(project, context.err, EditorText(kMsgNoData));
     if (read.status != ExitStatus::Ok)
         return read.status;
-    if (read.screens->m_nCount == 0) {
-        Report(context.err, project, EditorText(kMsgNoData));
-        return ExitStatus::NoScreens;
-    }
     const std::vector<PlannedFile> files = PlanFiles(*read.screens, QDir(folder));
     for (const PlannedFile& file : files) {
         if (file.bytes.isEmpty()) {

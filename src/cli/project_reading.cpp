@@ -41,3 +41,13 @@ ReadProject ReadProjectFile(const QString& path, std::ostream& err)
     project.length = images.ImageLength();
     return project;
 }
+
+ReadProject ReadProjectWithScreens(const QString& path, std::ostream& err, std::u16string_view noScreens)
+{
+    ReadProject project = ReadProjectFile(path, err);
+    if (project.status == ExitStatus::Ok && project.screens->m_nCount == 0) {
+        Report(err, path, noScreens);
+        project.status = ExitStatus::NoScreens;
+    }
+    return project;
+}

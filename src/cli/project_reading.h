@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <ostream>
+#include <string_view>
 
 class CCBmpData;
 
@@ -27,3 +28,7 @@ ExitStatus StatusOf(ProjectFileError error);
 // Reads the project file named `path`. A refusal is told on `err` with the editor's message for it
 // ("The file length is not right!", ...), "Open file error!" for a file that cannot be opened.
 ReadProject ReadProjectFile(const QString& path, std::ostream& err);
+
+// Reads the project file as ReadProjectFile does, and refuses one without screens too, telling
+// `noScreens` on `err` (the editor's "No Data!" or "No Data Send!").
+ReadProject ReadProjectWithScreens(const QString& path, std::ostream& err, std::u16string_view noScreens);

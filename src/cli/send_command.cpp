@@ -56,13 +56,9 @@ ExitStatus SendImage(HidLink& link, const ProjectImages& images, CliContext& con
 
 ExitStatus RunSend(const QString& project, CliContext& context)
 {
-    const ReadProject read = ReadProjectFile(project, context.err);
+    const ReadProject read = ReadProjectWithScreens(project, context.err, EditorText(kMsgNoDataSend));
     if (read.status != ExitStatus::Ok)
         return read.status;
-    if (read.screens->m_nCount == 0) {
-        Report(context.err, project, EditorText(kMsgNoDataSend));
-        return ExitStatus::NoScreens;
-    }
     const std::unique_ptr<HidLink> link = context.makeLink();
     if (link->FindUsb(kFanProductId) == 0) {
         Report(context.err, kNoFan);
