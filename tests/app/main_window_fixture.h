@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -66,6 +67,17 @@ public:
         return answer;
     }
 };
+
+// A project file without screens: the header alone, its count 0.
+inline std::vector<std::uint8_t> EmptyProject()
+{
+    std::vector<std::uint8_t> header(256);
+    for (int i = 0; i < 21; ++i) {
+        header[16 + 2 * i] = static_cast<std::uint8_t>((256 + 3072 * i) & 0xFF);
+        header[17 + 2 * i] = static_cast<std::uint8_t>((256 + 3072 * i) >> 8);
+    }
+    return header;
+}
 
 // The main window as the program opens it, with the settings a test gives, its message boxes
 // answered by the test.

@@ -12,17 +12,6 @@ namespace {
 
 constexpr char16_t kModified[] = u"The content has been modified,do you want to save it?";
 
-// A project file without screens: the header alone, its count 0.
-std::vector<std::uint8_t> EmptyProject()
-{
-    std::vector<std::uint8_t> header(256);
-    for (int i = 0; i < 21; ++i) {
-        header[16 + 2 * i] = static_cast<std::uint8_t>((256 + 3072 * i) & 0xFF);
-        header[17 + 2 * i] = static_cast<std::uint8_t>((256 + 3072 * i) >> 8);
-    }
-    return header;
-}
-
 class ProjectCommands : public MainWindowTest {
 protected:
     std::u16string PathOf(const std::string& name) { return temp.Path(name).u16string(); }

@@ -11,17 +11,6 @@
 
 namespace {
 
-// A project without screens: the header alone.
-std::vector<std::uint8_t> EmptyProject()
-{
-    std::vector<std::uint8_t> header(256);
-    for (int i = 0; i < 21; ++i) {
-        header[16 + 2 * i] = static_cast<std::uint8_t>((256 + 3072 * i) & 0xFF);
-        header[17 + 2 * i] = static_cast<std::uint8_t>((256 + 3072 * i) >> 8);
-    }
-    return header;
-}
-
 class RecentProjectsSettings : public ::testing::Test {
 protected:
     TempDir dir;
