@@ -334,7 +334,9 @@ void CEditCBmpView::CanvasResized(int width, int height)
 
 bool CEditCBmpView::PicksColour(Qt::KeyboardModifiers modifiers) const
 {
-    return (modifiers & Qt::AltModifier) && DrawsColour(Tool());
+    // Alt and a click is often the window manager's, for moving the window; Ctrl and a click
+    // means nothing else with these tools.
+    return (modifiers & (Qt::AltModifier | Qt::ControlModifier)) && DrawsColour(Tool());
 }
 
 bool CEditCBmpView::PickColour(const QMouseEvent& event)

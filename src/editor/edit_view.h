@@ -98,7 +98,7 @@ private:
     void SelectionChanged() override;
 
     Point CanvasPoint(QPointF clientPos) const;
-    // Alt and a click with a drawing tool: the LED's colour becomes the drawing colour (left
+    // Ctrl or Alt and a click with a drawing tool: the LED's colour becomes the drawing colour (left
     // button) or the background colour (right button), and nothing is drawn. False when the click
     // is not such a click.
     bool PickColour(const QMouseEvent& event);
