@@ -36,6 +36,13 @@ PixelRect ToPixelRect(const QRect& r)
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
+// A dropped file is read, never taken: the drop is a copy whatever the dragging program proposes,
+// since one that is told the file was moved may delete it.
+void AcceptAsCopy(QDropEvent* event)
+{
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
 
 } // namespace
 
@@ -314,14 +321,20 @@ void CVanecraftDlg::dragEnterEvent(QDragEnterEvent* event)
 {
     // Every drop of files is taken, so that one the program cannot use is told why.
     if (event->mimeData()->hasUrls())
-        event->acceptProposedAction();
+        AcceptAsCopy(event);
+}
+
+void CVanecraftDlg::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        AcceptAsCopy(event);
 }
 
 void CVanecraftDlg::dropEvent(QDropEvent* event)
 {
     if (!event->mimeData()->hasUrls())
         return;
-    event->acceptProposedAction();
+    AcceptAsCopy(event);
     // The program that dragged the file waits until the drop is over: the questions and messages
     // come after it, not inside it.
     const auto dropped = ReadDrop(event->mimeData()->urls());

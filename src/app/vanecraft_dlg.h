@@ -65,6 +65,7 @@ protected:
     // is imported, each as its button does after the file is chosen; any other drop is refused
     // with a message that says why.
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:

@@ -50,7 +50,7 @@ constexpr bool IsShapeTool(int tool)
     return (tool >= kToolLine && tool <= kToolFilledEllipse) || (tool >= kToolRing && tool <= kToolRotateRings);
 }
 
-// The tools that put colour on the LEDs, with which Alt and a click takes a colour instead.
+// The tools that put colour on the LEDs, with which Ctrl or Alt and a click takes a colour instead.
 constexpr bool DrawsColour(int tool)
 {
     return tool == kToolPencil || tool == kToolFill || IsShapeTool(tool);

@@ -23,6 +23,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QWheelEvent>
 #include <QtMath>
 
@@ -150,15 +151,68 @@ void CEditCBmpView::OnInitialUpdate()
 
 void CEditCBmpView::OnDraw(QPainter& painter)
 {
-    const ScrollPoint pos = GetScrollPosition();
-    const QRect visible(QPoint(pos.x, pos.y), viewport()->size());
+    painter.translate(m_lead.x, m_lead.y);
+    const ScrollPoint first = FirstShown();
+    const QRect visible(QPoint(first.x, first.y), viewport()->size());
     const std::optional<Surface> overlaid = WithSelection();
     const QImage canvas = CanvasImage(overlaid ? *overlaid : m_editor.Canvas());
-    // The grey goes only where the canvas does not: right of it and below it.
+    // The grey goes only where the canvas does not.
     const QColor grey(GetRValue(kViewBackground), GetGValue(kViewBackground), GetBValue(kViewBackground));
-    painter.fillRect(QRect(QPoint(canvas.width(), visible.top()), visible.bottomRight()), grey);
-    painter.fillRect(QRect(QPoint(visible.left(), canvas.height()), visible.bottomRight()), grey);
+    for (const QRect& beside : QRegion(visible).subtracted(QRect(QPoint(0, 0), canvas.size())))
+        painter.fillRect(beside, grey);
     painter.drawImage(0, 0, canvas);
+}
+
+bool CEditCBmpView::OnScrollBy(ScrollExtent sizeScroll, bool bDoScroll)
+{
+    if (!CScrollWnd::OnScrollBy(sizeScroll, bDoScroll))
+        return false;
+    if (bDoScroll)
+        ShowCanvasFrom(FirstShown(), false);
+    return true;
+}
+
+void CEditCBmpView::resizeEvent(QResizeEvent* event)
+{
+    CScrollWnd::resizeEvent(event);
+    // Bars shown or hidden resize the viewport but not the view.
+    if (contentsRect().size() == m_restingSize)
+        return;
+    m_restingSize = contentsRect().size();
+    ShowCanvasFrom(FirstShown(), true);
+}
+
+ScrollPoint CEditCBmpView::FirstShown() const
+{
+    const ScrollPoint scroll = GetScrollPosition();
+    return {scroll.x - m_lead.x, scroll.y - m_lead.y};
+}
+
+void CEditCBmpView::ShowCanvasFrom(ScrollPoint first, bool resting)
+{
+    const Rect canvas = m_editor.CanvasRect();
+    if (!IsCreated()) {
+        SetScrollSizes({canvas.Width(), canvas.Height()}, {1, 1});
+        return;
+    }
+    ContentAxis across;
+    ContentAxis down;
+    // The bars one layout needs narrow the view for the next; the second round mostly settles it.
+    for (int round = 0; round < 3; ++round) {
+        const QSize visible = viewport()->size();
+        const int x = resting ? RestingFirst(canvas.Width(), first.x, visible.width()) : first.x;
+        const int y = resting ? RestingFirst(canvas.Height(), first.y, visible.height()) : first.y;
+        const ContentAxis nextAcross = ContentShowing(canvas.Width(), x, visible.width());
+        const ContentAxis nextDown = ContentShowing(canvas.Height(), y, visible.height());
+        if (round > 0 && nextAcross == across && nextDown == down)
+            break;
+        across = nextAcross;
+        down = nextDown;
+        SetScrollSizes({across.total, down.total}, {1, 1});
+    }
+    m_lead = {across.lead, down.lead};
+    ScrollToPosition({across.scroll, down.scroll});
+    viewport()->update();
 }
 
 std::optional<Surface> CEditCBmpView::WithSelection() const
@@ -246,10 +300,10 @@ void CEditCBmpView::ZoomAt(int zoom, QPoint anchor)
     const int from = Zoom();
     if (zoom < kMinZoom || zoom > kMaxZoom || zoom == from)
         return;
-    const ScrollPoint scroll = GetScrollPosition();
-    const Point target = ScrollAfterZoom({scroll.x, scroll.y}, {anchor.x(), anchor.y()}, from, zoom);
+    const ScrollPoint first = FirstShown();
+    const Point target = ScrollAfterZoom({first.x, first.y}, {anchor.x(), anchor.y()}, from, zoom);
     SetZoom(zoom, true);
-    ScrollToPosition({target.x, target.y});
+    ShowCanvasFrom({target.x, target.y}, false);
     DoPaint();
 }
 
@@ -320,21 +374,21 @@ void CEditCBmpView::SelectionChanged()
 
 void CEditCBmpView::CanvasChanged(const Rect& region)
 {
-    const ScrollPoint pos = GetScrollPosition();
-    viewport()->repaint(QRect(region.left - pos.x, region.top - pos.y, region.Width(), region.Height()));
+    viewport()->repaint(QRect(ClientPoint({region.left, region.top}), QSize(region.Width(), region.Height())));
 }
 
-void CEditCBmpView::CanvasResized(int width, int height)
+void CEditCBmpView::CanvasResized(int, int)
 {
     if (m_pFrame)
         m_pFrame->StatusLine().SetZoom(Zoom());
-    SetScrollSizes({width, height}, {1, 1});
-    viewport()->update();
+    ShowCanvasFrom(FirstShown(), true);
 }
 
 bool CEditCBmpView::PicksColour(Qt::KeyboardModifiers modifiers) const
 {
-    return (modifiers & Qt::AltModifier) && DrawsColour(Tool());
+    // Alt and a click is often the window manager's, for moving the window; Ctrl and a click
+    // means nothing else with these tools.
+    return (modifiers & (Qt::AltModifier | Qt::ControlModifier)) && DrawsColour(Tool());
 }
 
 bool CEditCBmpView::PickColour(const QMouseEvent& event)
@@ -352,7 +406,13 @@ bool CEditCBmpView::PickColour(const QMouseEvent& event)
 
 Point CEditCBmpView::CanvasPoint(QPointF clientPos) const
 {
-    const ScrollPoint pos = GetScrollPosition();
+    const ScrollPoint first = FirstShown();
     // The pixel under the pointer, also between pixels on a screen of fractional scale.
-    return {qFloor(clientPos.x()) + pos.x, qFloor(clientPos.y()) + pos.y};
+    return {qFloor(clientPos.x()) + first.x, qFloor(clientPos.y()) + first.y};
+}
+
+QPoint CEditCBmpView::ClientPoint(Point canvas) const
+{
+    const ScrollPoint first = FirstShown();
+    return {canvas.x - first.x, canvas.y - first.y};
 }

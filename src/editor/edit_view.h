@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/canvas_placement.h"
 #include "editor/disc_editor.h"
 #include "editor/editor_host.h"
 #include "editor/system_clipboard.h"
@@ -35,8 +36,13 @@ public:
     int Zoom() const { return m_editor.Zoom(); }
     void SetZoom(int zoom, bool redraw) { m_editor.SetZoom(zoom, redraw); }
     // Changes the zoom keeping the disc point under `anchor` (a client point) where it is on the
-    // screen, as far as the bars reach, and shows the result at once.
+    // screen, and shows the result at once. The view's content then reaches past the canvas as far
+    // as that needs, until the view is scrolled back to the canvas or resized.
     void ZoomAt(int zoom, QPoint anchor);
+    // The canvas pixel under a client point, and the client point of a canvas pixel. A canvas
+    // smaller than the view stands in its middle.
+    Point CanvasPoint(QPointF clientPos) const;
+    QPoint ClientPoint(Point canvas) const;
     // The middle of the view's client area: where the buttons and keys zoom.
     QPoint ClientCentre() const;
     void SetScreenPixels(const COLORREF* colours, std::size_t byteCount)
@@ -74,6 +80,10 @@ public:
 protected:
     void OnInitialUpdate() override;
     void OnDraw(QPainter& painter) override;
+    // A scroll also gives up what it leaves of the view beside the canvas.
+    bool OnScrollBy(ScrollExtent sizeScroll, bool bDoScroll) override;
+    // A new size of the view lays the canvas out at rest again.
+    void resizeEvent(QResizeEvent* event) override;
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -97,8 +107,12 @@ private:
     void CanvasResized(int width, int height) override;
     void SelectionChanged() override;
 
-    Point CanvasPoint(QPointF clientPos) const;
-    // Alt and a click with a drawing tool: the LED's colour becomes the drawing colour (left
+    // The canvas pixel at the view's top-left corner (negative beside the canvas).
+    ScrollPoint FirstShown() const;
+    // Lays the content out so that the view's top-left corner shows canvas pixel `first`; at rest,
+    // a canvas smaller than the view stands in its middle and a larger one stays within its bars.
+    void ShowCanvasFrom(ScrollPoint first, bool resting);
+    // Ctrl or Alt and a click with a drawing tool: the LED's colour becomes the drawing colour (left
     // button) or the background colour (right button), and nothing is drawn. False when the click
     // is not such a click.
     bool PickColour(const QMouseEvent& event);
@@ -110,6 +124,10 @@ private:
 
     CMakeCBmpWnd* m_pFrame;
     DiscEditor m_editor;
+    // Where the canvas lies in the scrolling content, across and down.
+    ScrollPoint m_lead;
+    // The view's size when the canvas was last laid out at rest.
+    QSize m_restingSize;
     // The part of a notch that a fine wheel has turned toward the next zoom step.
     int m_nWheelZoomRest = 0;
     SystemClipboard m_clipboard;

@@ -3,8 +3,11 @@
 #include "platform/qt_text.h"
 #include "platform/replaceable.h"
 
-#include <QStringList>
+#include <QFileInfo>
+#include <QList>
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 namespace {
 
@@ -34,20 +37,61 @@ void SetStandardFileDialogs(FileDialogs& dialogs)
     g_dialogs.SetStandard(dialogs);
 }
 
-std::u16string QtNameFilters(std::u16string_view windowsFilter)
+namespace {
+
+struct FilterEntry {
+    QString description;
+    QStringList patterns;
+};
+
+// The pairs of a filter in the Windows form, up to the empty pair that ends it.
+QList<FilterEntry> FilterEntries(std::u16string_view windowsFilter)
 {
     const QStringList parts = ToQString(windowsFilter).split(u'|');
-    QStringList filters;
+    QList<FilterEntry> entries;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString description = parts[i];
-        const QString patterns = parts[i + 1];
-        if (description.isEmpty() && patterns.isEmpty())
+        if (parts[i].isEmpty() && parts[i + 1].isEmpty())
             break;
-        // Qt reads the patterns from the parentheses at the end of the description.
-        const QString shown = QStringLiteral("(%1)").arg(patterns);
-        if (description.endsWith(shown))
-            description.chop(shown.size());
-        filters << QStringLiteral("%1(%2)").arg(description, QString(patterns).replace(u';', u' '));
+        entries.append({parts[i], parts[i + 1].split(u';', Qt::SkipEmptyParts)});
     }
+    return entries;
+}
+
+// Each pattern as written and in lower and upper case: the file systems here tell the cases apart,
+// and some dialogs match the patterns as they are written.
+QStringList EveryCase(const QStringList& patterns)
+{
+    QStringList spelt;
+    for (const QString& pattern : patterns)
+        spelt << pattern << pattern.toLower() << pattern.toUpper();
+    spelt.removeDuplicates();
+    return spelt;
+}
+
+QString QtNameFilter(const FilterEntry& entry)
+{
+    return QStringLiteral("%1(%2)").arg(entry.description, EveryCase(entry.patterns).join(u' '));
+}
+
+} // namespace
+
+std::u16string QtNameFilters(std::u16string_view windowsFilter)
+{
+    QStringList filters;
+    for (const FilterEntry& entry : FilterEntries(windowsFilter))
+        filters << QtNameFilter(entry);
     return filters.join(QStringLiteral(";;")).toStdU16String();
+}
+
+std::u16string QtNameFilterFor(std::u16string_view windowsFilter, std::u16string_view fileName)
+{
+    const QString name = QFileInfo(ToQString(fileName)).fileName();
+    for (const FilterEntry& entry : FilterEntries(windowsFilter))
+        for (const QString& pattern : entry.patterns) {
+            const QRegularExpression glob(QRegularExpression::wildcardToRegularExpression(pattern),
+                                          QRegularExpression::CaseInsensitiveOption);
+            if (glob.match(name).hasMatch())
+                return QtNameFilter(entry).toStdU16String();
+        }
+    return {};
 }

@@ -37,5 +37,11 @@ FileDialogs* InstallFileDialogs(FileDialogs* dialogs);
 // Makes the given file dialogs the standard ones, in use unless others are installed.
 void SetStandardFileDialogs(FileDialogs& dialogs);
 
-// The filter in Qt's form: one "Description (patterns)" per pair, separated by ";;".
+// The filter in Qt's form: one "Description(patterns)" per pair, separated by ";;". The
+// description is the text the dialog shows (it hides the patterns, as the Windows dialogs do);
+// the patterns follow it, each also in lower and upper case.
 std::u16string QtNameFilters(std::u16string_view windowsFilter);
+
+// The entry of QtNameFilters whose patterns take the name of the file `fileName` (case aside), the
+// first such; empty when none does. A dialog that starts at a file shows its kind.
+std::u16string QtNameFilterFor(std::u16string_view windowsFilter, std::u16string_view fileName);

@@ -62,15 +62,8 @@ class QtFileDialogs final : public FileDialogs {
 public:
     std::optional<std::u16string> Ask(const FileDialogRequest& request) override
     {
-        const bool open = request.kind == FileDialogRequest::Kind::Open;
-        QFileDialog dialog(QApplication::activeWindow(), ToQString(request.title));
-        dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-        dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-        dialog.setNameFilters(ToQString(QtNameFilters(request.filter)).split(QStringLiteral(";;")));
-        dialog.setDefaultSuffix(ToQString(request.defaultExtension));
-        const QString initial = ToQString(request.initialName);
-        if (!initial.isEmpty() && !initial.contains(u'*') && !initial.contains(u'?'))
-            dialog.selectFile(initial);
+        QFileDialog dialog(QApplication::activeWindow());
+        PrepareFileDialog(dialog, request);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().constFirst().toStdU16String();
@@ -78,6 +71,23 @@ public:
 };
 
 } // namespace
+
+void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request)
+{
+    const bool open = request.kind == FileDialogRequest::Kind::Open;
+    dialog.setWindowTitle(ToQString(request.title));
+    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(ToQString(QtNameFilters(request.filter)).split(QStringLiteral(";;")));
+    dialog.setDefaultSuffix(ToQString(request.defaultExtension));
+    const std::u16string kind = QtNameFilterFor(request.filter, request.initialName);
+    if (!kind.empty())
+        dialog.selectNameFilter(ToQString(kind));
+    const QString initial = ToQString(request.initialName);
+    if (!initial.isEmpty() && !initial.contains(u'*') && !initial.contains(u'?'))
+        dialog.selectFile(initial);
+}
 
 void UseQtDialogs()
 {

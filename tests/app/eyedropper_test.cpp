@@ -11,11 +11,15 @@ namespace {
 class Eyedropper : public WindowInput {
 protected:
     bool Pressed(int command) { return dialog->MakeWnd().ToolBar().Button(command)->isChecked(); }
-    void AltClick(Qt::MouseButton button, Point at) { QTest::mouseClick(Window(), button, Qt::AltModifier, OnCanvas(at)); }
+    void PickClick(Qt::MouseButton button, Qt::KeyboardModifier key, Point at)
+    {
+        QTest::mouseClick(Window(), button, key, OnCanvas(at));
+    }
     int Undos() { return List().List().UndoCount(); }
 };
 
-TEST_F(Eyedropper, AltClickTakesTheLedsColourWithoutDrawing)
+// Alt and a click, and Ctrl and a click where the window manager keeps Alt for itself.
+TEST_F(Eyedropper, CtrlOrAltClickTakesTheLedsColourWithoutDrawing)
 {
     const Point green{140, 280};
     const Point blue{400, 280};
@@ -27,38 +31,43 @@ TEST_F(Eyedropper, AltClickTakesTheLedsColourWithoutDrawing)
     const Pixels drawn = EditorPixels();
     const int undos = Undos();
 
-    for (const int tool : {kCmdToolPencil, kCmdToolLine, kCmdToolFill, kCmdToolRing}) {
-        dialog->MakeWnd().OnCommand(tool);
-        dialog->MakeWnd().OnCommand(kCmdColourRed);
-        AltClick(Qt::LeftButton, green);
-        EXPECT_EQ(g_crCurColor, LedPalette[2]) << tool;
-        EXPECT_TRUE(Pressed(kCmdColourGreen)) << tool;
-        EXPECT_FALSE(Pressed(kCmdColourRed)) << tool;
+    for (const Qt::KeyboardModifier key : {Qt::AltModifier, Qt::ControlModifier}) {
+        for (const int tool : {kCmdToolPencil, kCmdToolLine, kCmdToolFill, kCmdToolRing}) {
+            SCOPED_TRACE(testing::Message() << "modifier " << key << ", tool " << tool);
+            dialog->MakeWnd().OnCommand(tool);
+            dialog->MakeWnd().OnCommand(kCmdColourRed);
+            PickClick(Qt::LeftButton, key, green);
+            EXPECT_EQ(g_crCurColor, LedPalette[2]);
+            EXPECT_TRUE(Pressed(kCmdColourGreen));
+            EXPECT_FALSE(Pressed(kCmdColourRed));
 
-        // The right button takes the background colour, and opens no menu.
-        bool menuShown = false;
-        QTimer::singleShot(50, [&] {
-            if (QWidget* menu = QApplication::activePopupWidget()) {
-                menuShown = true;
-                menu->close();
-            }
-        });
-        AltClick(Qt::RightButton, blue);
-        QTest::qWait(100);
-        EXPECT_FALSE(menuShown) << tool;
-        EXPECT_EQ(g_crBkColor, LedPalette[4]) << tool;
-        EXPECT_EQ(EditorPixels(), drawn) << tool;
-        EXPECT_EQ(Undos(), undos) << tool;
-        dialog->MakeWnd().OnCommand(kCmdBackBlack);
+            // The right button takes the background colour, and opens no menu.
+            bool menuShown = false;
+            QTimer::singleShot(50, [&] {
+                if (QWidget* menu = QApplication::activePopupWidget()) {
+                    menuShown = true;
+                    menu->close();
+                }
+            });
+            PickClick(Qt::RightButton, key, blue);
+            QTest::qWait(100);
+            EXPECT_FALSE(menuShown);
+            EXPECT_EQ(g_crBkColor, LedPalette[4]);
+            EXPECT_EQ(EditorPixels(), drawn);
+            EXPECT_EQ(Undos(), undos);
+            dialog->MakeWnd().OnCommand(kCmdBackBlack);
+        }
     }
 }
 
-// With the select tool, Alt and a click selects as without Alt.
+// With the select tool, Ctrl or Alt and a click selects as a click does.
 TEST_F(Eyedropper, TakesNothingWithTheSelectTool)
 {
     dialog->MakeWnd().OnCommand(kCmdToolSelect);
-    AltClick(Qt::LeftButton, {140, 280});
-    EXPECT_EQ(g_crCurColor, LedPalette[kPaletteRed]);
+    for (const Qt::KeyboardModifier key : {Qt::AltModifier, Qt::ControlModifier}) {
+        PickClick(Qt::LeftButton, key, {140, 280});
+        EXPECT_EQ(g_crCurColor, LedPalette[kPaletteRed]);
+    }
 }
 
 } // namespace

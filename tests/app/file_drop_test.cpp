@@ -37,18 +37,25 @@ protected:
     CListCBmpView& List() { return dialog->ListView(); }
     CEditCBmpView& View() { return dialog->MakeWnd().View(); }
 
-    // The files dragged over the window and let go, as a file manager drops them.
-    void Drop(const QList<QUrl>& urls)
+    // The files dragged over the window and let go, as a file manager drops them: it offers the
+    // actions and proposes one by the keys held. Whatever it proposes, the window takes a copy.
+    void Drop(const QList<QUrl>& urls, Qt::DropActions offered = Qt::CopyAction, Qt::KeyboardModifiers keys = {})
     {
         QMimeData data;
         data.setUrls(urls);
-        QDragEnterEvent enter(QPoint(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(QPoint(400, 300), offered, &data, Qt::LeftButton, keys);
         QApplication::sendEvent(dialog.get(), &enter);
         ASSERT_TRUE(enter.isAccepted()) << "every drop of files is taken, to be opened or told why not";
-        QDropEvent drop(QPointF(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+        QDragMoveEvent move(QPoint(420, 310), offered, &data, Qt::LeftButton, keys);
+        QApplication::sendEvent(dialog.get(), &move);
+        EXPECT_TRUE(move.isAccepted());
+        EXPECT_EQ(move.dropAction(), Qt::CopyAction);
+        QDropEvent drop(QPointF(420, 310), offered, &data, Qt::LeftButton, keys);
         const std::size_t shownBefore = boxes.shown.size();
         QApplication::sendEvent(dialog.get(), &drop);
         EXPECT_TRUE(drop.isAccepted());
+        EXPECT_EQ(drop.dropAction(), Qt::CopyAction) << "a program told of a move may delete the file";
         EXPECT_EQ(boxes.shown.size(), shownBefore) << "nothing is asked while the dragging program waits";
         // The drop's file is taken up once the drop is over.
         QApplication::sendPostedEvents();
@@ -102,6 +109,23 @@ TEST_F(FileDrop, APictureFloatsAndAPictureFileLoads)
     EXPECT_FALSE(View().Editor().HasSelection()) << "loading a picture file drops the selection first";
     EXPECT_EQ(List().CurrentScreenColors()[0], LedPalette[kPaletteRed]);
     EXPECT_EQ(List().CurrentScreenColors()[1], LedPalette[kPaletteBlack]);
+}
+
+// Shift proposes a move; the dragging program is told of a copy and the file stays.
+TEST_F(FileDrop, AMoveIsTakenAsACopy)
+{
+    Open();
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(qRgb(0, 0, 255));
+    ASSERT_TRUE(picture.save(QString::fromStdU16String(PathOf("blue.png"))));
+    QMimeData data;
+    ASSERT_EQ(QDropEvent(QPointF(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier)
+                  .proposedAction(),
+              Qt::MoveAction);
+
+    Drop({UrlOf("blue.png")}, Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier);
+    EXPECT_TRUE(View().Editor().HasSelection());
+    EXPECT_TRUE(std::filesystem::exists(temp.Path("blue.png")));
 }
 
 TEST_F(FileDrop, ARefusedDropSaysWhyInTheCurrentLanguage)

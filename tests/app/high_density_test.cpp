@@ -60,13 +60,15 @@ TEST_F(HighDensity, TheDiscShowsEachCanvasPixelAsACrispBlock)
     const QImage canvas = SurfaceToImage(view.Editor().Canvas()).convertToFormat(QImage::Format_RGB32);
     const QImage shown = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.devicePixelRatio(), kRatio);
-    const int width = std::min(canvas.width(), view.viewport()->width());
-    const int height = std::min(canvas.height(), view.viewport()->height());
+    const QPoint corner = view.ClientPoint({0, 0});
+    const int width = std::min(canvas.width(), view.viewport()->width() - corner.x());
+    const int height = std::min(canvas.height(), view.viewport()->height() - corner.y());
     ASSERT_GT(width, 100);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             for (int d = 0; d < 4; ++d)
-                ASSERT_EQ(shown.pixel(2 * x + d % 2, 2 * y + d / 2), canvas.pixel(x, y)) << "canvas pixel " << x << ", " << y;
+                ASSERT_EQ(shown.pixel(2 * (corner.x() + x) + d % 2, 2 * (corner.y() + y) + d / 2), canvas.pixel(x, y))
+                    << "canvas pixel " << x << ", " << y;
 }
 
 TEST_F(HighDensity, ThumbnailsShowEachPixelOfTheSquareAsACrispBlock)

@@ -28,7 +28,7 @@ protected:
     CListCBmpView& List() { return dialog->ListView(); }
     // The window's point of a point of one of its widgets.
     QPoint At(QWidget& widget, QPoint point) { return widget.mapTo(dialog.get(), point); }
-    QPoint OnCanvas(Point canvas) { return At(*View().viewport(), QPoint(canvas.x, canvas.y)); }
+    QPoint OnCanvas(Point canvas) { return At(*View().viewport(), View().ClientPoint(canvas)); }
     Pixels EditorPixels() { return {View().Editor().Pixels().begin(), View().Editor().Pixels().end()}; }
 
     void Click(QPoint at) { QTest::mouseClick(Window(), Qt::LeftButton, {}, at); }

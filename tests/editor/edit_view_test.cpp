@@ -39,11 +39,7 @@ protected:
     }
 
     QWidget* Viewport() { return view.viewport(); }
-    QPoint ClientOf(Point canvas)
-    {
-        const ScrollPoint scroll = view.GetScrollPosition();
-        return {canvas.x - scroll.x, canvas.y - scroll.y};
-    }
+    QPoint ClientOf(Point canvas) { return view.ClientPoint(canvas); }
     ScreenArray Pixels() const
     {
         ScreenArray colours;
@@ -88,18 +84,21 @@ protected:
     ScreenList list{listWindow};
 };
 
-TEST_F(EditView, ShowsTheCanvasAtTheOriginOnTheViewsGrey)
+TEST_F(EditView, ShowsTheCanvasInTheMiddleOfTheViewsGrey)
 {
     const QImage shown = Viewport()->grab().toImage();
     const Surface& canvas = view.Editor().Canvas();
     ASSERT_GT(shown.width(), canvas.Width());
-    for (const QPoint at : {QPoint(0, 0), QPoint(280, 300), QPoint(100, 280), QPoint(559, 559)}) {
-        const COLORREF c = canvas.Pixel(at.x(), at.y());
-        EXPECT_EQ(shown.pixel(at), qRgb(GetRValue(c), GetGValue(c), GetBValue(c))) << at.x() << "," << at.y();
+    ASSERT_GT(shown.height(), canvas.Height());
+    const QPoint corner = ClientOf({0, 0});
+    EXPECT_EQ(corner, QPoint((shown.width() - canvas.Width()) / 2, (shown.height() - canvas.Height()) / 2));
+    for (const Point at : {Point{0, 0}, Point{280, 300}, Point{100, 280}, Point{559, 559}}) {
+        const COLORREF c = canvas.Pixel(at.x, at.y);
+        EXPECT_EQ(shown.pixel(ClientOf(at)), qRgb(GetRValue(c), GetGValue(c), GetBValue(c))) << at.x << "," << at.y;
     }
-    EXPECT_EQ(shown.pixel(0, 0), qRgb(3, 3, 3)) << "outside the disc's cells";
-    EXPECT_EQ(shown.pixel(canvas.Width() + 1, 5), qRgb(210, 210, 215));
-    EXPECT_EQ(shown.pixel(5, shown.height() - 1), qRgb(210, 210, 215));
+    EXPECT_EQ(shown.pixel(corner), qRgb(3, 3, 3)) << "outside the disc's cells";
+    for (const QPoint beside : {QPoint(0, 0), corner + QPoint(canvas.Width(), 5), QPoint(5, shown.height() - 1)})
+        EXPECT_EQ(shown.pixel(beside), qRgb(210, 210, 215)) << beside.x() << "," << beside.y();
 }
 
 TEST_F(EditView, TheMouseDrawsAtTheCanvasPointUnderItWhereverTheViewIsScrolled)
@@ -136,7 +135,7 @@ TEST_F(EditView, TheRightButtonDrawsWithThePencilOnTheCanvasAndOpensTheMenuElsew
     QTest::mouseClick(Viewport(), Qt::RightButton, {}, ClientOf(point));
     EXPECT_TRUE(SameCells(Pixels(), CellsUnder(point, kBlue)));
     EXPECT_EQ(view.CreateContextMenu(ClientOf(point)), nullptr);
-    EXPECT_NE(view.CreateContextMenu(QPoint(565, 20)), nullptr) << "beside the canvas";
+    EXPECT_NE(view.CreateContextMenu(ClientOf({565, 20})), nullptr) << "beside the canvas";
     EXPECT_EQ(view.CreateContextMenu(std::nullopt), nullptr) << "the menu key shows nothing";
 
     frame.OnCommand(kCmdToolLine);
@@ -218,7 +217,7 @@ TEST_F(EditView, TheCursorFollowsTheToolOverTheCanvas)
         if (c.shape == Qt::BitmapCursor) {
             EXPECT_EQ(Viewport()->cursor().hotSpot(), c.hotSpot) << c.command;
         }
-        MoveWithoutButtons(QPoint(565, 300));
+        MoveWithoutButtons(ClientOf({565, 300}));
         EXPECT_EQ(Viewport()->cursor().shape(), Qt::ArrowCursor) << "beside the canvas";
     }
 }

@@ -43,9 +43,8 @@ TEST(ZoomAnchor, KnownSteps)
     EXPECT_EQ(ScrollAfterZoom({0, 0}, {200, 300}, 8, 9), (Point{25, 38}));
     // Back to the standard zoom from 20 with the pointer at the view's middle.
     EXPECT_EQ(ScrollAfterZoom({500, 500}, {280, 280}, 20, 8), (Point{32, 32}));
-    // An unscrolled anchor point left of the canvas' origin can ask for a negative position; the
-    // view clamps it.
-    EXPECT_EQ(ScrollAfterZoom({0, 0}, {0, 0}, 9, 8), (Point{0, 0}));
+    // A canvas standing in the middle of the view: the view's corner lies before the canvas.
+    EXPECT_EQ(ScrollAfterZoom({-147, -147}, {200, 300}, 4, 5), (Point{-134, -109}));
 }
 
 } // namespace

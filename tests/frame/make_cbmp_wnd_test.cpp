@@ -150,7 +150,7 @@ TEST_F(MakeCBmpWnd, ZoomCommandsStayWithinTheLimits)
     view.SetZoom(kMinZoom, true);
     Button(kCmdZoomOut).click();
     EXPECT_EQ(view.Zoom(), kMinZoom);
-    EXPECT_EQ(view.Scroll().TotalSize(), (ScrollExtent{70 * kMinZoom, 70 * kMinZoom}));
+    EXPECT_FALSE(view.Scroll().Horizontal().shown || view.Scroll().Vertical().shown) << "the disc fits the view";
 }
 
 TEST_F(MakeCBmpWnd, CommandsSentToTheFrameReachTheEditorFirst)
