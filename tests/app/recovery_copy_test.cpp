@@ -69,6 +69,18 @@ TEST(RecoveryFile, KeepsEveryScreenTheDirectionTheCurrentScreenAndThePath)
     }
 }
 
+// The fuzzer starts from whole copies, so that it reaches past the checksum.
+TEST(RecoveryFile, TheFuzzersSeedsAreWholeCopies)
+{
+    const fs::path seeds = fs::path(SPINVANE_TEST_DATA).parent_path().parent_path() / "fuzz" / "seeds" / "recovery_file";
+    int count = 0;
+    for (const auto& seed : fs::directory_iterator(seeds)) {
+        EXPECT_TRUE(DecodeRecoveredWork(ReadBytes(seed.path())).has_value()) << seed.path();
+        ++count;
+    }
+    EXPECT_GE(count, 3);
+}
+
 TEST(RecoveryFile, RefusesEverythingButAWholeCopy)
 {
     const std::vector<std::uint8_t> good = EncodeRecoveredWork(SomeWork());
