@@ -1,10 +1,28 @@
 #include "app/first_paint_probe.h"
+#include "app/recovery_copy.h"
 #include "app/vanecraft_app.h"
 #include "app/vanecraft_dlg.h"
+#include "device/device_image.h"
 #include "platform/qt_dialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+
+namespace {
+
+// For tests of the program as a process: SPINVANE_TEST_WORK=<project file> in the environment
+// starts the program with that file's screens as unsaved work, as if they had been drawn.
+void OpenTestWork(CVanecraftDlg& dialog)
+{
+    QFile file(qEnvironmentVariable("SPINVANE_TEST_WORK"));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.read(static_cast<qint64>(kImageBufferBytes) + 1);
+    dialog.OpenRecoveredWork({std::vector<std::uint8_t>(bytes.begin(), bytes.end()), 0, {}, 0});
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -15,8 +33,13 @@ int main(int argc, char** argv)
     UseQtDialogs();
     CVanecraftApp theApp;
     theApp.InitInstance(QCoreApplication::applicationFilePath().toStdU16String());
+    // Outlives the window: it removes the copy when the window has closed normally.
+    RecoveryCopy recovery(DefaultRecoveryFolder());
     {
         CVanecraftDlg dialog;
+        dialog.SetRecovery(&recovery);
+        dialog.OfferRecoveredWork();
+        OpenTestWork(dialog);
         FirstPaintProbe probe(dialog, started);
         dialog.exec();
     }

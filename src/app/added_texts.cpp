@@ -51,6 +51,11 @@ Texts TextsOf(AddedText text)
         return {u"Next screen", u"下一屏"};
     case AddedText::SpinPreviewRate:
         return {u"Screens per second", u"每秒屏数"};
+    case AddedText::RecoverWork:
+        return {u"Spinvane did not close properly. Recover the work of %s (%s)?",
+                u"Spinvane 上次未正常关闭。是否恢复 %s 的工作（%s）？"};
+    case AddedText::UnsavedWork:
+        return {u"unsaved", u"未保存"};
     }
     return {};
 }

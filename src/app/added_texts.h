@@ -25,6 +25,8 @@ enum class AddedText {
     SpinPreviewStepBack,
     SpinPreviewStepForward,
     SpinPreviewRate,
+    RecoverWork,
+    UnsavedWork,
 };
 
 // Simplified Chinese is the language named as the built-in one ("简体中文", case aside), whether

@@ -3,6 +3,7 @@
 #include "app/file_messages.h"
 #include "app/lang_table.h"
 #include "app/messages.h"
+#include "app/recovery_copy.h"
 #include "app/vanecraft_app.h"
 #include "app/tool_tip_text.h"
 #include "app/window_keys.h"
@@ -524,6 +525,9 @@ void CVanecraftDlg::CheckModified()
     if (m_fan.IsBusy() || !UpdateData(true))
         return;
     const bool modified = m_images.IsModified(m_wndList.Screens(), CounterClockwise());
+    if (m_pRecovery)
+        m_pRecovery->Observe({std::span(m_images.WorkingImage().data(), static_cast<std::size_t>(m_images.ImageLength())),
+                              modified, m_wndList.List().m_nCur, m_strBinPath});
     if (modified == m_bModified)
         return;
     m_bModified = modified;

@@ -6,6 +6,7 @@
 #include "app/languages.h"
 #include "app/main_layout.h"
 #include "app/recent_projects_button.h"
+#include "app/recovery_file.h"
 #include "app/spin_preview_button.h"
 #include "device/project_images.h"
 #include "frame/make_cbmp_wnd.h"
@@ -26,6 +27,7 @@
 #include <vector>
 
 class EditorLink;
+class RecoveryCopy;
 
 // The program's main window: the file and device buttons, the rotation direction, the language and
 // the fan's indicator across the top; the screen list with Clear and Exit at the left; the editor
@@ -45,6 +47,14 @@ public:
     // The editor frame to end its pending operation before the set is replaced or cleared and to
     // show the list's screens; none until the frame exists.
     void SetEditor(EditorLink* editor);
+
+    // The recovery copy the modified check keeps of unsaved work; none (null) keeps none.
+    void SetRecovery(RecoveryCopy* recovery) { m_pRecovery = recovery; }
+    // Offers the work of programs that ended without closing properly; the work taken opens.
+    void OfferRecoveredWork();
+    // Work of a recovery copy, opened as unsaved changes to its project: Save offers the project's
+    // path, and the changes are counted from the project as saved there.
+    void OpenRecoveredWork(const RecoveredWork& work);
 
     int Direction() const { return m_nDirection; }
     CListCBmpView& ListView() { return m_wndList; }
@@ -147,6 +157,7 @@ private:
     CMakeCBmpWnd m_wndMake;
     SpinPreviewButton m_btnPreview;
     EditorLink* m_pEditor = nullptr;
+    RecoveryCopy* m_pRecovery = nullptr;
     std::u16string m_strCaption;
     bool m_bModified = false;
     QTimer m_modifiedTimer;

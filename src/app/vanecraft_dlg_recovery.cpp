@@ -1,0 +1,46 @@
+// The main window's side of the recovery copy: the work of a program that ended without closing
+// properly, offered at start and opened as unsaved changes.
+#include "app/vanecraft_dlg.h"
+
+#include "app/recovery_copy.h"
+#include "app/recovery_question.h"
+#include "app/vanecraft_app.h"
+#include "device/project_file.h"
+
+#include <memory>
+#include <sstream>
+
+void CVanecraftDlg::OfferRecoveredWork()
+{
+    if (!m_pRecovery)
+        return;
+    const LangTable& language = CVanecraftApp::Instance().m_languages.Current();
+    if (const auto work =
+            m_pRecovery->OfferOrphans([&language](const RecoveredWork& offered) { return AskToRecover(language, offered); }))
+        OpenRecoveredWork(*work);
+}
+
+void CVanecraftDlg::OpenRecoveredWork(const RecoveredWork& work)
+{
+    // The copy was checked as a project file when it was read.
+    const auto image = std::make_unique<ImageBuffer>();
+    std::istringstream bytes(std::string(reinterpret_cast<const char*>(work.project.data()), work.project.size()));
+    if (ReadProjectImage(bytes, work.project.size(), *image) != ProjectFileError::None)
+        return;
+    EndEditorOperation();
+    if (!work.projectPath.empty() && m_images.CheckProjectFile(work.projectPath) == ProjectFileError::None)
+        m_images.KeepWorkingAsSaved();
+    m_strBinPath = work.projectPath;
+    LoadDeviceImage(m_wndList.Screens(), *image);
+    ScreenList& list = m_wndList.List();
+    list.ScreensReplaced();
+    if (work.currentScreen > 0 && work.currentScreen < list.Count()) {
+        list.EnsureVisible(work.currentScreen);
+        list.ShowCurrentInEditor();
+        m_wndList.viewport()->update();
+    }
+    m_nDirection = ImageTurnsCounterClockwise(*image) ? 1 : 0;
+    UpdateData(false);
+    UpdateTitle();
+    CheckModified();
+}
