@@ -123,7 +123,7 @@ TEST_F(TextDialog, ATypedSizeIsHeldToTheRangeWhenTheFieldIsLeft)
     LeaveSizeField();
     EXPECT_EQ(dialog->SizeList().currentText(), QStringLiteral("48"));
     EXPECT_EQ(dialog->m_nFontSize, 48);
-    EXPECT_EQ(app.m_fontText.pixelSize(), PointsToPixels(48).height);
+    EXPECT_EQ(app.m_fontText.pixelSize(), CreateTextFont(TestFontFamily(), 48, 0).pixelSize());
 
     // The input window follows the font when its text changes: taller at once, lower only empty.
     Type("H");

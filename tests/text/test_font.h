@@ -17,6 +17,17 @@ inline QString TestFontFamily()
     return family;
 }
 
+// The Chinese face the project's set-up installs, loaded from its file.
+inline QString CjkTestFontFamily()
+{
+    static const QString family = [] {
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"));
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        return families.isEmpty() ? QStringLiteral("WenQuanYi Micro Hei") : families.first();
+    }();
+    return family;
+}
+
 // The test face at 20 pixels, drawn as the text font is.
 inline QFont TestFont()
 {
