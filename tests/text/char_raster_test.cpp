@@ -97,7 +97,7 @@ int InkBits(const CharGlyph& glyph)
 
 TEST(CreateTextFont, LettersLandWholeInTheCellWithCapitalsAsTallAsTheFaceMakesThem)
 {
-    for (const QString& face : {TestFontFamily(), CjkTestFontFamily()}) {
+    for (const QString& face : {TestFontFamily(), QStringLiteral("DejaVu Serif"), CjkTestFontFamily()}) {
         // The face's own proportion of capital height to ascent plus descent, taken large.
         QFont large(face);
         large.setPixelSize(400);
