@@ -14,9 +14,9 @@
 
 #include <QFocusEvent>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLineEdit>
 #include <QPalette>
+#include <QScreen>
 
 #include <algorithm>
 #include <initializer_list>
