@@ -1,6 +1,7 @@
 // Typing one character into the text tool's input line, end to end in the line (two rasterisations,
 // the undo snapshot read back from the line's picture, the insertion and the caret), beside the
-// rasterisation of one character alone.
+// rasterisation of one character alone; and making the text font, which looks for the size that
+// keeps whole letters in the cell, beside a font made at the cell height as its em size.
 #include "qt_bench_main.h"
 
 #include "text/char_raster.h"
@@ -8,6 +9,7 @@
 #include "text/input_line_host.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 
 namespace {
@@ -32,6 +34,7 @@ public:
     void CaretMoved() override {}
     void TextChanged() override {}
     void RefuseOutOfRange() override {}
+    void RefuseUndrawable() override {}
     void PutOnClipboard(std::span<const std::uint8_t>, std::u16string_view) override {}
     std::optional<std::vector<std::uint8_t>> ClipboardRecords() const override { return std::nullopt; }
     std::optional<std::u16string> ClipboardText() const override { return std::nullopt; }
@@ -51,6 +54,30 @@ void BM_RasterizeChar(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RasterizeChar)->Arg(12)->Arg(48)->Unit(benchmark::kMicrosecond);
+
+// The text font made for a size in points, as a change of face, size or style in the dialog makes it.
+void BM_CreateTextFont(benchmark::State& state)
+{
+    const QString face = BenchFont(12).family();
+    for (auto _ : state) {
+        const QFont font = CreateTextFont(face, static_cast<int>(state.range(0)), 0);
+        benchmark::DoNotOptimize(font);
+    }
+}
+BENCHMARK(BM_CreateTextFont)->Arg(12)->Arg(24)->Arg(48)->Unit(benchmark::kMicrosecond);
+
+// The reference: a font made with the cell height as its em size and measured once.
+void BM_FontAtCellHeight(benchmark::State& state)
+{
+    const QString face = BenchFont(12).family();
+    for (auto _ : state) {
+        QFont font(face);
+        font.setStyleStrategy(QFont::NoAntialias);
+        font.setPixelSize(PointsToPixels(static_cast<int>(state.range(0))).height);
+        benchmark::DoNotOptimize(QFontMetrics(font).height());
+    }
+}
+BENCHMARK(BM_FontAtCellHeight)->Arg(12)->Arg(24)->Arg(48)->Unit(benchmark::kMicrosecond);
 
 // 'W' typed at 12 points at the end of a line that already holds the given number of characters;
 // the typed character is taken away again outside the timing.

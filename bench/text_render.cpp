@@ -47,6 +47,7 @@ public:
             textChanged();
     }
     void RefuseOutOfRange() override {}
+    void RefuseUndrawable() override {}
     void PutOnClipboard(std::span<const std::uint8_t>, std::u16string_view) override {}
     std::optional<std::vector<std::uint8_t>> ClipboardRecords() const override { return std::nullopt; }
     std::optional<std::u16string> ClipboardText() const override { return std::nullopt; }

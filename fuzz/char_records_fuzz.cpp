@@ -22,6 +22,7 @@ public:
     void CaretMoved() override {}
     void TextChanged() override {}
     void RefuseOutOfRange() override {}
+    void RefuseUndrawable() override {}
     void PutOnClipboard(std::span<const std::uint8_t>, std::u16string_view) override {}
     std::optional<std::vector<std::uint8_t>> ClipboardRecords() const override { return block; }
     std::optional<std::u16string> ClipboardText() const override { return std::nullopt; }

@@ -39,6 +39,26 @@ Texts TextsOf(AddedText text)
                 u"图片包含 %d 帧。是否从当前屏幕起每帧放入一个屏幕?\n(选择“否”只导入第一帧。)"};
     case AddedText::FramesSkipped:
         return {u"Only %d screens fit: %d frames were skipped.", u"最多只能有 %d 个屏幕:跳过了 %d 帧。"};
+    case AddedText::TextInputTitle:
+        return {u"Text input", u"文本输入"};
+    case AddedText::InputUndo:
+        return {u"&Undo", u"撤消(&U)"};
+    case AddedText::InputRedo:
+        return {u"&Redo", u"重复(&R)"};
+    case AddedText::InputCut:
+        return {u"Cu&t", u"剪切(&X)"};
+    case AddedText::InputCopy:
+        return {u"&Copy", u"复制(&C)"};
+    case AddedText::InputPasteGraphics:
+        return {u"&Paste Character Pictures", u"粘贴字符图形(&P)"};
+    case AddedText::InputPasteText:
+        return {u"Paste as &Text", u"粘贴自文本(&T)"};
+    case AddedText::InputDelete:
+        return {u"&Delete", u"删除(&D)"};
+    case AddedText::InputSelectAll:
+        return {u"Select &All", u"全选(&A)"};
+    case AddedText::CharacterCannotBeShown:
+        return {u"This character cannot be shown in the text.", u"此字符无法在文本中显示。"};
     case AddedText::SpinPreviewTitle:
         return {u"Spin preview", u"旋转预览"};
     case AddedText::SpinPreviewPlay:

@@ -89,7 +89,9 @@ bool CMakeCBmpWnd::ShowTextDialogFor(int nTool)
 {
     if (!m_pTextDlg)
         return false;
-    if (!m_bTextDlgPlaced) {
+    // The frame has its place and size only once it is on the screen: a change of tool before that
+    // (the first screen loaded while the window is built) leaves the dialog for a later one.
+    if (!m_bTextDlgPlaced && isVisible()) {
         const QPoint topLeft = mapToGlobal(QPoint(0, 0));
         m_pTextDlg->MoveTo({topLeft.x() + width() / 2, topLeft.y() + height() / 2});
         m_bTextDlgPlaced = true;

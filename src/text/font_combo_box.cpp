@@ -2,6 +2,7 @@
 
 #include "res/resources.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
 #include <QStylePainter>
@@ -66,17 +67,17 @@ CFontComboBox::CFontComboBox(QWidget* parent)
     , m_pDelegate(new CFontItemDelegate(m_fontList, this))
 {
     setItemDelegate(m_pDelegate);
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { setToolTip(currentText()); });
     FillList();
 }
 
-bool CFontComboBox::FillList()
+void CFontComboBox::FillList()
 {
     clear();
-    m_items = ListItems(*m_fontList, m_nTypeMask);
+    m_items = ListItems(*m_fontList);
     for (const FontListItem& item : m_items)
         addItem(item.text, item.entry);
     setCurrentIndex(-1);
-    return true;
 }
 
 bool CFontComboBox::SelectFace(const QString& face)
@@ -86,6 +87,30 @@ bool CFontComboBox::SelectFace(const QString& face)
         return false;
     setCurrentIndex(found);
     return true;
+}
+
+bool CFontComboBox::SelectDrawingFace(const QString& face)
+{
+    return SelectFace(face) || SelectFace(StandInFace(*m_fontList, face));
+}
+
+int CFontComboBox::PopupWidth() const
+{
+    // The scroll bar and the list's frame take a little room beside the lines.
+    const int chrome = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * view()->frameWidth() + 8;
+    int widest = width();
+    for (int i = 0; i < count(); ++i) {
+        const QModelIndex line = model()->index(i, modelColumn(), rootModelIndex());
+        const QFontMetrics metrics(m_pDelegate->NameFont(line, font()));
+        widest = std::max(widest, CFontItemDelegate::kTextIndent + metrics.horizontalAdvance(itemText(i)) + chrome);
+    }
+    return widest;
+}
+
+void CFontComboBox::showPopup()
+{
+    view()->setMinimumWidth(PopupWidth());
+    QComboBox::showPopup();
 }
 
 void CFontComboBox::paintEvent(QPaintEvent*)

@@ -41,18 +41,26 @@ class CFontComboBox : public QComboBox {
 public:
     explicit CFontComboBox(QWidget* parent = nullptr);
 
-    // Puts the entries whose type meets the type mask into the list; nothing is selected after.
-    bool FillList();
+    // Puts every entry into the list; nothing is selected after.
+    void FillList();
     // Selects the line whose face is exactly `face` (with case); false leaves the selection as it was.
     bool SelectFace(const QString& face);
+    // Selects the face, or for a face that is not installed the listed face that draws in its
+    // place (StandInFace), so that the list shows the face the text is drawn in; false, with the
+    // selection as it was, when neither is listed.
+    bool SelectDrawingFace(const QString& face);
 
     const CFontItemDelegate& ItemDelegate() const { return *m_pDelegate; }
 
-    int m_nTypeMask = kAllFontTypes;
+    // The width the open list takes: its longest name drawn as its line draws it, after the type
+    // mark, so that every name shows whole however narrow the closed list is.
+    int PopupWidth() const;
 
 protected:
-    // The closed list shows its chosen line the way the open list draws it.
+    // The closed list shows its chosen line the way the open list draws it; its tooltip names the
+    // chosen face whole.
     void paintEvent(QPaintEvent* event) override;
+    void showPopup() override;
 
 private:
     std::shared_ptr<const FontList> m_fontList;

@@ -34,6 +34,14 @@ bool FontList::AddFont(const CFontInfo& font)
     return true;
 }
 
+std::uint8_t CharSetOf(const QList<QFontDatabase::WritingSystem>& systems)
+{
+    const bool writesNoLanguage = std::all_of(systems.begin(), systems.end(), [](QFontDatabase::WritingSystem system) {
+        return system == QFontDatabase::Any || system == QFontDatabase::Symbol || system == QFontDatabase::Other;
+    });
+    return writesNoLanguage ? kSymbolCharSet : kAnsiCharSet;
+}
+
 CFontInfo DescribeFamily(const QString& family)
 {
     CFontInfo font;
@@ -41,21 +49,24 @@ CFontInfo DescribeFamily(const QString& family)
     const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
     if (!systems.isEmpty() && systems.front() != QFontDatabase::Any)
         font.m_strScript = QFontDatabase::writingSystemName(systems.front());
-    const bool onlySymbols = std::all_of(systems.begin(), systems.end(), [](QFontDatabase::WritingSystem system) {
-        return system == QFontDatabase::Symbol || system == QFontDatabase::Other;
-    });
-    font.m_nCharSet = systems.contains(QFontDatabase::Symbol) && onlySymbols ? kSymbolCharSet : kAnsiCharSet;
+    font.m_nCharSet = CharSetOf(systems);
     font.m_nPitchAndFamily = QFontDatabase::isFixedPitch(family) ? kFixedPitch : kVariablePitch;
     font.m_nFontType = QFontDatabase::isSmoothlyScalable(family) ? kTrueTypeFontType : kRasterFontType;
     return font;
 }
 
+QString FamilyWithoutFoundry(const QString& name)
+{
+    const qsizetype bracket = name.lastIndexOf(QStringLiteral(" ["));
+    return bracket > 0 && name.endsWith(QLatin1Char(']')) ? name.left(bracket) : name;
+}
+
 FontList EnumerateFonts(FontListFilter filter)
 {
     FontList list(filter);
-    for (const QString& family : QFontDatabase::families())
-        if (!QFontDatabase::isPrivateFamily(family))
-            list.AddFont(DescribeFamily(family));
+    for (const QString& name : QFontDatabase::families())
+        if (!QFontDatabase::isPrivateFamily(name))
+            list.AddFont(DescribeFamily(FamilyWithoutFoundry(name)));
     return list;
 }
 
@@ -76,19 +87,53 @@ std::shared_ptr<const FontList> AcquireSharedFontList()
     return list;
 }
 
-std::vector<FontListItem> ListItems(const FontList& list, int typeMask)
+std::vector<FontListItem> ListItems(const FontList& list)
 {
     // Entries hold each face once, so a line shows the face and no text repeats.
     const std::vector<CFontInfo>& entries = list.Entries();
     std::vector<FontListItem> items;
     items.reserve(entries.size());
     for (int i = 0; i < static_cast<int>(entries.size()); ++i)
-        if ((entries[static_cast<std::size_t>(i)].m_nFontType & typeMask) != 0)
-            items.push_back({entries[static_cast<std::size_t>(i)].m_strFace, i});
+        items.push_back({entries[static_cast<std::size_t>(i)].m_strFace, i});
     std::stable_sort(items.begin(), items.end(), [](const FontListItem& a, const FontListItem& b) {
         return QString::compare(a.text, b.text, Qt::CaseInsensitive) < 0;
     });
     return items;
+}
+
+namespace {
+
+bool WrittenInChinese(const QString& name)
+{
+    return std::any_of(name.begin(), name.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
+}
+
+bool WritesChinese(const QString& family)
+{
+    return QFontDatabase::writingSystems(family).contains(QFontDatabase::SimplifiedChinese);
+}
+
+bool Listed(const FontList& list, const QString& face)
+{
+    return std::any_of(list.Entries().begin(), list.Entries().end(),
+                       [&](const CFontInfo& entry) { return entry.m_strFace == face; });
+}
+
+} // namespace
+
+QString StandInFace(const FontList& list, const QString& face)
+{
+    QFont asked;
+    if (!face.isEmpty())
+        asked.setFamilies({face});
+    const QString standIn = QFontInfo(asked).family();
+    if (!WrittenInChinese(face) || WritesChinese(standIn))
+        return Listed(list, standIn) ? standIn : QString();
+    for (const std::uint8_t pitch : {kVariablePitch, kFixedPitch})
+        for (const CFontInfo& entry : list.Entries())
+            if ((entry.m_nPitchAndFamily & 0x0F) == pitch && WritesChinese(entry.m_strFace))
+                return entry.m_strFace;
+    return QString();
 }
 
 int FindFace(const std::vector<FontListItem>& items, const FontList& list, const QString& face)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QList>
 #include <QSet>
 #include <QString>
 
@@ -13,7 +15,6 @@ enum FontTypeBits : int {
     kRasterFontType = 1,
     kDeviceFontType = 2,
     kTrueTypeFontType = 4,
-    kAllFontTypes = kRasterFontType | kDeviceFontType | kTrueTypeFontType,
 };
 
 // Character sets the font list tells apart.
@@ -70,13 +71,23 @@ private:
     QSet<QString> m_faces;
 };
 
+// The character set of a family that writes these writing systems: the symbol character set for a
+// family that writes no language at all (only symbols or systems the database does not name, as
+// symbol and picture fonts do), else the Western one.
+std::uint8_t CharSetOf(const QList<QFontDatabase::WritingSystem>& systems);
+
 // What the system's font database tells of one family: the script is the name of its first
-// writing system, a family that writes only symbols has the symbol character set, an outline font
-// is a TrueType font and any other a raster font.
+// writing system, the character set is CharSetOf its writing systems, an outline font is a
+// TrueType font and any other a raster font.
 CFontInfo DescribeFamily(const QString& family);
 
-// Every family of the system's font database through AddFont. Families the database keeps to
-// itself (the system's private interface fonts) are not offered.
+// The family a name of the font database stands for: a family that several foundries make is
+// named with its foundry in brackets ("C059 [urw]"), which the list leaves out.
+QString FamilyWithoutFoundry(const QString& name);
+
+// Every family of the system's font database through AddFont, each once whatever number of
+// foundries make it. Families the database keeps to itself (the system's private interface fonts)
+// are not offered.
 FontList EnumerateFonts(FontListFilter filter);
 
 // Whether the system's language writes with a double-byte character set.
@@ -92,9 +103,15 @@ struct FontListItem {
     int entry = 0;
 };
 
-// The lines of the control for the entries whose type meets the mask, sorted without regard to
-// case (faces that differ only in case keep the list's order). A line shows the entry's face.
-std::vector<FontListItem> ListItems(const FontList& list, int typeMask = kAllFontTypes);
+// The lines of the control, one for every entry, sorted without regard to case (faces that differ
+// only in case keep the list's order). A line shows the entry's face.
+std::vector<FontListItem> ListItems(const FontList& list);
+
+// The listed face that draws what is asked of a face that is not installed: for a name written in
+// Chinese characters, a face that writes Chinese (the database's own stand-in when it does, else
+// the first such face of the list, proportional before fixed-pitch); for any other name the
+// database's stand-in. Empty when no listed face fits.
+QString StandInFace(const FontList& list, const QString& face);
 
 // The line whose entry has exactly this face (code unit by code unit, with case), or −1.
 int FindFace(const std::vector<FontListItem>& items, const FontList& list, const QString& face);

@@ -1,5 +1,8 @@
 #include "text/font_size.h"
 
+#include "text/text_fields.h"
+
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstddef>
@@ -46,14 +49,6 @@ std::span<const int> FontSizeList()
 
 int ReadSizeField(std::u16string_view text)
 {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
-        ++i;
-    long long value = 0;
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-        value = value * 10 + (text[i] - u'0');
-        if (value > INT_MAX)
-            return INT_MAX;
-    }
-    return static_cast<int>(value);
+    const std::optional<std::int64_t> number = ParseInteger(text);
+    return number ? static_cast<int>(std::clamp<std::int64_t>(*number, INT_MIN, INT_MAX)) : 0;
 }

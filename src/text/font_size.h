@@ -11,8 +11,8 @@ constexpr int kMaxTextSize = 48;
 // 60, up to 46: 8, 9, 10, 12, … 36, 40, 46.
 std::span<const int> FontSizeList();
 
-// The number a size field shows: leading blanks skipped, then decimal digits up to the first other
-// character; 0 when there are none.
+// The number a size field holds: the whole text as an integer (blanks around it and a sign
+// allowed), held to the range of int; 0 for a field that is not a number, such as "12abc".
 int ReadSizeField(std::u16string_view text);
 
 // A size held to 6 … 48.

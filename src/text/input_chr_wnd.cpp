@@ -1,5 +1,6 @@
 #include "text/input_chr_wnd.h"
 
+#include "app/added_texts.h"
 #include "app/lang_table.h"
 #include "app/messages.h"
 #include "app/vanecraft_app.h"
@@ -24,17 +25,21 @@
 
 namespace {
 
-// The context menu's texts as its menu resource holds them.
+// The context menu's texts, in the language of the moment.
 struct CommandText {
     int command;
-    const char16_t* text;
+    AddedText text;
 };
 
 constexpr CommandText kMenuTexts[] = {
-    {kCmdInputUndo, u"撤消(&U)"},          {kCmdInputRedo, u"重复(&R)"},
-    {kCmdInputCut, u"剪切(&X)"},           {kCmdInputCopy, u"复制(&C)"},
-    {kCmdInputPasteGraphics, u"粘贴字符图形(&P)"}, {kCmdInputPasteText, u"粘贴自文本(&T)"},
-    {kCmdInputDelete, u"删除(&D)"},        {kCmdInputSelectAll, u"全选(&A)"},
+    {kCmdInputUndo, AddedText::InputUndo},
+    {kCmdInputRedo, AddedText::InputRedo},
+    {kCmdInputCut, AddedText::InputCut},
+    {kCmdInputCopy, AddedText::InputCopy},
+    {kCmdInputPasteGraphics, AddedText::InputPasteGraphics},
+    {kCmdInputPasteText, AddedText::InputPasteText},
+    {kCmdInputDelete, AddedText::InputDelete},
+    {kCmdInputSelectAll, AddedText::InputSelectAll},
 };
 
 // The colour menu in its order, with the language entry of each item's text and the colour's
@@ -71,6 +76,15 @@ QIcon ColourIcon(COLORREF colour)
     painter.setPen(QColor(64, 64, 64));
     painter.drawRect(0, 0, 15, 14);
     return QIcon(picture);
+}
+
+// The warning, after which the focus goes back to where it was.
+void WarnKeepingFocus(std::u16string_view text)
+{
+    QWidget* hadFocus = QApplication::focusWidget();
+    ShowWarning(text);
+    if (hadFocus)
+        hadFocus->setFocus(Qt::OtherFocusReason);
 }
 
 const QString& RecordsMime()
@@ -124,7 +138,7 @@ std::unique_ptr<QMenu> CInputChrWnd::CreateContextMenu()
         }
         for (const CommandText& text : kMenuTexts)
             if (text.command == item.command) {
-                QAction* action = menu->addAction(QString::fromUtf16(text.text));
+                QAction* action = menu->addAction(ToQString(CVanecraftApp::Instance().Text(text.text)));
                 action->setData(item.command);
                 action->setEnabled(item.enabled);
             }
@@ -248,8 +262,10 @@ void CInputChrWnd::inputMethodEvent(QInputMethodEvent* event)
     event->accept();
 }
 
-void CInputChrWnd::TypeText(const QString& text)
+void CInputChrWnd::TypeText(const QString& typed)
 {
+    // An accent typed as a combining mark joins the letter before it where one character holds both.
+    const QString text = typed.normalized(QString::NormalizationForm_C);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar unit = text[i];
         // Enter, Escape and the other control characters are keys here, not text.
@@ -329,10 +345,12 @@ bool CInputChrWnd::Rasterize(int row, char16_t code, CharGlyph& glyph)
 
 void CInputChrWnd::RefuseOutOfRange()
 {
-    QWidget* hadFocus = QApplication::focusWidget();
-    ShowWarning(CVanecraftApp::Instance().Text(kMsgOutOfRange));
-    if (hadFocus)
-        hadFocus->setFocus(Qt::OtherFocusReason);
+    WarnKeepingFocus(CVanecraftApp::Instance().Text(kMsgOutOfRange));
+}
+
+void CInputChrWnd::RefuseUndrawable()
+{
+    WarnKeepingFocus(CVanecraftApp::Instance().Text(AddedText::CharacterCannotBeShown));
 }
 
 void CInputChrWnd::PutOnClipboard(std::span<const std::uint8_t> records, std::u16string_view text)

@@ -71,6 +71,7 @@ private:
     void CaretMoved() override { update(); }
     void TextChanged() override { emit Changed(); }
     void RefuseOutOfRange() override;
+    void RefuseUndrawable() override;
     void PutOnClipboard(std::span<const std::uint8_t> records, std::u16string_view text) override;
     std::optional<std::vector<std::uint8_t>> ClipboardRecords() const override;
     std::optional<std::u16string> ClipboardText() const override;

@@ -186,6 +186,12 @@ bool InputLine::TryInsertChar(char16_t code, bool testOnly)
     return InsertGraphic(GlyphToGraphic(glyph, m_host.DrawingColour(), m_host.BackgroundColour()));
 }
 
+bool InputLine::IsDrawable(char16_t code)
+{
+    CharGlyph glyph;
+    return code != 0 && m_host.Rasterize(m_format.row, code, glyph);
+}
+
 bool InputLine::InsertGraphic(const CharGraphic& graphic)
 {
     const int width = graphic.width;
@@ -303,13 +309,14 @@ void InputLine::InsertGraphics(std::span<const CharGraphic> records)
     ReplaceSelectionWith(std::ssize(records), [&](std::ptrdiff_t i) {
         const CharGraphic& record = records[static_cast<std::size_t>(i)];
         const int width = record.width;
-        return m_nCount < kMaxLineChars && TextWidth() < m_nMaxWidth &&
-               IsDrawableRecord(record, m_nMaxWidth, kMaxCellHeight) && TextWidth() + width <= m_nMaxWidth &&
-               InsertGraphic(record);
+        const bool inserted = m_nCount < kMaxLineChars && TextWidth() < m_nMaxWidth &&
+                              IsDrawableRecord(record, m_nMaxWidth, kMaxCellHeight) &&
+                              TextWidth() + width <= m_nMaxWidth && InsertGraphic(record);
+        return inserted ? Placed::Inserted : Placed::Stop;
     });
 }
 
-void InputLine::ReplaceSelectionWith(std::ptrdiff_t count, const std::function<bool(std::ptrdiff_t)>& insert)
+void InputLine::ReplaceSelectionWith(std::ptrdiff_t count, const std::function<Placed(std::ptrdiff_t)>& insert)
 {
     bool changed = false;
     if (HasSelection()) {
@@ -317,7 +324,12 @@ void InputLine::ReplaceSelectionWith(std::ptrdiff_t count, const std::function<b
         DeleteRange(from, to, false);
         changed = true;
     }
-    for (std::ptrdiff_t i = 0; i < count && insert(i); ++i) {
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        const Placed placed = insert(i);
+        if (placed == Placed::Stop)
+            break;
+        if (placed == Placed::Skipped)
+            continue;
         MoveCaret(1, false);
         changed = true;
     }

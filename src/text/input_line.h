@@ -128,9 +128,13 @@ public:
     void Redo();
 
 private:
+    // What became of one character of a run that replaces the selection.
+    enum class Placed { Inserted, Skipped, Stop };
     // Replaces the selection, if any, by up to `count` characters: insert(i) puts the i-th at the
-    // caret and says whether it went in; the first that does not ends the run.
-    void ReplaceSelectionWith(std::ptrdiff_t count, const std::function<bool(std::ptrdiff_t)>& insert);
+    // caret, passes over it, or ends the run.
+    void ReplaceSelectionWith(std::ptrdiff_t count, const std::function<Placed(std::ptrdiff_t)>& insert);
+    // Whether the font draws the unit on its own (with an advance), wherever it would go.
+    bool IsDrawable(char16_t code);
     void UpdateTextRect();
     void DrawCellGraphic(int x, const CharGraphic& graphic);
     void ClearSelection() { m_nSelAnchor = m_nSelEnd = -1; }

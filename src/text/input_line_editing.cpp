@@ -3,6 +3,8 @@
 
 #include "text/input_line_host.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <cstring>
 
@@ -19,6 +21,23 @@ constexpr char16_t kCtrlY = 25;
 constexpr char16_t kCtrlZ = 26;
 constexpr char16_t kBackspace = 8;
 constexpr char16_t kTab = 9;
+
+// Whether a unit stands for something the reader sees: not an accent or other mark that rides on
+// the character before it, not a format or control character (a zero-width space, a joiner). Half
+// of a surrogate pair stands for a character outside the line's reach and counts as seen.
+bool IsShownCharacter(char16_t code)
+{
+    switch (QChar::category(code)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format:
+    case QChar::Other_Control:
+        return false;
+    default:
+        return true;
+    }
+}
 
 } // namespace
 
@@ -82,7 +101,10 @@ void InputLine::OnChar(char16_t code, bool control)
         UpdateCaretPos();
         return;
     }
-    m_host.RefuseOutOfRange();
+    if (IsDrawable(code))
+        m_host.RefuseOutOfRange();
+    else
+        m_host.RefuseUndrawable();
     if (changed) {
         m_host.Redraw();
         m_host.TextChanged();
@@ -259,10 +281,24 @@ void InputLine::Paste(PasteKind kind)
     const auto text = m_host.ClipboardText();
     if (!text)
         return;
-    ReplaceSelectionWith(std::ssize(*text), [&](std::ptrdiff_t i) {
-        const char16_t code = (*text)[static_cast<std::size_t>(i)];
-        return code != 0 && TryInsertChar(code, false);
+    // Accents written as combining marks join the letter before them where one character holds both.
+    const std::u16string units = QString::fromStdU16String(*text).normalized(QString::NormalizationForm_C).toStdU16String();
+    bool leftOutShown = false;
+    ReplaceSelectionWith(std::ssize(units), [&](std::ptrdiff_t i) {
+        const char16_t code = units[static_cast<std::size_t>(i)];
+        if (code == 0)
+            return Placed::Stop;
+        if (TryInsertChar(code, false))
+            return Placed::Inserted;
+        // A character that does not fit ends the paste; one the font cannot draw on its own is left
+        // out and the rest still arrives.
+        if (IsDrawable(code))
+            return Placed::Stop;
+        leftOutShown = leftOutShown || IsShownCharacter(code);
+        return Placed::Skipped;
     });
+    if (leftOutShown)
+        m_host.RefuseUndrawable();
 }
 
 void InputLine::DeleteSelection()

@@ -28,6 +28,9 @@ public:
     virtual void TextChanged() = 0;
     // A typed character did not fit: the user is told, and typing goes on.
     virtual void RefuseOutOfRange() = 0;
+    // A character that the font cannot draw on its own was typed, or left out of a paste: the user
+    // is told once, and typing goes on.
+    virtual void RefuseUndrawable() = 0;
 
     // Replaces the clipboard with character records and the same characters as text.
     virtual void PutOnClipboard(std::span<const std::uint8_t> records, std::u16string_view text) = 0;

@@ -1,5 +1,6 @@
 #include "text/input_text_dlg.h"
 
+#include "app/added_texts.h"
 #include "app/lang_table.h"
 #include "app/main_layout.h"
 #include "app/vanecraft_app.h"
@@ -12,10 +13,12 @@
 #include "text/input_fit.h"
 
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPalette>
-#include <QResizeEvent>
+#include <QScreen>
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 
@@ -40,6 +43,13 @@ void PlaceList(QComboBox& list, int x, int y, int width)
     list.setGeometry(rect.x(), rect.y(), rect.width(), list.sizeHint().height());
 }
 
+// A control at its place, made wide enough to show its box and its text whole.
+void PlaceWhole(QWidget& control, QRect rect)
+{
+    rect.setWidth(std::max(rect.width(), control.sizeHint().width()));
+    control.setGeometry(rect);
+}
+
 // Fills a drop list with language entries, keeping the index chosen before (the first when none).
 void LoadListTexts(QComboBox& list, std::initializer_list<int> entries)
 {
@@ -54,9 +64,12 @@ void LoadListTexts(QComboBox& list, std::initializer_list<int> entries)
 }
 
 // A number field read into `member`; false, with the message shown and the field focused, when it
-// is out of range.
-bool ReadField(QLineEdit& field, FieldRange range, int& member)
+// is out of range. While the user types, a field that is not a number yet is passed over: `member`
+// keeps its value and nothing is said.
+bool ReadField(QLineEdit& field, FieldRange range, int& member, FieldCheck check)
 {
+    if (check == FieldCheck::WhileTyping && IsFieldBeingTyped(field.text().toStdU16String()))
+        return true;
     const FieldReading reading = ReadNumberField(field.text().toStdU16String(), range);
     if (reading.value) {
         member = *reading.value;
@@ -96,7 +109,6 @@ CInputTextDlg::CInputTextDlg(CMakeCBmpWnd* frame)
     , m_spinY(this)
     , m_pFrame(frame)
 {
-    setWindowTitle(QStringLiteral("文本输入"));
     setFixedSize(DialogUnitsToPixels(kTextDialogWidthUnits), DialogUnitsToPixels(kTextDialogHeightUnits));
     PlaceControls();
     CVanecraftApp& app = CVanecraftApp::Instance();
@@ -107,7 +119,7 @@ CInputTextDlg::CInputTextDlg(CMakeCBmpWnd* frame)
     m_chkSquare.setChecked(m_bSquare);
 
     m_cbFont.FillList();
-    m_cbFont.SelectFace(ToQString(app.m_strSysFont));
+    m_cbFont.SelectDrawingFace(ToQString(app.m_strSysFont));
     for (const int size : FontSizeList())
         m_cbSize.addItem(QString::number(size));
     m_cbSize.setCurrentIndex(kFirstSizeIndex);
@@ -148,8 +160,8 @@ void CInputTextDlg::PlaceControls()
     // A typed size is a choice for now, not a new entry of the list.
     m_cbSize.setInsertPolicy(QComboBox::NoInsert);
     PlaceList(m_cbSize, 139, 2, 25);
-    m_chkBold.setGeometry(UnitsRect(168, 2, 15, 12));
-    m_chkItalic.setGeometry(UnitsRect(190, 2, 15, 12));
+    PlaceWhole(m_chkBold, UnitsRect(168, 2, 15, 12));
+    PlaceWhole(m_chkItalic, UnitsRect(190, 2, 15, 12));
     PlaceList(m_cbVAlign, 143, 19, 54);
     m_lblX.setGeometry(UnitsRect(185, 36, 12, 12));
     m_editX.setGeometry(UnitsRect(202, 36, 18, 13));
@@ -185,7 +197,7 @@ void CInputTextDlg::Connect()
     });
     m_cbSize.installEventFilter(this);
     for (QLineEdit* field : {&m_editGap, &m_editX, &m_editY})
-        connect(field, &QLineEdit::textChanged, this, &CInputTextDlg::RefreshText);
+        connect(field, &QLineEdit::textChanged, this, [this] { RefreshTextAfter(FieldCheck::WhileTyping); });
     for (QComboBox* list : {&m_cbAlign, &m_cbVAlign})
         connect(list, &QComboBox::currentIndexChanged, this, &CInputTextDlg::RefreshText);
     connect(&m_chkHollow, &QCheckBox::clicked, this, &CInputTextDlg::RefreshText);
@@ -199,13 +211,33 @@ void CInputTextDlg::Connect()
     connect(&m_wndKey, &CKeyWnd::KeyChar, this, &CInputTextDlg::OnKeyChar);
 }
 
+void CInputTextDlg::MoveTo(Point screenPoint)
+{
+    MoveInside(QPoint(screenPoint.x, screenPoint.y));
+    // The window's frame is known only once it is shown: it is kept inside again then.
+    m_bKeepInsideOnShow = !isVisible();
+}
+
+void CInputTextDlg::MoveInside(QPoint wanted)
+{
+    const QScreen* screen = QGuiApplication::screenAt(wanted);
+    if (!screen)
+        screen = this->screen();
+    const QRect area = screen->availableGeometry();
+    const QSize size = frameSize();
+    // Right and bottom first, so that a dialog larger than the area keeps its top left corner in it.
+    const int x = std::max(area.left(), std::min(wanted.x(), area.right() + 1 - size.width()));
+    const int y = std::max(area.top(), std::min(wanted.y(), area.bottom() + 1 - size.height()));
+    move(x, y);
+}
+
 void CInputTextDlg::FocusInput()
 {
     activateWindow();
     m_wndInput.setFocus(Qt::OtherFocusReason);
 }
 
-bool CInputTextDlg::ReadControls()
+bool CInputTextDlg::ReadControls(FieldCheck check)
 {
     // The lists and boxes first: they always read, so a bad number never holds them back.
     m_nAlign = m_cbAlign.currentIndex();
@@ -215,13 +247,18 @@ bool CInputTextDlg::ReadControls()
     m_bSquare = m_chkSquare.isChecked();
     m_bBold = m_chkBold.isChecked();
     m_bItalic = m_chkItalic.isChecked();
-    return ReadField(m_editGap, kSpacingRange, m_nGap) && ReadField(m_editX, kOffsetXRange, m_nOffsetX) &&
-           ReadField(m_editY, kOffsetYRange, m_nOffsetY);
+    return ReadField(m_editGap, kSpacingRange, m_nGap, check) &&
+           ReadField(m_editX, kOffsetXRange, m_nOffsetX, check) && ReadField(m_editY, kOffsetYRange, m_nOffsetY, check);
 }
 
 void CInputTextDlg::RefreshText()
 {
-    ReadControls();
+    RefreshTextAfter(FieldCheck::Whole);
+}
+
+void CInputTextDlg::RefreshTextAfter(FieldCheck check)
+{
+    ReadControls(check);
     if (m_wndInput.Line().CharCount() < 1)
         return;
     RenderText();
@@ -231,6 +268,7 @@ void CInputTextDlg::RefreshText()
 void CInputTextDlg::LoadLabels()
 {
     const CVanecraftApp& app = CVanecraftApp::Instance();
+    setWindowTitle(ToQString(app.Text(AddedText::TextInputTitle)));
     m_btnRefresh.setText(ToQString(app.Text(kTxtRefresh)));
     m_chkInverse.setText(ToQString(app.Text(kTxtInverse)));
     m_chkHollow.setText(ToQString(app.Text(kTxtHollow)));
@@ -296,18 +334,11 @@ bool CInputTextDlg::OnKeyChar(char16_t code)
 void CInputTextDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (m_bKeepInsideOnShow) {
+        m_bKeepInsideOnShow = false;
+        MoveInside(pos());
+    }
     LoadLabels();
-}
-
-void CInputTextDlg::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    // Only a change of size after the dialog was made stretches the keyboard's place.
-    const QSize size = event->size();
-    if (!event->oldSize().isValid() || size.width() < 160 || size.height() <= 9)
-        return;
-    const QRect keys = m_frmKeys.geometry();
-    m_frmKeys.setGeometry(0, keys.top(), size.width(), size.height() - 4 - keys.top());
 }
 
 bool CInputTextDlg::eventFilter(QObject* watched, QEvent* event)
@@ -321,8 +352,10 @@ bool CInputTextDlg::eventFilter(QObject* watched, QEvent* event)
 
 void CInputTextDlg::OnFontChanged()
 {
-    if (ReadControls())
-        UpdateFont();
+    // A field that cannot be read has said so: the font waits until it can.
+    if (!ReadControls())
+        return;
+    UpdateFont();
     RefreshText();
 }
 
@@ -336,8 +369,9 @@ void CInputTextDlg::OnInputChanged()
 
 void CInputTextDlg::OnSquareClicked()
 {
-    if (ReadControls())
-        CVanecraftApp::Instance().m_nTxtBmpMode = m_bSquare ? kTextSquare : kTextStrip;
+    if (!ReadControls())
+        return;
+    CVanecraftApp::Instance().m_nTxtBmpMode = m_bSquare ? kTextSquare : kTextStrip;
     RefreshText();
 }
 

@@ -34,7 +34,8 @@ public:
     // TextDialogLink.
     bool IsShown() const override { return isVisible(); }
     void Show(bool show) override { setVisible(show); }
-    void MoveTo(Point screenPoint) override { move(screenPoint.x, screenPoint.y); }
+    // Moved inside the available area of the point's screen where it would leave it.
+    void MoveTo(Point screenPoint) override;
     void FocusInput() override;
     void RefreshText() override;
     void LoadLabels() override;
@@ -42,8 +43,9 @@ public:
 
     // Takes the fields' values into the members; false, with the range message shown and the
     // field given the focus, when a number field is out of its range (the members read before it
-    // keep their new values).
-    bool ReadControls();
+    // keep their new values). While a field is typed, one that is not a number yet (empty, a lone
+    // sign) keeps its member's value without a message.
+    bool ReadControls(FieldCheck check = FieldCheck::Whole);
     // Makes the text font from the size, face and style fields, unless they name the font made last.
     void UpdateFont();
     // Makes the input window as tall as the text font: taller at any time, lower only while empty.
@@ -99,19 +101,22 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void PlaceControls();
+    // Moves the window's frame to `wanted`, or as near as the available area of its screen lets it.
+    void MoveInside(QPoint wanted);
     void Connect();
     // The font fields changed: a new font when the fields read, then the text again.
     void OnFontChanged();
     void OnInputChanged();
     void OnSquareClicked();
     void SendTextReady();
+    void RefreshTextAfter(FieldCheck check);
 
     CMakeCBmpWnd* m_pFrame;
     TextComposer m_composer;
     CKeyWnd m_wndKey;
+    bool m_bKeepInsideOnShow = false;
 };

@@ -1,6 +1,6 @@
 #include "text/text_fields.h"
 
-#include <cstdint>
+#include <algorithm>
 
 namespace {
 
@@ -9,27 +9,13 @@ bool IsBlank(char16_t unit)
     return unit == u' ' || unit == u'\t';
 }
 
-// The whole text as an integer, or nothing when it holds anything else or does not fit.
-std::optional<std::int64_t> ParseInteger(std::u16string_view text)
+std::u16string_view Trimmed(std::u16string_view text)
 {
     while (!text.empty() && IsBlank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
-    bool negative = false;
-    if (!text.empty() && (text.front() == u'-' || text.front() == u'+')) {
-        negative = text.front() == u'-';
-        text.remove_prefix(1);
-    }
-    if (text.empty() || text.size() > 10)
-        return std::nullopt;
-    std::int64_t value = 0;
-    for (const char16_t unit : text) {
-        if (unit < u'0' || unit > u'9')
-            return std::nullopt;
-        value = value * 10 + (unit - u'0');
-    }
-    return negative ? -value : value;
+    return text;
 }
 
 std::u16string Decimal(int value)
@@ -39,6 +25,32 @@ std::u16string Decimal(int value)
 }
 
 } // namespace
+
+std::optional<std::int64_t> ParseInteger(std::u16string_view text)
+{
+    text = Trimmed(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == u'-' || text.front() == u'+')) {
+        negative = text.front() == u'-';
+        text.remove_prefix(1);
+    }
+    if (text.empty())
+        return std::nullopt;
+    constexpr std::int64_t kSaturated = std::int64_t{1} << 40;
+    std::int64_t value = 0;
+    for (const char16_t unit : text) {
+        if (unit < u'0' || unit > u'9')
+            return std::nullopt;
+        value = std::min(value * 10 + (unit - u'0'), kSaturated);
+    }
+    return negative ? -value : value;
+}
+
+bool IsFieldBeingTyped(std::u16string_view text)
+{
+    text = Trimmed(text);
+    return text.empty() || text == u"-" || text == u"+";
+}
 
 FieldReading ReadNumberField(std::u16string_view text, FieldRange range)
 {

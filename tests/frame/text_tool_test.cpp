@@ -138,8 +138,11 @@ TEST_F(TextTool, TheFillButtonAndEndingThePendingOperationHideTheDialog)
     EXPECT_EQ(frame.m_nTool, kToolArrow);
 }
 
-TEST_F(TextTool, TheFirstChangeOfToolPlacesTheDialogAtTheFramesCentre)
+TEST_F(TextTool, TheFirstChangeOfToolOnTheScreenPlacesTheDialogAtTheFramesCentre)
 {
+    frame.SetTool(-1);
+    EXPECT_TRUE(dialog->moves.empty()) << "a frame not yet shown has no place to give";
+    frame.show();
     frame.SetTool(-1);
     frame.OnCommand(kCmdToolText);
     frame.OnCommand(kCmdToolPencil);

@@ -83,14 +83,8 @@ TEST(FontList, EntriesGoByCodeUnitsLinesIgnoreCase)
     EXPECT_EQ(Lines(ListItems(list)), (QStringList{"Alpha", "alpha", "B", "b", "Gamma", "Zeta"}));
 }
 
-TEST(FontList, TypeMaskAndTypeMarks)
+TEST(FontList, TypeMarks)
 {
-    FontList list;
-    list.AddFont(Font("Raster", kAnsiCharSet, kRasterFontType));
-    list.AddFont(Font("Device", kAnsiCharSet, kDeviceFontType));
-    list.AddFont(Font("Outline", kAnsiCharSet, kTrueTypeFontType));
-    EXPECT_EQ(Lines(ListItems(list, kRasterFontType | kTrueTypeFontType)), (QStringList{"Outline", "Raster"}));
-
     EXPECT_EQ(TypeMarkImage(Font("Raster", kAnsiCharSet, kRasterFontType)), -1);
     EXPECT_EQ(TypeMarkImage(Font("Device", kAnsiCharSet, kDeviceFontType)), 1);
     EXPECT_EQ(TypeMarkImage(Font("Outline", kAnsiCharSet, kTrueTypeFontType)), 0);
@@ -121,13 +115,61 @@ TEST(FontList, SystemFamiliesListedOnceSortedWithoutCase)
     for (const QString& family : QFontDatabase::families()) {
         if (QFontDatabase::isPrivateFamily(family))
             continue;
-        EXPECT_TRUE(lines.contains(family)) << family.toStdString();
+        EXPECT_TRUE(lines.contains(FamilyWithoutFoundry(family))) << family.toStdString();
     }
 
     const CFontInfo dejaVu = DescribeFamily(QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(dejaVu.m_nFontType, kTrueTypeFontType);
     EXPECT_EQ(dejaVu.m_nCharSet, kAnsiCharSet);
     EXPECT_EQ(dejaVu.m_strScript, QStringLiteral("Latin"));
+}
+
+TEST(FontList, AFamilyOfSeveralFoundriesIsNamedWithoutThem)
+{
+    struct Case {
+        const char* name;
+        const char* family;
+    };
+    for (const Case& c : {Case{"C059 [UKWN]", "C059"}, Case{"C059 [urw]", "C059"}, Case{"Nimbus Sans L", "Nimbus Sans L"},
+                          Case{"Odd [Name", "Odd [Name"}, Case{"[Bracketed]", "[Bracketed]"}, Case{"A [b] [c]", "A [b]"}})
+        EXPECT_EQ(FamilyWithoutFoundry(QString::fromUtf8(c.name)), QString::fromUtf8(c.family)) << c.name;
+
+    FontList list;
+    for (const char* name : {"C059 [UKWN]", "C059 [urw]", "D050000L"})
+        list.AddFont(Font(FamilyWithoutFoundry(QString::fromUtf8(name)).toUtf8().constData()));
+    EXPECT_EQ(Lines(ListItems(list)), (QStringList{"C059", "D050000L"}));
+}
+
+TEST(FontList, AFamilyThatWritesNoLanguageHasTheSymbolCharacterSet)
+{
+    using WS = QFontDatabase::WritingSystem;
+    struct Case {
+        QList<WS> systems;
+        std::uint8_t charSet;
+    };
+    const Case cases[] = {
+        {{}, kSymbolCharSet},
+        {{WS::Other}, kSymbolCharSet},
+        {{WS::Symbol}, kSymbolCharSet},
+        {{WS::Symbol, WS::Other}, kSymbolCharSet},
+        {{WS::Latin}, kAnsiCharSet},
+        {{WS::Latin, WS::Symbol}, kAnsiCharSet},
+        {{WS::Greek, WS::Other}, kAnsiCharSet},
+        {{WS::SimplifiedChinese}, kAnsiCharSet},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CharSetOf(c.systems), c.charSet) << c.systems.size();
+}
+
+TEST(FontList, AFaceNotInstalledIsStoodInForByTheFaceThatDraws)
+{
+    const FontList list = EnumerateFonts({});
+    EXPECT_EQ(StandInFace(list, QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(StandInFace(list, QStringLiteral("No Such Face")), QFontInfo(QFont(QStringLiteral("No Such Face"))).family());
+    const QString chinese = StandInFace(list, QStringLiteral("宋体"));
+    EXPECT_TRUE(QFontDatabase::writingSystems(chinese).contains(QFontDatabase::SimplifiedChinese)) << chinese.toStdString();
+    EXPECT_FALSE(QFontDatabase::isFixedPitch(chinese)) << "a proportional face first";
+    EXPECT_TRUE(StandInFace(FontList(), QStringLiteral("宋体")).isEmpty()) << "nothing listed, nothing to show";
 }
 
 TEST(FontList, SharedWhileHeldAndMadeAfreshAfter)

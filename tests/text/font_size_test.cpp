@@ -14,13 +14,14 @@ TEST(FontSize, TheListRunsFromEightToFortySix)
               (std::vector<int>{8, 9, 10, 12, 14, 16, 18, 20, 24, 28, 32, 36, 40, 46}));
 }
 
-TEST(FontSize, TypedSizesAreReadAndHeldToTheRange)
+TEST(FontSize, TypedSizesAreReadWholeAndHeldToTheRange)
 {
     struct Case {
         std::u16string_view typed;
         int size;
     };
-    for (const Case& c : {Case{u"100", 48}, Case{u"abc", 6}, Case{u"", 6}, Case{u" 12", 12}, Case{u"14pt", 14},
+    for (const Case& c : {Case{u"100", 48}, Case{u"abc", 6}, Case{u"", 6}, Case{u" 12", 12}, Case{u"12 ", 12},
+                          Case{u"12abc", 6}, Case{u"14pt", 6}, Case{u"1 2", 6},
                           Case{u"-20", 6}, Case{u"5", 6}, Case{u"99999999999", 48}}) {
         EXPECT_EQ(ClampFontSize(ReadSizeField(c.typed)), c.size);
     }

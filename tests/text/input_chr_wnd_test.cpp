@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -98,6 +99,23 @@ TEST_F(InputWindow, TheFortyFirstCharacterIsRefusedWithAWarning)
     EXPECT_EQ(boxes.texts, std::vector<std::u16string>{u"Out of range!"});
 }
 
+TEST_F(InputWindow, ACharacterOutsideTheLinesReachIsRefusedOnceAsOneThatCannotBeShown)
+{
+    QTest::keyClicks(&wnd, QStringLiteral("ab"));
+    // An emoji arrives as one key with a surrogate pair as its text.
+    QKeyEvent emoji(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf16(u"\U0001F600"));
+    QApplication::sendEvent(&wnd, &emoji);
+    EXPECT_EQ(Codes(), u"ab");
+    EXPECT_EQ(boxes.texts, std::vector<std::u16string>{u"This character cannot be shown in the text."});
+
+    // Pasted, it is left out with the same one message, and what follows it arrives.
+    boxes.texts.clear();
+    QApplication::clipboard()->setText(QString::fromUtf16(u"c\U0001F600d cafe\u0301"));
+    wnd.OnCommand(kCmdInputPasteText);
+    EXPECT_EQ(Codes(), u"abcd café");
+    EXPECT_EQ(boxes.texts, std::vector<std::u16string>{u"This character cannot be shown in the text."});
+}
+
 TEST_F(InputWindow, SelectionByMouseDragShiftClickAndKeys)
 {
     QTest::keyClicks(&wnd, QStringLiteral("abcd"));
@@ -130,9 +148,15 @@ TEST_F(InputWindow, TheContextMenuCopiesAndPastesRecordsAndText)
     QTest::keyClick(&wnd, Qt::Key_End, Qt::ShiftModifier);
     QApplication::clipboard()->clear();
 
+    // The menu speaks the language chosen at the moment it opens.
+    app.m_languages.m_nCurLang = 1;
+    EXPECT_EQ(Texts(*wnd.CreateContextMenu()), (std::vector<QString>{"撤消(&U)", "重复(&R)", "|", "剪切(&X)", "复制(&C)",
+                                                                     "粘贴字符图形(&P)", "粘贴自文本(&T)", "删除(&D)", "|",
+                                                                     "全选(&A)"}));
+    app.m_languages.m_nCurLang = 0;
     std::unique_ptr<QMenu> menu = wnd.CreateContextMenu();
-    EXPECT_EQ(Texts(*menu), (std::vector<QString>{"撤消(&U)", "重复(&R)", "|", "剪切(&X)", "复制(&C)", "粘贴字符图形(&P)",
-                                                  "粘贴自文本(&T)", "删除(&D)", "|", "全选(&A)"}));
+    EXPECT_EQ(Texts(*menu), (std::vector<QString>{"&Undo", "&Redo", "|", "Cu&t", "&Copy", "&Paste Character Pictures",
+                                                  "Paste as &Text", "&Delete", "|", "Select &All"}));
     EXPECT_FALSE(Item(*menu, kCmdInputPasteGraphics)->isEnabled());
     EXPECT_FALSE(Item(*menu, kCmdInputSelectAll)->isEnabled());
     ASSERT_TRUE(Item(*menu, kCmdInputCopy)->isEnabled());

@@ -12,7 +12,8 @@
 #include <vector>
 
 // A window for the input line with a font of made-up glyphs: 'M' is 64 pixels wide, 'i' 5, a
-// zero-width space has no advance, every other unit 10; each glyph is 12 rows of ink with a blank
+// zero-width space, a combining acute accent and the halves of surrogate pairs have no advance,
+// every other unit 10; each glyph is 12 rows of ink with a blank
 // right-most column. It counts what the line asks of it and holds a clipboard of its own.
 class FakeLineHost : public InputLineHost {
 public:
@@ -22,6 +23,7 @@ public:
     int caretMoves = 0;
     int changes = 0;
     int refusals = 0;
+    int undrawable = 0;
     int rasterized = 0;
     std::optional<std::vector<std::uint8_t>> records;
     std::optional<std::u16string> text;
@@ -32,7 +34,8 @@ public:
             return 64;
         if (code == u'i')
             return 5;
-        return code == 0x200B ? 0 : 10;
+        const bool noAdvance = code == 0x200B || code == 0x0301 || (code >= 0xD800 && code <= 0xDFFF);
+        return noAdvance ? 0 : 10;
     }
 
     COLORREF DrawingColour() const override { return drawing; }
@@ -53,6 +56,7 @@ public:
     void CaretMoved() override { ++caretMoves; }
     void TextChanged() override { ++changes; }
     void RefuseOutOfRange() override { ++refusals; }
+    void RefuseUndrawable() override { ++undrawable; }
     void PutOnClipboard(std::span<const std::uint8_t> block, std::u16string_view units) override
     {
         records.emplace(block.begin(), block.end());

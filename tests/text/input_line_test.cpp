@@ -44,12 +44,15 @@ TEST(InputLine, ACharacterThatDoesNotFitIsRefusedWithTheLineUnchanged)
         const char* what;
         std::u16string before;
         char16_t typed;
+        bool drawable;
     };
     const std::vector<Case> cases = {
-        {"the 41st character", std::u16string(40, u'i'), u'i'},
-        {"the 513th pixel", u"MMMMMMMaaaaaa", u'i'},
-        {"a full width", u"MMMMMMMM", u'i'},
-        {"no advance in the font", u"ab", char16_t{0x200B}},
+        {"the 41st character", std::u16string(40, u'i'), u'i', true},
+        {"the 513th pixel", u"MMMMMMMaaaaaa", u'i', true},
+        {"a full width", u"MMMMMMMM", u'i', true},
+        {"no advance in the font", u"ab", char16_t{0x200B}, false},
+        {"half of a surrogate pair", u"ab", char16_t{0xD83D}, false},
+        {"no advance in a full line", u"MMMMMMMM", char16_t{0x200B}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -62,7 +65,9 @@ TEST(InputLine, ACharacterThatDoesNotFitIsRefusedWithTheLineUnchanged)
 
         f.line->OnChar(c.typed, false);
 
-        EXPECT_EQ(f.host.refusals, 1);
+        // Out of range, or a character that cannot be shown: one message, the right one.
+        EXPECT_EQ(f.host.refusals, c.drawable ? 1 : 0);
+        EXPECT_EQ(f.host.undrawable, c.drawable ? 0 : 1);
         EXPECT_EQ(f.Codes(), c.before);
         EXPECT_EQ(f.host.changes, changes);
         EXPECT_EQ(f.line->UndoStore().UndoCount(), undoSteps);
@@ -244,6 +249,33 @@ TEST(InputLine, PasteFromTextTypesUnitsAgainAndStopsSilentlyAtTheFirstThatDoesNo
     f.host.text = u"ii";
     f.line->OnChar(22, true);
     EXPECT_EQ(f.Codes(), u"MMMMMMMabii");
+}
+
+TEST(InputLine, PasteFromTextLeavesOutWhatCannotBeDrawnAloneAndTheRestArrives)
+{
+    struct Case {
+        const char* what;
+        std::u16string pasted;
+        std::u16string lands;
+        int messages;
+    };
+    const std::vector<Case> cases = {
+        {"a combining accent joins its letter", u"cafe\u0301 ok", u"caf\u00E9 ok", 0},
+        {"an accent with no letter to join is left out", u"\u0301x", u"x", 0},
+        {"a zero-width space is left out", u"a\u200Bb c", u"ab c", 0},
+        {"an emoji is left out with one message", u"a\U0001F600b\U0001F600", u"ab", 1},
+        {"the end of the clipboard's text", std::u16string(u"ab\0cd", 5), u"ab", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LineFixture f;
+        f.host.text = c.pasted;
+        f.line->OnCommand(kCmdInputPasteText);
+        EXPECT_EQ(f.Codes(), c.lands);
+        EXPECT_EQ(f.line->CaretPosition(), static_cast<int>(c.lands.size()));
+        EXPECT_EQ(f.host.undrawable, c.messages);
+        EXPECT_EQ(f.host.refusals, 0);
+    }
 }
 
 TEST(InputLine, OnlyWholeDrawableRecordsArePasted)

@@ -1,6 +1,7 @@
 #include "text/input_text_dlg.h"
 
 #include "app/vanecraft_app.h"
+#include "app/vanecraft_dlg.h"
 #include "frame/make_cbmp_wnd.h"
 #include "frame/palette.h"
 #include "model/led_palette.h"
@@ -9,9 +10,12 @@
 #include "text/char_raster.h"
 #include "text/test_font.h"
 
+#include "app/main_window_fixture.h"
 #include "editor/editor_fixture.h"
 
 #include <QFocusEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -123,7 +127,7 @@ TEST_F(TextDialog, ATypedSizeIsHeldToTheRangeWhenTheFieldIsLeft)
     LeaveSizeField();
     EXPECT_EQ(dialog->SizeList().currentText(), QStringLiteral("48"));
     EXPECT_EQ(dialog->m_nFontSize, 48);
-    EXPECT_EQ(app.m_fontText.pixelSize(), PointsToPixels(48).height);
+    EXPECT_EQ(app.m_fontText.pixelSize(), CreateTextFont(TestFontFamily(), 48, 0).pixelSize());
 
     // The input window follows the font when its text changes: taller at once, lower only empty.
     Type("H");
@@ -133,6 +137,9 @@ TEST_F(TextDialog, ATypedSizeIsHeldToTheRangeWhenTheFieldIsLeft)
     EXPECT_EQ(dialog->SizeList().count(), 14) << "a typed size is not added to the list";
     LeaveSizeField();
     EXPECT_EQ(dialog->SizeList().currentText(), QStringLiteral("6"));
+    dialog->SizeList().setEditText(QStringLiteral("12abc"));
+    LeaveSizeField();
+    EXPECT_EQ(dialog->SizeList().currentText(), QStringLiteral("6")) << "not a number, whatever it starts with";
     Type("i");
     EXPECT_EQ(dialog->InputWindow().height(), 64 + 12);
     QTest::keyClick(&dialog->InputWindow(), Qt::Key_Backspace);
@@ -201,6 +208,56 @@ TEST_F(TextDialog, AFieldOutOfRangeShowsTheRangeAndKeepsTheValueReadBefore)
     EXPECT_EQ(dialog->m_nFontStyle, kTextFontBold);
 }
 
+TEST_F(TextDialog, AFieldBeingTypedIsNoMistakeUntilItsValueIsUsed)
+{
+    frame->OnCommand(kCmdToolText);
+    Type("H");
+    dialog->m_editX.setText(QStringLiteral("5"));
+    ASSERT_EQ(dialog->m_nOffsetX, 5);
+    for (QLineEdit* field : {&dialog->m_editGap, &dialog->m_editX, &dialog->m_editY}) {
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("-"));
+        field->setText(QStringLiteral(" + "));
+    }
+    EXPECT_TRUE(boxes.texts.empty());
+    EXPECT_EQ(dialog->m_nOffsetX, 5) << "the text keeps the value read before";
+    dialog->m_editX.clear();
+    QTest::keyClicks(&dialog->m_editX, QStringLiteral("-7"));
+    EXPECT_EQ(dialog->m_nOffsetX, -7);
+    EXPECT_TRUE(boxes.texts.empty());
+
+    // Used by a change of font, a field that is no number says so.
+    dialog->m_chkBold.click();
+    EXPECT_EQ(boxes.texts, std::vector<std::u16string>{u"Please enter an integer between -10 and 96."});
+    EXPECT_EQ(dialog->m_nFontStyle, 0);
+}
+
+TEST_F(TextDialog, TheTitleAndTheInputMenuFollowTheLanguage)
+{
+    frame->OnCommand(kCmdToolText);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Text input"));
+    frame->OnCommand(kCmdToolPencil);
+    app.m_languages.m_nCurLang = 1;
+    frame->OnCommand(kCmdToolText);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("文本输入"));
+}
+
+TEST_F(TextDialog, TheFontListNamesTheChosenFaceWholeAndTheStyleBoxesShowTheirLetters)
+{
+    EXPECT_EQ(dialog->FontList().toolTip(), TestFontFamily());
+    EXPECT_GE(dialog->FontList().PopupWidth(), dialog->FontList().width());
+    for (int i = 0; i < dialog->FontList().count(); ++i) {
+        const QModelIndex line = dialog->FontList().model()->index(i, 0);
+        const QFont font = dialog->FontList().ItemDelegate().NameFont(line, dialog->FontList().font());
+        EXPECT_GT(dialog->FontList().PopupWidth(),
+                  CFontItemDelegate::kTextIndent + QFontMetrics(font).horizontalAdvance(dialog->FontList().itemText(i)))
+            << dialog->FontList().itemText(i).toStdString();
+    }
+    for (QCheckBox* box : {&dialog->m_chkBold, &dialog->m_chkItalic})
+        EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+    EXPECT_LE(dialog->m_chkBold.geometry().right(), dialog->m_chkItalic.geometry().left());
+}
+
 TEST_F(TextDialog, InverseOfAnEmptyLineFillsTheStripWithTheDrawingColour)
 {
     frame->OnCommand(kCmdToolText);
@@ -226,13 +283,37 @@ TEST_F(TextDialog, SquareTextIsSeventyPixelsSquareAndStoresTheTextMode)
 
 TEST_F(TextDialog, SymbolsAreTypedInTheSymbolFaceAndTheDialogsFontComesBack)
 {
+    const QString dialogFace = QStringLiteral("DejaVu Serif");
+    ASSERT_TRUE(dialog->FontList().SelectFace(dialogFace));
+    emit dialog->FontList().activated(dialog->FontList().currentIndex());
+    ASSERT_EQ(dialog->m_strFontName, dialogFace);
+    // The symbol as the symbol face draws it, which is not how the dialog's face draws it.
+    CharGlyph inSymbolFace;
+    CharGlyph inDialogFace;
+    ASSERT_TRUE(RasterizeChar(CreateTextFont(QStringLiteral("宋体"), 24, 0), kInputCellFormat, u'#', inSymbolFace));
+    ASSERT_TRUE(RasterizeChar(CreateTextFont(dialogFace, 24, 0), kInputCellFormat, u'#', inDialogFace));
+    const auto ink = [](const CharGlyph& glyph) {
+        return std::vector<std::uint8_t>(glyph.bits.begin(), glyph.bits.begin() + glyph.dataLength);
+    };
+    ASSERT_NE(ink(inSymbolFace), ink(inDialogFace)) << "the two faces must draw the symbol apart";
+
     frame->OnCommand(kCmdToolText);
     emit dialog->KeyWindow().KeyChar(u'#');
     ASSERT_EQ(dialog->InputWindow().Line().CharCount(), 1);
+    CharGraphic typed;
+    dialog->InputWindow().Line().ReadGraphics(0, 1, std::span(&typed, 1));
+    const CharGraphic expected = GlyphToGraphic(inSymbolFace, kRed, kBlack);
+    // The line keeps the cell's full height; the symbol face's picture is its top rows.
+    Surface drawn(typed.width, typed.height, kBlack);
+    DrawGraphic(typed, drawn, 0, 0, kBlack);
+    Surface wanted(typed.width, typed.height, kBlack);
+    DrawGraphic(expected, wanted, 0, 0, kBlack);
+    EXPECT_EQ(int{typed.width}, int{inSymbolFace.width});
+    EXPECT_TRUE(std::ranges::equal(drawn.Pixels(), wanted.Pixels())) << "the symbol is drawn in the symbol face";
     // A packed record's fields are compared as copies: a reference to one may be misaligned.
     EXPECT_EQ(char16_t{dialog->InputWindow().Line().Char(0).code}, u'#');
-    EXPECT_EQ(dialog->m_strFontName, TestFontFamily());
-    EXPECT_EQ(app.m_fontText.family(), TestFontFamily());
+    EXPECT_EQ(dialog->m_strFontName, dialogFace);
+    EXPECT_EQ(app.m_fontText.family(), dialogFace);
     EXPECT_GT(CountInList(kRed), 0);
 }
 
@@ -240,16 +321,69 @@ TEST_F(TextDialog, SymbolsAreTypedInTheSymbolFaceAndTheDialogsFontComesBack)
 
 namespace {
 
-TEST(TextDialogFont, AFaceNotInTheListGivesTheDefaultFaceAndAnEmptySetting)
+TEST(TextDialogFont, AFaceNotInstalledShowsTheFaceThatDrawsInItsPlace)
 {
-    CVanecraftApp app;
-    app.m_strSysFont = u"No Such Face Anywhere";
+    struct Case {
+        std::u16string setting;
+        bool writesChinese;
+    };
+    for (const Case& c : {Case{u"No Such Face Anywhere", false}, Case{u"宋体", true}, Case{u"", false}}) {
+        SCOPED_TRACE(std::string(QString::fromStdU16String(c.setting).toUtf8()));
+        CVanecraftApp app;
+        app.m_strSysFont = c.setting;
+        CMakeCBmpWnd frame;
+        auto* dialog = dynamic_cast<CInputTextDlg*>(frame.TextDialog());
+        ASSERT_NE(dialog, nullptr);
+        const QString shown = dialog->FontList().currentText();
+        EXPECT_FALSE(shown.isEmpty());
+        EXPECT_EQ(dialog->m_strFontName, shown);
+        EXPECT_EQ(QFontInfo(app.m_fontText).family(), shown) << "the face shown is the face that draws";
+        EXPECT_EQ(app.m_strSysFont, shown.toStdU16String());
+        EXPECT_EQ(QFontDatabase::writingSystems(shown).contains(QFontDatabase::SimplifiedChinese), c.writesChinese);
+    }
+}
+
+} // namespace
+
+namespace {
+
+using TextDialogBesideTheWork = MainWindowTest;
+
+TEST_F(TextDialogBesideTheWork, ItOpensWithItsCornerAtTheEditorsCentreInsideTheScreen)
+{
+    CVanecraftDlg& window = Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    CMakeCBmpWnd& frame = window.MakeWnd();
+    frame.OnCommand(kCmdToolText);
+    auto* textDialog = dynamic_cast<CInputTextDlg*>(frame.TextDialog());
+    ASSERT_NE(textDialog, nullptr);
+    ASSERT_TRUE(textDialog->isVisible());
+
+    const QPoint centre = frame.mapToGlobal(QPoint(frame.width() / 2, frame.height() / 2));
+    const QRect area = textDialog->screen()->availableGeometry();
+    const QRect placed = textDialog->frameGeometry();
+    EXPECT_TRUE(area.contains(placed)) << "inside the screen";
+    // At the centre, or as near to it as the screen lets it be.
+    SCOPED_TRACE("centre " + std::to_string(centre.x()) + "," + std::to_string(centre.y()) + " placed " +
+                 std::to_string(placed.left()) + "," + std::to_string(placed.top()) + " " +
+                 std::to_string(placed.width()) + "x" + std::to_string(placed.height()) + " area " +
+                 std::to_string(area.width()) + "x" + std::to_string(area.height()));
+    EXPECT_TRUE(placed.left() == centre.x() || (placed.left() < centre.x() && placed.right() == area.right()));
+    EXPECT_TRUE(placed.top() == centre.y() || (placed.top() < centre.y() && placed.bottom() == area.bottom()));
+    const QRect palette(frame.ToolBar().mapToGlobal(QPoint(0, 0)), frame.ToolBar().size());
+    EXPECT_FALSE(placed.intersects(palette)) << "the palette stays in view";
+}
+
+TEST_F(TextDialogBesideTheWork, NearTheScreensEdgeItMovesInside)
+{
     CMakeCBmpWnd frame;
-    auto* dialog = dynamic_cast<CInputTextDlg*>(frame.TextDialog());
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->FontList().currentIndex(), -1);
-    EXPECT_TRUE(dialog->m_strFontName.isEmpty());
-    EXPECT_TRUE(app.m_strSysFont.empty());
+    auto* textDialog = dynamic_cast<CInputTextDlg*>(frame.TextDialog());
+    ASSERT_NE(textDialog, nullptr);
+    const QRect area = textDialog->screen()->availableGeometry();
+    textDialog->MoveTo({area.right() - 10, area.bottom() - 10});
+    EXPECT_EQ(textDialog->frameGeometry().bottomRight(), area.bottomRight());
+    textDialog->MoveTo({area.left() + 20, area.top() + 30});
+    EXPECT_EQ(textDialog->pos(), area.topLeft() + QPoint(20, 30));
 }
 
 } // namespace
