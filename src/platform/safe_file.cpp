@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -13,6 +15,11 @@ namespace {
 QString QtPath(const std::filesystem::path& path)
 {
     return QString::fromStdU16String(path.u16string());
+}
+
+FileProblem ProblemOf(const QFileDevice& file)
+{
+    return FileProblem::System(file.errorString().toStdU16String());
 }
 
 // The file is opened unbuffered, so each write reaches the file system at once and its failure is
@@ -26,47 +33,71 @@ bool WriteAll(QFileDevice& file, std::span<const std::uint8_t> bytes)
 // A file system that accepts the writes may still refuse the data when it goes to the disk (a full
 // disk found late, a network share): syncing first makes that refusal a failed write. Elsewhere
 // the disk's space is taken when the data is written, and the commit flushes the file itself.
-bool SyncToDisk([[maybe_unused]] const QFileDevice& file)
+FileProblem SyncToDisk([[maybe_unused]] const QFileDevice& file)
 {
 #ifdef Q_OS_UNIX
-    return ::fsync(file.handle()) == 0;
-#else
-    return true;
+    if (::fsync(file.handle()) != 0)
+        return FileProblem::SystemError(errno);
 #endif
+    return {};
 }
 
-bool WriteInPlace(const QString& path, std::span<const std::uint8_t> bytes)
+// Writes the bytes and syncs them; the problem of the first step that failed.
+FileProblem WriteAndSync(QFileDevice& file, std::span<const std::uint8_t> bytes)
+{
+    if (!WriteAll(file, bytes))
+        return ProblemOf(file);
+    return SyncToDisk(file);
+}
+
+FileProblem WriteInPlace(const QString& path, std::span<const std::uint8_t> bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return false;
+        return ProblemOf(file);
     const QByteArray previous = file.readAll();
     if (file.error() != QFileDevice::NoError || !file.seek(0))
-        return false;
-    if (WriteAll(file, bytes) && file.resize(static_cast<qint64>(bytes.size())) && SyncToDisk(file))
-        return true;
+        return ProblemOf(file);
+    FileProblem problem = WriteAndSync(file, bytes);
+    if (problem.Ok() && !file.resize(static_cast<qint64>(bytes.size())))
+        problem = ProblemOf(file);
+    if (problem.Ok())
+        return {};
     // The previous bytes filled this file before, so they fit in its place again.
     const auto* old = reinterpret_cast<const std::uint8_t*>(previous.constData());
     if (file.seek(0) && WriteAll(file, std::span(old, static_cast<std::size_t>(previous.size()))) &&
         file.resize(previous.size()))
         SyncToDisk(file);
-    return false;
+    return problem;
 }
 
 } // namespace
 
-bool WriteFileSafely(const std::filesystem::path& target, std::span<const std::uint8_t> bytes, InPlaceFallback fallback)
+FileProblem WritableTarget(const std::filesystem::path& target)
 {
+    const FileKind kind = KindOf(target);
+    if (kind == FileKind::Missing || kind == FileKind::Regular)
+        return {};
+    return FileProblem::NotRegular(kind);
+}
+
+FileProblem WriteFileSafely(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                            InPlaceFallback fallback)
+{
+    if (FileProblem refused = WritableTarget(target); !refused.Ok())
+        return refused;
     const QString path = QtPath(target);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (fallback == InPlaceFallback::WhenNoTemporaryFile && QFileInfo(path).isFile())
             return WriteInPlace(path, bytes);
-        return false;
+        return ProblemOf(file);
     }
-    if (!WriteAll(file, bytes) || !SyncToDisk(file)) {
+    if (FileProblem problem = WriteAndSync(file, bytes); !problem.Ok()) {
         file.cancelWriting();
-        return false;
+        return problem;
     }
-    return file.commit();
+    if (!file.commit())
+        return ProblemOf(file);
+    return {};
 }
