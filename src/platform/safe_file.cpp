@@ -1,5 +1,7 @@
 #include "platform/safe_file.h"
 
+#include "platform/native_path.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -14,7 +16,7 @@ namespace {
 
 QString QtPath(const std::filesystem::path& path)
 {
-    return QString::fromStdU16String(path.u16string());
+    return QString::fromStdString(path.string());
 }
 
 FileProblem ProblemOf(const QFileDevice& file)
@@ -23,11 +25,32 @@ FileProblem ProblemOf(const QFileDevice& file)
 }
 
 // The file is opened unbuffered, so each write reaches the file system at once and its failure is
-// seen here rather than lost in a flush at the end.
+// seen here rather than lost in a flush at the end. A write the system takes only in part is
+// followed by one for the rest, which fails with the system's reason (a full disk, a file too large).
 bool WriteAll(QFileDevice& file, std::span<const std::uint8_t> bytes)
 {
     const auto size = static_cast<qint64>(bytes.size());
-    return file.write(reinterpret_cast<const char*>(bytes.data()), size) == size;
+    for (qint64 done = 0; done < size;) {
+        const qint64 written = file.write(reinterpret_cast<const char*>(bytes.data()) + done, size - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+// Qt's files take names as text: a name whose bytes are not UTF-8 would be written under another
+// name, so it is refused.
+bool IsUtf8(const std::string& bytes)
+{
+    char32_t character = 0;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t length = Utf8CharacterLength(std::string_view(bytes).substr(at), character);
+        if (length == 0)
+            return false;
+        at += length;
+    }
+    return true;
 }
 
 // A file system that accepts the writes may still refuse the data when it goes to the disk (a full
@@ -86,6 +109,8 @@ FileProblem WriteFileSafely(const std::filesystem::path& target, std::span<const
 {
     if (FileProblem refused = WritableTarget(target); !refused.Ok())
         return refused;
+    if (!IsUtf8(target.string()))
+        return FileProblem::System(u"the name is not UTF-8: files are written only under names that are, never under another");
     const QString path = QtPath(target);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {

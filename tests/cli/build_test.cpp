@@ -300,8 +300,8 @@ TEST_F(BuildTest, QuietLeavesOutTheNoteButNotTheErrors)
               "spinvane-cli: Open file error! " + Path("missing.png").toStdString() + ": No such file or directory\n");
 }
 
-// A name made in Latin-1 reaches the file system byte for byte, and is shown with that byte
-// escaped, as is a line break that would forge a line of the tool's own.
+// A name made in Latin-1 is read byte for byte, and is shown with that byte escaped, as is a line
+// break that would forge a line of the tool's own.
 TEST_F(BuildTest, NamesThatAreNotUtf8AreKeptByteForByteAndShownEscaped)
 {
     const std::string folder = dir.Path("").string();
@@ -310,17 +310,22 @@ TEST_F(BuildTest, NamesThatAreNotUtf8AreKeptByteForByteAndShownEscaped)
     WriteProject("lat\xe9.Bin", {PatternScreen()});
 
     EXPECT_EQ(Run({"info", ArgumentText(folder + "lat\xe9.Bin")}).status, ExitStatus::Ok);
-    const CliResult built = Run({"build", ArgumentText(folder + "o\xe9.Bin"), ArgumentText(folder + "p\xe9.png")});
+    const CliResult built = Run({"build", ArgumentText(folder + "o.Bin"), ArgumentText(folder + "p\xe9.png")});
     ASSERT_EQ(built.status, ExitStatus::Ok) << built.err;
-    EXPECT_TRUE(fs::is_regular_file(dir.Path("o\xe9.Bin")));
-    EXPECT_EQ(EntriesBeside(dir.Path("o\xe9.Bin")), 3u) << "no file under another name";
+    // Qt's files take names as text, so a name that is not UTF-8 is refused rather than written
+    // under another name.
+    const CliResult refusedName = Run({"build", ArgumentText(folder + "o\xe9.Bin"), ArgumentText(folder + "p\xe9.png")});
+    EXPECT_EQ(refusedName.status, ExitStatus::WriteError);
+    EXPECT_EQ(refusedName.err, "spinvane-cli: Write file error! " + folder +
+                                   "o\\xE9.Bin: the name is not UTF-8: files are written only under names that are, never under another\n");
+    EXPECT_EQ(EntriesBeside(dir.Path("o.Bin")), 3u) << "no file under another name";
 
     const CliResult refused = Run({"info", ArgumentText(folder + "gone\xe9\n.Bin")});
     EXPECT_EQ(refused.err, "spinvane-cli: Open file error! " + folder + "gone\\xE9\\n.Bin: No such file or directory\n");
     const CliResult exported = Run({"export", ArgumentText(folder + "lat\xe9.Bin"), ArgumentText(folder + "f\xe9")});
-    ASSERT_EQ(exported.status, ExitStatus::Ok) << exported.err;
-    EXPECT_TRUE(fs::is_regular_file(dir.Path("f\xe9/screen01.png")));
-    EXPECT_EQ(exported.out.substr(0, exported.out.find('\n')), folder + "f\\xE9/screen01.png");
+    EXPECT_EQ(exported.status, ExitStatus::WriteError);
+    EXPECT_EQ(exported.err.substr(0, exported.err.find(':', 40)), "spinvane-cli: Write file error! " + folder + "f\\xE9/screen01.png");
+    EXPECT_FALSE(fs::exists(dir.Path("f\xe9"))) << "the folder made for it goes again";
 }
 
 } // namespace

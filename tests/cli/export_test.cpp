@@ -119,7 +119,7 @@ TEST_F(ExportTest, ATargetThatIsNotAFileRefusesTheRun)
         fs::rename(special.path, dir.Path("pictures/screen01-strip.png"));
         EXPECT_EQ(Run({"export", project, Path("pictures")}).status, ExitStatus::WriteError);
         EXPECT_EQ(KindOf(dir.Path("pictures/screen01-strip.png")), special.kind);
-        fs::remove(dir.Path("pictures/screen01-strip.png"));
+        fs::rename(dir.Path("pictures/screen01-strip.png"), special.path);
     }
 }
 

@@ -96,8 +96,9 @@ TEST_F(ProgramTest, AFullStandardOutputEndsWithTheWriteErrorStatus)
               "spinvane-cli: Write file error! standard output: No space left on device\n");
 }
 
-// The shell hands the program the name's bytes as they are; printf makes the byte 0xE9.
-TEST_F(ProgramTest, ANameThatIsNotUtf8NamesItsOwnFile)
+// The shell hands the program the name's bytes as they are; printf makes the byte 0xE9. The
+// picture is read under its own name; the project's name is refused, never written as another.
+TEST_F(ProgramTest, ANameThatIsNotUtf8NamesItsOwnFileOrIsRefused)
 {
     QImage picture(40, 40, QImage::Format_RGB32);
     picture.fill(Qt::red);
@@ -108,8 +109,9 @@ TEST_F(ProgramTest, ANameThatIsNotUtf8NamesItsOwnFile)
     shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("\"$0\" build \"$(printf 'o\\351.Bin')\" \"$(printf 'p\\351.png')\""),
                                             QStringLiteral(SPINVANE_CLI_PROGRAM)});
     ASSERT_TRUE(shell.waitForFinished(30000));
-    EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
-    EXPECT_TRUE(std::filesystem::is_regular_file(dir.Path("o\xe9.Bin")));
+    EXPECT_EQ(shell.exitCode(), Code(ExitStatus::WriteError)) << "a name Qt's files cannot take is refused";
+    EXPECT_NE(shell.readAllStandardError().toStdString().find("o\\xE9.Bin: the name is not UTF-8"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("o\xe9.Bin")));
     EXPECT_FALSE(std::filesystem::exists(dir.Path("o\xef\xbf\xbd.Bin")));
 }
 
