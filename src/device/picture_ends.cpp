@@ -43,8 +43,10 @@ bool PngEndsWhole(Bytes bytes)
 std::size_t NextMarker(Bytes bytes, std::size_t at)
 {
     while (true) {
-        const auto* found = std::find(bytes.data() + at, bytes.data() + bytes.size(), std::uint8_t{0xFF});
-        at = static_cast<std::size_t>(found - bytes.data());
+        const void* found = at < bytes.size() ? std::memchr(bytes.data() + at, 0xFF, bytes.size() - at) : nullptr;
+        if (!found)
+            return bytes.size();
+        at = static_cast<std::size_t>(static_cast<const std::uint8_t*>(found) - bytes.data());
         if (at + 1 >= bytes.size())
             return bytes.size();
         const std::uint8_t next = bytes[at + 1];
