@@ -24,8 +24,14 @@ void OpenTestWork(CVanecraftDlg& dialog)
 
 } // namespace
 
+#include <cstdio>
+#include <cstring>
+
 int main(int argc, char** argv)
 {
+    // Asked before any window system is reached, so that it answers where there is no display.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
+        return std::printf("spinvane %s\n", SPINVANE_VERSION) > 0 && std::fflush(stdout) == 0 ? 0 : 7;
     QElapsedTimer started;
     started.start();
     QApplication qtApp(argc, argv);

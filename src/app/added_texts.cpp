@@ -76,6 +76,32 @@ Texts TextsOf(AddedText text)
                 u"Spinvane 上次未正常关闭。是否恢复 %s 的工作（%s）？"};
     case AddedText::UnsavedWork:
         return {u"unsaved", u"未保存"};
+    case AddedText::FileIsFolder:
+        return {u"a folder, not a file", u"是文件夹,不是文件"};
+    case AddedText::FileIsFifo:
+        return {u"a named pipe (FIFO), not a file", u"是命名管道(FIFO),不是文件"};
+    case AddedText::FileIsCharacterDevice:
+        return {u"a character device, not a file", u"是字符设备,不是文件"};
+    case AddedText::FileIsBlockDevice:
+        return {u"a block device, not a file", u"是块设备,不是文件"};
+    case AddedText::FileIsSocket:
+        return {u"a socket, not a file", u"是套接字,不是文件"};
+    case AddedText::FileIsSpecial:
+        return {u"not a regular file", u"不是普通文件"};
+    case AddedText::FileEmpty:
+        return {u"the file is empty", u"文件是空的"};
+    case AddedText::FileNotPicture:
+        return {u"not a picture", u"不是图片"};
+    case AddedText::FileNotScreenPicture:
+        return {u"not a screen's picture file (.PIC, 1024 to 65536 bytes)", u"不是屏幕图片文件(.PIC,1024 至 65536 字节)"};
+    case AddedText::PictureCutShort:
+        return {u"the picture is cut short: the file ends before the picture does",
+                u"图片不完整:文件在图片结束之前就结束了"};
+    case AddedText::PictureDamaged:
+        return {u"the picture is damaged: %s", u"图片已损坏:%s"};
+    case AddedText::PictureTooLarge:
+        return {u"the picture is %d x %d pixels; at most %d x %d can be imported",
+                u"图片为 %d x %d 像素,最多只能导入 %d x %d 像素"};
     }
     return {};
 }

@@ -37,6 +37,18 @@ enum class AddedText {
     SpinPreviewRate,
     RecoverWork,
     UnsavedWork,
+    FileIsFolder,
+    FileIsFifo,
+    FileIsCharacterDevice,
+    FileIsBlockDevice,
+    FileIsSocket,
+    FileIsSpecial,
+    FileEmpty,
+    FileNotPicture,
+    FileNotScreenPicture,
+    PictureCutShort,
+    PictureDamaged,
+    PictureTooLarge,
 };
 
 // Simplified Chinese is the language named as the built-in one ("简体中文", case aside), whether

@@ -2,7 +2,34 @@
 
 #include "app/lang_table.h"
 #include "app/messages.h"
+#include "app/added_texts.h"
 #include "app/vanecraft_app.h"
+#include "platform/display_name.h"
+
+namespace {
+
+AddedText KindText(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Folder:
+        return AddedText::FileIsFolder;
+    case FileKind::Fifo:
+        return AddedText::FileIsFifo;
+    case FileKind::CharacterDevice:
+        return AddedText::FileIsCharacterDevice;
+    case FileKind::BlockDevice:
+        return AddedText::FileIsBlockDevice;
+    case FileKind::Socket:
+        return AddedText::FileIsSocket;
+    case FileKind::Missing:
+    case FileKind::Regular:
+    case FileKind::Special:
+        break;
+    }
+    return AddedText::FileIsSpecial;
+}
+
+} // namespace
 
 int ProjectFileMessage(ProjectFileError error)
 {
@@ -13,8 +40,6 @@ int ProjectFileMessage(ProjectFileError error)
         return kMsgFileRead;
     case ProjectFileError::Format:
         return kMsgWrongFormat;
-    case ProjectFileError::Write:
-        return kMsgWriteFileError;
     case ProjectFileError::None:
     case ProjectFileError::Open:
         break;
@@ -26,4 +51,40 @@ void ShowProjectFileError(ProjectFileError error)
 {
     if (const int entry = ProjectFileMessage(error))
         ShowError(CVanecraftApp::Instance().Text(entry));
+}
+
+std::u16string FileProblemText(const LangTable& language, const FileProblem& problem)
+{
+    switch (problem.cause) {
+    case FileProblem::Cause::None:
+        break;
+    case FileProblem::Cause::NotRegular:
+        return std::u16string(AddedTextOf(language, KindText(problem.kind)));
+    case FileProblem::Cause::System:
+        return problem.text;
+    case FileProblem::Cause::Empty:
+        return std::u16string(AddedTextOf(language, AddedText::FileEmpty));
+    case FileProblem::Cause::NotScreenPicture:
+        return std::u16string(AddedTextOf(language, AddedText::FileNotScreenPicture));
+    case FileProblem::Cause::NotPicture:
+        return std::u16string(AddedTextOf(language, AddedText::FileNotPicture));
+    case FileProblem::Cause::CutShort:
+        return std::u16string(AddedTextOf(language, AddedText::PictureCutShort));
+    case FileProblem::Cause::Damaged: {
+        const FormatArg said[] = {std::u16string_view(problem.text)};
+        return FormatMessageText(AddedTextOf(language, AddedText::PictureDamaged), said);
+    }
+    case FileProblem::Cause::TooLarge: {
+        const FormatArg sizes[] = {problem.size.width(), problem.size.height(), kMaxPictureSide, kMaxPictureSide};
+        return FormatMessageText(AddedTextOf(language, AddedText::PictureTooLarge), sizes);
+    }
+    }
+    return {};
+}
+
+void ShowFileError(int entry, const std::filesystem::path& path, const FileProblem& problem)
+{
+    const CVanecraftApp& app = CVanecraftApp::Instance();
+    const std::u16string format = std::u16string(app.Text(entry)) + u"\n%s: %s";
+    ShowError(format, {std::u16string_view(DisplayName(path)), std::u16string_view(FileProblemText(app.m_languages.Current(), problem))});
 }

@@ -429,9 +429,9 @@ bool CVanecraftDlg::OnSave()
                                                 m_strBinPath.empty() ? u"*.BIN" : m_strBinPath});
     if (!path)
         return false;
-    if (const ProjectFileError error = m_images.SaveProjectFile(*path, m_wndList.Screens(), CounterClockwise());
-        error != ProjectFileError::None) {
-        ShowProjectFileError(error);
+    if (const FileProblem problem = m_images.SaveProjectFile(*path, m_wndList.Screens(), CounterClockwise());
+        !problem.Ok()) {
+        ShowFileError(kMsgWriteFileError, *path, problem);
         return false;
     }
     m_strBinPath = *path;

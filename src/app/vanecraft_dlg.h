@@ -28,6 +28,7 @@
 
 class EditorLink;
 class RecoveryCopy;
+class PictureFile;
 
 // The program's main window: the file and device buttons, the rotation direction, the language and
 // the fan's indicator across the top; the screen list with Clear and Exit at the left; the editor
@@ -100,12 +101,13 @@ private:
     void OnSavePicture();
     void OnImportPicture();
     // A picture shrunk to the canvas (and dithered when the import options say so), put on the
-    // clipboard and pasted centred as a floating selection, or refused with a message. A picture of
-    // several frames may instead become screens, when the user agrees.
+    // clipboard and pasted centred as a floating selection, or refused with a message that says
+    // why (not a file, not a picture, too large, cut short or damaged). A picture of several frames
+    // may instead become screens, when the user agrees.
     void ImportPicture(const std::u16string& path);
     // The frames of an animation, each as a still picture dropped in the middle at the standard
     // zoom, into the current screen and those after it, up to the limit of screens.
-    void ImportFrames(const std::u16string& path, int frameCount);
+    void ImportFrames(PictureFile& file, const std::u16string& path);
     // The dialog of Load and Save picture, starting at the last picture file.
     FileDialogRequest PictureDialogRequest(FileDialogRequest::Kind kind, std::u16string_view title) const;
     // The question about unsaved changes before the content is replaced or the window closes;

@@ -2,6 +2,7 @@
 // of a picture as a floating selection or of an animation's frames as screens.
 #include "app/vanecraft_dlg.h"
 
+#include "app/file_messages.h"
 #include "app/messages.h"
 #include "app/vanecraft_app.h"
 #include "device/picture_file.h"
@@ -30,8 +31,8 @@ void CVanecraftDlg::OnLoadPicture()
 
 void CVanecraftDlg::LoadPicture(const std::u16string& path)
 {
-    if (!ReadPictureFile(path, m_picData)) {
-        ShowError(CVanecraftApp::Instance().Text(kMsgOpenFileError));
+    if (const FileProblem problem = ReadPictureFile(path, m_picData); !problem.Ok()) {
+        ShowFileError(kMsgOpenFileError, path, problem);
         return;
     }
     m_strPicPath = path;
@@ -51,8 +52,8 @@ void CVanecraftDlg::OnSavePicture()
         CurrentFileDialogs().Ask(PictureDialogRequest(FileDialogRequest::Kind::Save, app.Text(kTxtSaveFile)));
     if (!path)
         return;
-    if (!WritePictureFile(*path, m_wndList.CurrentScreenColors())) {
-        ShowError(app.Text(kMsgWriteFileError));
+    if (const FileProblem problem = WritePictureFile(*path, m_wndList.CurrentScreenColors()); !problem.Ok()) {
+        ShowFileError(kMsgWriteFileError, *path, problem);
         return;
     }
     m_strPicPath = *path;
@@ -68,20 +69,27 @@ void CVanecraftDlg::OnImportPicture()
         ImportPicture(*path);
 }
 
+// A picture that cannot be imported whole is refused with the reason, before anything changes:
+// importing the part a damaged file gives would put a picture on the disc the user never made.
 void CVanecraftDlg::ImportPicture(const std::u16string& path)
 {
     m_strImportPath = path;
     const CVanecraftApp& app = CVanecraftApp::Instance();
-    const int frameCount = PictureFrameCount(path);
+    PictureFile file(path);
+    if (!file.Problem().Ok()) {
+        ShowFileError(kMsgOpenFileError, path, file.Problem());
+        return;
+    }
+    const int frameCount = file.FrameCount();
     if (frameCount > 1 && ShowQuestion(app.Text(AddedText::AnimationFrames), MessageButtons::YesNo, {frameCount}) == IDYES) {
-        ImportFrames(path, frameCount);
+        ImportFrames(file, path);
         return;
     }
     CEditCBmpView& view = m_wndMake.View();
     const Rect canvas = view.Editor().CanvasRect();
-    QImage picture = ::ImportPicture(path, QSize(canvas.Width(), canvas.Height()));
+    QImage picture = file.Still(QSize(canvas.Width(), canvas.Height()));
     if (picture.isNull()) {
-        ShowError(app.Text(kMsgOpenFileError));
+        ShowFileError(kMsgOpenFileError, path, file.Problem());
         return;
     }
     if (app.m_import.Dither())
@@ -89,26 +97,26 @@ void CVanecraftDlg::ImportPicture(const std::u16string& path)
     view.PastePicture(picture);
 }
 
-void CVanecraftDlg::ImportFrames(const std::u16string& path, int frameCount)
+void CVanecraftDlg::ImportFrames(PictureFile& file, const std::u16string& path)
 {
     const CVanecraftApp& app = CVanecraftApp::Instance();
     ScreenList& list = m_wndList.List();
+    const int frameCount = file.FrameCount();
     const int room = kMaxScreens - std::max(list.m_nCur, 0);
-    const std::vector<QImage> frames = ImportPictureFrames(path, StandardCanvasSize(), room);
-    if (frames.empty()) {
-        ShowError(app.Text(kMsgOpenFileError));
+    const std::vector<QImage> frames = file.Frames(StandardCanvasSize(), room);
+    if (!file.Problem().Ok() || frames.empty()) {
+        ShowFileError(kMsgOpenFileError, path, file.Problem());
         return;
     }
-    const bool dither = app.m_import.Dither();
+    const std::unique_ptr<DiscDitherer> ditherer = app.m_import.Dither() ? std::make_unique<DiscDitherer>(kDefaultZoom) : nullptr;
     ScreenImporter importer(m_wndMake.m_nPasteMode, g_crBkColor);
     list.FillScreens(static_cast<int>(frames.size()), [&](int k, std::span<COLORREF, kScreenPixels> screen) {
         const QImage& frame = frames[static_cast<std::size_t>(k)];
         ScreenLeds leds;
         std::ranges::copy(screen, leds.begin());
-        leds = importer.Imported(dither ? DitheredForDisc(frame, kDefaultZoom) : frame, leds);
+        leds = importer.Imported(ditherer ? ditherer->ForDisc(frame) : frame, leds);
         std::ranges::copy(leds, screen.begin());
     });
-    // Frames beyond the limit are said; frames a damaged file does not give were never there.
-    if (frameCount > room && static_cast<int>(frames.size()) == room)
+    if (frameCount > room)
         ShowInfo(app.Text(AddedText::FramesSkipped), {kMaxScreens, frameCount - room});
 }

@@ -16,4 +16,6 @@ struct CliContext {
     bool errIsTerminal = false;
     std::function<std::unique_ptr<HidLink>()> makeLink;
     TransferClock& clock = SystemTransferClock();
+    // -q/--quiet: progress and notes are left out; errors are still told.
+    bool quiet = false;
 };

@@ -22,11 +22,11 @@ struct CommandHelp {
 const std::array<CommandHelp, 4>& Commands()
 {
     static const std::array<CommandHelp, 4> kCommands{{
-        {CliCommand::Info, "info", "info FILE.Bin", "whether a project file is valid, its screens and direction",
-         "Checks the project file as the editor's Open does. When the editor would open it, prints\n"
+        {CliCommand::Info, "info", "info FILE.Bin...", "whether project files are valid, their screens and direction",
+         "Checks each project file as the editor's Open does. When the editor would open it, prints\n"
          "  valid: yes\n  screens: <0..21>\n  direction: clockwise | counter-clockwise\n  bytes: <file length>\n"
-         "and ends with status 0; otherwise prints the editor's message on standard error and ends\n"
-         "with the status of the refusal.\n",
+         "otherwise prints the editor's message and why on standard error. Of several files, each\n"
+         "block starts with 'file: NAME'. Ends with the status of the first refusal, or 0.\n",
          {ExitStatus::Ok, ExitStatus::CannotOpen, ExitStatus::WrongLength, ExitStatus::ReadError,
           ExitStatus::WrongFormat}},
         {CliCommand::Export, "export", "export FILE.Bin DIR", "every screen as PNG pictures",
@@ -35,8 +35,8 @@ const std::array<CommandHelp, 4>& Commands()
          "  screenNN-strip.png  256 x 32 pixels, one per LED, the outermost ring at the top\n"
          "NN is the screen's number from 01. The written files are listed on standard output.\n"
          "Every picture is made before the first is written; should a write fail, the files this run\n"
-         "wrote are removed (a file it replaced gets its previous content back), and so is a folder\n"
-         "it made.\n",
+         "wrote are removed (a file it replaced, kept renamed aside meanwhile, is renamed back), and so\n"
+         "is a folder it made.\n",
          {ExitStatus::Ok, ExitStatus::CannotOpen, ExitStatus::WrongLength, ExitStatus::ReadError,
           ExitStatus::WrongFormat, ExitStatus::NoScreens, ExitStatus::WriteError}},
         {CliCommand::Build, "build", "build OUT.Bin PICTURE... [--ccw] [--dither]",
@@ -44,13 +44,16 @@ const std::array<CommandHelp, 4>& Commands()
          "Makes a project of one screen per picture, in the order given, each imported onto a black\n"
          "screen exactly as the editor's Import puts it there: scaled to the disc at the standard\n"
          "zoom, centred, and reduced to the eight LED colours. An animated picture (GIF, ...) gives\n"
-         "one screen per frame. A project holds at most 21 screens: the first 21 are kept and the\n"
-         "number left out is said on standard error.\n"
+         "one screen per frame, a screen's picture file (.PIC) one screen as Load PIC reads it. A\n"
+         "picture that is cut short, damaged or larger than 16384 x 16384 pixels is refused. A\n"
+         "project holds at most 21 screens: the first 21 are kept and the number left out is said on\n"
+         "standard error.\n"
          "  --ccw     the fan turns counter-clockwise (default: clockwise)\n"
          "  --dither  reduce the colours by error diffusion instead of the threshold\n"
          "  --        every argument after it is a file name\n"
          "OUT.Bin is written only when every picture was read, through a temporary file that\n"
-         "replaces it whole.\n",
+         "replaces it whole; its folder is made when missing. It must be a project file or a new\n"
+         "name ending in .Bin, and none of the pictures: anything else is refused, never written over.\n",
          {ExitStatus::Ok, ExitStatus::CannotOpen, ExitStatus::WriteError}},
         {CliCommand::Send, "send", "send FILE.Bin", "sends a project to the fan",
          "Sends the project to the fan over USB as the editor's Send does, in the file's rotation\n"
@@ -103,7 +106,10 @@ void WriteProgramHelp(std::ostream& out)
            "Spinvane editor does.\n\nCommands:\n";
     for (const CommandHelp& help : Commands())
         out << "  " << help.synopsis << "\n      " << help.summary << '\n';
-    out << "\n'spinvane-cli COMMAND --help' tells more about a command.\n\nExit statuses:\n";
+    out << "\nOptions of every command:\n"
+           "  -q, --quiet  leave out progress and notes; errors are still said\n"
+           "  --version    (alone) the program's version\n"
+           "\n'spinvane-cli COMMAND --help' tells more about a command.\n\nExit statuses:\n";
     for (const ExitStatusLine& line : ExitStatusTable())
         WriteStatus(out, line.status);
 }

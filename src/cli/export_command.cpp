@@ -3,12 +3,14 @@
 #include "app/lang_table.h"
 #include "cli/cli_texts.h"
 #include "cli/file_batch.h"
+#include "cli/made_folders.h"
 #include "cli/project_reading.h"
 #include "cli/screen_pictures.h"
 #include "model/screen_set.h"
+#include "platform/display_name.h"
+#include "platform/native_path.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <cerrno>
 
 #include <array>
 #include <vector>
@@ -22,36 +24,22 @@ QString FileName(int screen, const char* suffix)
     return QStringLiteral("screen%1%2.png").arg(screen, 2, 10, QLatin1Char('0')).arg(QLatin1String(suffix));
 }
 
-std::vector<PlannedFile> PlanFiles(const CCBmpData& screens, const QDir& folder)
+std::vector<PlannedFile> PlanFiles(const CCBmpData& screens, const std::filesystem::path& folder)
 {
     ScreenPictures pictures;
     std::vector<PlannedFile> files;
     std::array<COLORREF, kScreenPixels> colours;
     for (int i = 0; i < screens.m_nCount; ++i) {
         screens.UnpackPixels(screens.Screen(i), colours.data());
-        files.push_back({folder.filePath(FileName(i + 1, "")), PngBytes(pictures.Disc(colours))});
-        files.push_back({folder.filePath(FileName(i + 1, "-strip")), PngBytes(StripPicture(colours))});
+        files.push_back({folder / FileName(i + 1, "").toStdString(), PngBytes(pictures.Disc(colours))});
+        files.push_back({folder / FileName(i + 1, "-strip").toStdString(), PngBytes(StripPicture(colours))});
     }
     return files;
 }
 
-// The outermost folder of the path that is missing, which making the path makes; empty when the
-// path exists.
-QString OutermostMissing(const QString& folder)
+QString Shown(const std::filesystem::path& path)
 {
-    QString missing;
-    for (QFileInfo info(QDir(folder).absolutePath()); !info.exists(); info = QFileInfo(info.absolutePath()))
-        missing = info.absoluteFilePath();
-    return missing;
-}
-
-// Removes the folders making `folder` made, from the innermost out to `outermost`, each only if
-// it is empty.
-void RemoveMadeFolders(const QString& folder, const QString& outermost)
-{
-    for (QString path = QDir(folder).absolutePath(); QDir().rmdir(path) && path != outermost;
-         path = QFileInfo(path).absolutePath()) {
-    }
+    return QString::fromStdU16String(DisplayName(path));
 }
 
 } // namespace
@@ -61,27 +49,30 @@ ExitStatus RunExport(const QString& project, const QString& folder, CliContext& 
     const ReadProject read = ReadProjectWithScreens(project, context.err, EditorText(kMsgNoData));
     if (read.status != ExitStatus::Ok)
         return read.status;
-    const std::vector<PlannedFile> files = PlanFiles(*read.screens, QDir(folder));
+    const std::filesystem::path target = NativePath(folder);
+    const std::vector<PlannedFile> files = PlanFiles(*read.screens, target);
     for (const PlannedFile& file : files) {
         if (file.bytes.isEmpty()) {
-            Report(context.err, file.path, EditorText(kMsgWriteFileError));
+            ReportFileFailure(context.err, kMsgWriteFileError, file.path, FileProblem::SystemError(ENOMEM));
             return ExitStatus::WriteError;
         }
     }
 
-    const QString made = OutermostMissing(folder);
-    if (!made.isEmpty() && !QDir().mkpath(folder)) {
-        RemoveMadeFolders(folder, made);
-        Report(context.err, folder, EditorText(kMsgWriteFileError));
+    MadeFolders made;
+    if (const FileProblem problem = made.Make(target); !problem.Ok()) {
+        ReportFileFailure(context.err, kMsgWriteFileError, target, problem);
         return ExitStatus::WriteError;
     }
-    if (const int failed = WriteAllOrNothing(files); failed >= 0) {
-        if (!made.isEmpty())
-            RemoveMadeFolders(folder, made);
-        Report(context.err, files[static_cast<std::size_t>(failed)].path, EditorText(kMsgWriteFileError));
+    const BatchOutcome outcome = WriteAllOrNothing(files);
+    if (outcome.failed >= 0) {
+        made.Remove();
+        ReportFileFailure(context.err, kMsgWriteFileError, files[static_cast<std::size_t>(outcome.failed)].path,
+                          outcome.problem);
+        for (const std::u16string& left : outcome.leftBehind)
+            Report(context.err, QStringLiteral("could not take back: %1").arg(QString::fromStdU16String(left)).toStdU16String());
         return ExitStatus::WriteError;
     }
     for (const PlannedFile& file : files)
-        context.out << Utf8(file.path) << '\n';
+        context.out << Utf8(Shown(file.path)) << '\n';
     return ExitStatus::Ok;
 }

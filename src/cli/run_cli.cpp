@@ -10,6 +10,11 @@
 
 namespace {
 
+QSet<QString> QuietOptions()
+{
+    return {QStringLiteral("-q"), QStringLiteral("--quiet")};
+}
+
 ExitStatus UsageError(CliContext& context, const QString& problem, const QString& helpCommand)
 {
     Report(context.err, problem.toStdU16String());
@@ -28,6 +33,7 @@ FileCount FilesOf(CliCommand command)
 {
     switch (command) {
     case CliCommand::Info:
+        return {1, true};
     case CliCommand::Send:
         return {1, false};
     case CliCommand::Export:
@@ -40,8 +46,11 @@ FileCount FilesOf(CliCommand command)
 
 ExitStatus RunCommand(CliCommand command, const QString& name, const QStringList& arguments, CliContext& context)
 {
-    const QSet<QString> options = command == CliCommand::Build ? BuildOptions() : QSet<QString>{};
+    QSet<QString> options = command == CliCommand::Build ? BuildOptions() : QSet<QString>{};
+    options.unite(QuietOptions());
     const CommandArguments split = SplitArguments(arguments, options);
+    if (split.options.intersects(QuietOptions()))
+        context.quiet = true;
     if (split.help) {
         WriteCommandHelp(context.out, command);
         return ExitStatus::Ok;
@@ -55,7 +64,7 @@ ExitStatus RunCommand(CliCommand command, const QString& name, const QStringList
 
     switch (command) {
     case CliCommand::Info:
-        return RunInfo(split.files[0], context);
+        return RunInfo(split.files, context);
     case CliCommand::Export:
         return RunExport(split.files[0], split.files[1], context);
     case CliCommand::Build:
@@ -68,11 +77,19 @@ ExitStatus RunCommand(CliCommand command, const QString& name, const QStringList
 
 } // namespace
 
-ExitStatus RunCli(const QStringList& arguments, CliContext& context)
+ExitStatus RunCli(QStringList arguments, CliContext& context)
 {
+    while (!arguments.isEmpty() && QuietOptions().contains(arguments.front())) {
+        context.quiet = true;
+        arguments.removeFirst();
+    }
     if (arguments.isEmpty())
         return UsageError(context, QStringLiteral("no command given"), {});
     const QString& first = arguments.front();
+    if (first == QLatin1String("--version")) {
+        context.out << "spinvane-cli " << ProgramVersion() << '\n';
+        return ExitStatus::Ok;
+    }
     if (first == QLatin1String("--help") || first == QLatin1String("-h") || first == QLatin1String("help")) {
         if (arguments.size() > 1) {
             if (const auto command = CommandNamed(arguments[1])) {
@@ -88,4 +105,9 @@ ExitStatus RunCli(const QStringList& arguments, CliContext& context)
     if (!command)
         return UsageError(context, QStringLiteral("unknown command %1").arg(first), {});
     return RunCommand(*command, first, arguments.mid(1), context);
+}
+
+const char* ProgramVersion()
+{
+    return SPINVANE_VERSION;
 }

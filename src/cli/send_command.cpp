@@ -30,7 +30,7 @@ ExitStatus SendImage(HidLink& link, const ProjectImages& images, CliContext& con
 
     const int length = images.ImageLength();
     const int chunks = ChunkCount(length);
-    TerminalProgress progress(context.err, context.errIsTerminal, chunks);
+    TerminalProgress progress(context.err, context.errIsTerminal, chunks, context.quiet);
     progress.Show(0);
     const ChunkOutcome outcome = SendChunks(link, context.clock, images.WorkingImage(), length,
                                             [&progress](int chunk) { progress.Show(chunk - 1); });

@@ -9,9 +9,10 @@ constexpr int kBarWidth = 40;
 
 } // namespace
 
-TerminalProgress::TerminalProgress(std::ostream& stream, bool isTerminal, int total)
+TerminalProgress::TerminalProgress(std::ostream& stream, bool isTerminal, int total, bool quiet)
     : m_stream(stream)
     , m_bTerminal(isTerminal)
+    , m_bQuiet(quiet)
     , m_nTotal(std::max(total, 1))
 {
 }
@@ -19,7 +20,7 @@ TerminalProgress::TerminalProgress(std::ostream& stream, bool isTerminal, int to
 void TerminalProgress::Show(int done)
 {
     done = std::clamp(done, 0, m_nTotal);
-    if (done == m_nShown)
+    if (m_bQuiet || done == m_nShown)
         return;
     m_nShown = done;
     if (m_bTerminal) {

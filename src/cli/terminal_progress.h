@@ -7,7 +7,8 @@
 // of the way, so that a log stays short and readable.
 class TerminalProgress {
 public:
-    TerminalProgress(std::ostream& stream, bool isTerminal, int total);
+    // A quiet progress shows nothing.
+    TerminalProgress(std::ostream& stream, bool isTerminal, int total, bool quiet = false);
 
     // `done` chunks of the total have gone out and been echoed.
     void Show(int done);
@@ -19,6 +20,7 @@ private:
 
     std::ostream& m_stream;
     bool m_bTerminal;
+    bool m_bQuiet;
     int m_nTotal;
     int m_nShown = -1;
     int m_nTenthsShown = -1;

@@ -4,6 +4,7 @@
 #include "platform/safe_file.h"
 
 #include <algorithm>
+#include <cerrno>
 
 bool ReadPictureBody(std::istream& file, std::uintmax_t length, std::vector<std::uint8_t>& body)
 {
@@ -17,16 +18,22 @@ bool ReadPictureBody(std::istream& file, std::uintmax_t length, std::vector<std:
     return true;
 }
 
-bool ReadPictureFile(const std::filesystem::path& path, std::vector<std::uint8_t>& body)
+FileProblem ReadPictureFile(const std::filesystem::path& path, std::vector<std::uint8_t>& body)
 {
     InputFile file(path);
-    return file.IsOpen() && ReadPictureBody(file.Stream(), file.Length(), body);
+    if (!file.IsOpen())
+        return file.Problem();
+    if (file.Length() < kPictureMinFileBytes || file.Length() > kPictureMaxFileBytes)
+        return FileProblem::Of(FileProblem::Cause::NotScreenPicture);
+    if (!ReadPictureBody(file.Stream(), file.Length(), body))
+        return FileProblem::SystemError(EIO);
+    return {};
 }
 
-bool WritePictureFile(const std::filesystem::path& path, std::span<const COLORREF> colours)
+FileProblem WritePictureFile(const std::filesystem::path& path, std::span<const COLORREF> colours)
 {
     if (colours.size() != kScreenPixels)
-        return false;
+        return FileProblem::SystemError(EINVAL);
     const PictureRecords records = EncodePictureRecords(colours.first<kScreenPixels>());
     return WriteFileSafely(path, records);
 }

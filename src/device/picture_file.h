@@ -2,6 +2,7 @@
 
 #include "model/screen_format.h"
 #include "platform/colorref.h"
+#include "platform/file_problem.h"
 
 #include <array>
 #include <cstdint>
@@ -26,13 +27,14 @@ using PictureRecords = std::array<std::uint8_t, kPictureBytes>;
 // 1024..65536 (the body is left as it was) or fewer bytes arrive (the body is emptied).
 bool ReadPictureBody(std::istream& file, std::uintmax_t length, std::vector<std::uint8_t>& body);
 
-// The same for the file at `path`; also false when it cannot be opened.
-bool ReadPictureFile(const std::filesystem::path& path, std::vector<std::uint8_t>& body);
+// The same for the file at `path`; the problem when it cannot be opened, its length is not that of
+// a picture file, or it cannot be read whole.
+FileProblem ReadPictureFile(const std::filesystem::path& path, std::vector<std::uint8_t>& body);
 
 // Writes a screen's 8192 colours as a picture file through a temporary file beside the target, which
-// replaces the target only when every byte is written. False when the colours are not a whole screen
-// or the file could not be written; a failed write keeps the previous file.
-bool WritePictureFile(const std::filesystem::path& path, std::span<const COLORREF> colours);
+// replaces the target only when every byte is written. A problem when the colours are not a whole
+// screen or the file could not be written; a failed write keeps the previous file.
+FileProblem WritePictureFile(const std::filesystem::path& path, std::span<const COLORREF> colours);
 
 PictureRecords EncodePictureRecords(std::span<const COLORREF, kScreenPixels> colours);
 

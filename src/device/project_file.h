@@ -5,14 +5,13 @@
 #include <cstdint>
 #include <istream>
 
-// Why a project file was not opened or not saved.
+// Why a project file was not opened.
 enum class ProjectFileError {
     None,
     Open,   // the file cannot be opened for reading: the user is not told
     Length, // shorter than a header or longer than the image buffer
     Read,   // fewer bytes arrived than the file is long
     Format, // more than 21 screens, too short for its screens, or wrong screen offsets
-    Write,  // the file could not be written whole; the previous file is kept
 };
 
 // Reads a project file of `length` bytes into the image, which is zero-filled first, and checks

@@ -24,6 +24,7 @@ void ProjectImages::KeepWorkingAsSaved()
 ProjectFileError ProjectImages::CheckProjectFile(const std::filesystem::path& path)
 {
     InputFile file(path);
+    m_openProblem = file.Problem();
     if (!file.IsOpen())
         return ProjectFileError::Open;
     const ProjectFileError error = ReadProjectImage(file.Stream(), file.Length(), *m_pImage);
@@ -32,14 +33,14 @@ ProjectFileError ProjectImages::CheckProjectFile(const std::filesystem::path& pa
     return error;
 }
 
-ProjectFileError ProjectImages::SaveProjectFile(const std::filesystem::path& path, const CCBmpData& screens,
-                                                bool counterClockwise)
+FileProblem ProjectImages::SaveProjectFile(const std::filesystem::path& path, const CCBmpData& screens,
+                                           bool counterClockwise)
 {
     const int length = BuildWorkingImage(screens, counterClockwise);
-    if (!WriteFileSafely(path, std::span(m_pImage->data(), static_cast<std::size_t>(length))))
-        return ProjectFileError::Write;
-    KeepWorkingAsSaved();
-    return ProjectFileError::None;
+    FileProblem problem = WriteFileSafely(path, std::span(m_pImage->data(), static_cast<std::size_t>(length)));
+    if (problem.Ok())
+        KeepWorkingAsSaved();
+    return problem;
 }
 
 bool ProjectImages::IsModified(const CCBmpData& screens, bool counterClockwise)

@@ -2,6 +2,7 @@
 
 #include "device/device_image.h"
 #include "device/project_file.h"
+#include "platform/file_problem.h"
 
 #include <filesystem>
 #include <memory>
@@ -23,10 +24,13 @@ public:
     // Reads and checks a project file into the working image. On success the image is ready to be
     // loaded into the screens (`LoadDeviceImage`); on any refusal nothing but the working image changed.
     ProjectFileError CheckProjectFile(const std::filesystem::path& path);
+    // Why the last CheckProjectFile could not open its file (`Open`).
+    const FileProblem& OpenProblem() const { return m_openProblem; }
     // Builds the image of the screens and writes it through a temporary file beside the target, which
     // replaces the target only when every byte is written: a failed save keeps the previous file.
-    // On success the image becomes the saved state; on failure (`Write`) the saved image is unchanged.
-    ProjectFileError SaveProjectFile(const std::filesystem::path& path, const CCBmpData& screens, bool counterClockwise);
+    // On success the image becomes the saved state; on failure the saved image is unchanged and the
+    // problem says why.
+    FileProblem SaveProjectFile(const std::filesystem::path& path, const CCBmpData& screens, bool counterClockwise);
     // Whether the screens, built for the given direction, differ from the saved state. An empty set
     // counts as unmodified. Rebuilds the working image.
     bool IsModified(const CCBmpData& screens, bool counterClockwise);
@@ -40,4 +44,5 @@ private:
     std::unique_ptr<ImageBuffer> m_pImage;
     std::unique_ptr<ImageBuffer> m_pSavedImage;
     int m_nImageLen = static_cast<int>(kImageBufferBytes);
+    FileProblem m_openProblem;
 };

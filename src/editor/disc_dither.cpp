@@ -39,12 +39,18 @@ Placement PlacementOf(const QImage& picture, const DiscGeometry& geometry)
     return {(canvas - width) / 2, (canvas - height) / 2, width, height};
 }
 
+} // namespace
+
 // The disc at the zoom the picture is dropped at, with the cells under every canvas pixel.
-struct Disc {
+struct DiscDitherer::Disc {
     explicit Disc(int zoom) : geometry(zoom), map(geometry, DiscLayout(geometry)) {}
     DiscGeometry geometry;
     CanvasCellMap map;
 };
+
+namespace {
+
+using Disc = DiscDitherer::Disc;
 
 // Calls visit(x, y, cell) for every picture pixel that lies in a cell, with the first cell the
 // canvas map finds there.
@@ -181,19 +187,26 @@ Dithering Dither(const QImage& picture, const Disc& disc)
 
 } // namespace
 
-std::array<std::optional<COLORREF>, kScreenPixels> DitheredLeds(const QImage& fitted, int zoom)
+DiscDitherer::DiscDitherer(int zoom)
+    : m_disc(std::make_unique<Disc>(zoom))
+{
+}
+
+DiscDitherer::~DiscDitherer() = default;
+
+std::array<std::optional<COLORREF>, kScreenPixels> DiscDitherer::Leds(const QImage& fitted) const
 {
     if (fitted.isNull())
         return {};
-    return Dither(OverBlack(fitted), Disc(zoom)).leds;
+    return Dither(OverBlack(fitted), *m_disc).leds;
 }
 
-QImage DitheredForDisc(const QImage& fitted, int zoom)
+QImage DiscDitherer::ForDisc(const QImage& fitted) const
 {
     if (fitted.isNull())
         return {};
     QImage picture = OverBlack(fitted).convertToFormat(QImage::Format_RGB32);
-    const Disc disc(zoom);
+    const Disc& disc = *m_disc;
     const Dithering dithering = Dither(picture, disc);
     for (int y = 0; y < picture.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
@@ -214,3 +227,13 @@ QImage DitheredForDisc(const QImage& fitted, int zoom)
     return picture;
 }
 
+
+std::array<std::optional<COLORREF>, kScreenPixels> DitheredLeds(const QImage& fitted, int zoom)
+{
+    return DiscDitherer(zoom).Leds(fitted);
+}
+
+QImage DitheredForDisc(const QImage& fitted, int zoom)
+{
+    return DiscDitherer(zoom).ForDisc(fitted);
+}

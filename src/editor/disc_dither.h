@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 // The LEDs a picture pasted in the middle of the canvas at `zoom` covers, each reduced to the
@@ -22,3 +23,21 @@ std::array<std::optional<COLORREF>, kScreenPixels> DitheredLeds(const QImage& fi
 // LEDs and the floating picture already shows them; pixels on no LED keep their own colour reduced
 // by the threshold. An opaque 32-bit picture of the same size.
 QImage DitheredForDisc(const QImage& fitted, int zoom);
+
+// DitheredLeds and DitheredForDisc for many pictures at one zoom: the disc's map of the cells under
+// every canvas pixel, which takes longer to work out than dithering a picture, is worked out once.
+class DiscDitherer {
+public:
+    explicit DiscDitherer(int zoom);
+    ~DiscDitherer();
+    DiscDitherer(const DiscDitherer&) = delete;
+    DiscDitherer& operator=(const DiscDitherer&) = delete;
+
+    std::array<std::optional<COLORREF>, kScreenPixels> Leds(const QImage& fitted) const;
+    QImage ForDisc(const QImage& fitted) const;
+
+    struct Disc;
+
+private:
+    std::unique_ptr<Disc> m_disc;
+};

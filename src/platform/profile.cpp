@@ -61,7 +61,7 @@ bool Profile::WriteStrings(std::u16string_view section, std::span<const Entry> e
     }
     }
     SetProfileKeys(text, section, entries);
-    return WriteFileSafely(m_path, EncodeProfileText(text), InPlaceFallback::WhenNoTemporaryFile);
+    return WriteFileSafely(m_path, EncodeProfileText(text), InPlaceFallback::WhenNoTemporaryFile).Ok();
 }
 
 bool Profile::Exists() const

@@ -58,7 +58,7 @@ ProfileFile ReadProfileFile(const std::filesystem::path& path, std::size_t maxBy
 bool CopyToBackup(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
 {
     const auto backup = FreeBackupName(path);
-    return backup && WriteFileSafely(*backup, bytes);
+    return backup && WriteFileSafely(*backup, bytes).Ok();
 }
 
 bool MoveToBackup(const std::filesystem::path& path)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/file_problem.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -14,6 +16,12 @@ enum class InPlaceFallback {
 
 // Writes the bytes to a temporary file beside the target, each write checked and the file synced to
 // the disk, and puts it in the target's place only when all of that succeeded, so a failed write
-// never destroys the previous file.
-bool WriteFileSafely(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
-                     InPlaceFallback fallback = InPlaceFallback::Never);
+// never destroys the previous file. A target that is there and is not a file (a folder, a device,
+// a pipe, a socket; a link is followed) is refused before anything is written: renaming over it
+// would replace it with a file. Returns why the write failed, or no problem.
+FileProblem WriteFileSafely(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                            InPlaceFallback fallback = InPlaceFallback::Never);
+
+// Whether the target may be written: missing, or a file (through links). A folder, a device, a
+// pipe or a socket gives the problem that names it.
+FileProblem WritableTarget(const std::filesystem::path& target);

@@ -46,7 +46,6 @@ TEST(FileMessages, EachRefusalOfAProjectFileShowsItsErrorInTheCurrentLanguage)
         {ProjectFileError::Length, {{MessageIcon::Error, u"The file length is not right!"}}},
         {ProjectFileError::Read, {{MessageIcon::Error, u"File read error!"}}},
         {ProjectFileError::Format, {{MessageIcon::Error, u"Wrong file format!"}}},
-        {ProjectFileError::Write, {{MessageIcon::Error, u"Write file error!"}}},
     };
     for (const Case& c : cases) {
         RecordedMessages boxes;

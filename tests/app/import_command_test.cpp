@@ -16,6 +16,8 @@
 #include <QTest>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 #include <set>
 
 namespace {
@@ -133,7 +135,7 @@ TEST_F(ImportCommand, AFileThatIsNoPictureChangesNothingButIsRemembered)
     files.answers = {path};
     Click(kIdImport);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, u"Open file error!");
+    EXPECT_EQ(boxes.shown[0].text, u"Open file error!\n" + path + u": not a picture");
     EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Error);
     EXPECT_FALSE(View().Editor().HasSelection());
     EXPECT_EQ(dialog->MakeWnd().m_nTool, kToolPencil);
@@ -141,6 +143,38 @@ TEST_F(ImportCommand, AFileThatIsNoPictureChangesNothingButIsRemembered)
 
     Click(kIdImport);
     EXPECT_EQ(files.requests.back().initialName, path);
+}
+
+// The file ends half-way through the picture: importing what could be read would put a picture
+// on the disc the user never made, so the import is refused with the reason before anything changes.
+TEST_F(ImportCommand, ADamagedOrUnreadablePictureIsRefusedWithItsReason)
+{
+    Open();
+    const std::vector<COLORREF> before = ListScreen();
+    QImage photograph(600, 400, QImage::Format_RGB32);
+    photograph.fill(qRgb(200, 30, 30));
+    ASSERT_TRUE(photograph.save(QString::fromStdU16String(PathOf("whole.jpg")), "jpeg"));
+    const std::vector<std::uint8_t> jpeg = ReadBytes(temp.Path("whole.jpg"));
+    WriteBytes(temp.Path("cut.jpg"), {jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() / 2)});
+    const auto gif = TinyAnimatedGif({1000, 250}, {1, 2, 4});
+    WriteBytes(temp.Path("cut.gif"), {gif.begin(), gif.begin() + static_cast<std::ptrdiff_t>(gif.size() * 7 / 10)});
+    ASSERT_EQ(mkfifo(temp.Path("fifo.png").c_str(), 0600), 0);
+    struct Case {
+        const char* name;
+        std::u16string reason;
+    };
+    for (const Case& c : {Case{"cut.jpg", u"the picture is cut short: the file ends before the picture does"},
+                          Case{"cut.gif", u"the picture is cut short: the file ends before the picture does"},
+                          Case{"fifo.png", u"a named pipe (FIFO), not a file"}}) {
+        boxes.shown.clear();
+        files.answers = {PathOf(c.name)};
+        Click(kIdImport);
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.name << ": no question about frames first";
+        EXPECT_EQ(boxes.shown[0].text, u"Open file error!\n" + PathOf(c.name) + u": " + c.reason);
+        EXPECT_FALSE(View().Editor().HasSelection()) << c.name;
+        EXPECT_EQ(ListScreen(), before) << c.name;
+        EXPECT_EQ(dialog->ListView().List().Count(), 1) << c.name;
+    }
 }
 
 TEST_F(ImportCommand, OpeningAPictureDropsTheFloatingSelectionFirst)
@@ -179,7 +213,7 @@ TEST_F(ImportCommand, AnAnimationBecomesScreensFromTheCurrentOne)
     ScreenList& list = dialog->ListView().List();
     ASSERT_EQ(list.Count(), 4);
     EXPECT_EQ(list.m_nCur, 1);
-    const auto frames = ImportPictureFrames(gif, StandardCanvasSize(), 3);
+    const auto frames = PictureFile(gif).Frames(StandardCanvasSize(), 3);
     ASSERT_EQ(frames.size(), 3u);
     EXPECT_EQ(ScreenAt(1), ImportedScreen(frames[0], before));
     EXPECT_EQ(ScreenAt(2), ImportedScreen(frames[1], ScreenLeds{}));

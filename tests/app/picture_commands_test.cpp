@@ -1,6 +1,7 @@
 #include "main_window_fixture.h"
 
 #include "model/led_palette.h"
+#include "support/special_files.h"
 #include "support/temp_dir.h"
 
 #include <QPushButton>
@@ -86,7 +87,7 @@ TEST_F(PictureCommands, ARefusedPictureChangesNothing)
         files.answers = {PathOf(name)};
         Click(kIdLoadPic);
         ASSERT_EQ(boxes.shown.size(), 1u) << name;
-        EXPECT_EQ(boxes.shown[0].text, u"Open file error!");
+        EXPECT_EQ(boxes.shown[0].text, u"Open file error!\n" + PathOf(name) + u": not a screen's picture file (.PIC, 1024 to 65536 bytes)");
         EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Error);
         EXPECT_EQ(ListScreen(), before) << name;
     }
@@ -100,15 +101,35 @@ TEST_F(PictureCommands, SavingWarnsWithoutScreensAndReportsAFailedWrite)
     files.answers = {PathOf("missing/folder/x.pic")};
     Click(kIdSavePic);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, u"Write file error!");
+    const std::u16string writeError = u"Write file error!\n" + PathOf("missing/folder/x.pic") + u": ";
+    EXPECT_EQ(boxes.shown[0].text.substr(0, writeError.size()), writeError);
     EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Error);
 
     dialog->ListView().Screens().SetCount(0);
     ASSERT_EQ(dialog->ListView().List().Count(), 0);
     Click(kIdSavePic);
-    EXPECT_EQ(boxes.Texts(), (std::vector<std::u16string>{u"Write file error!", u"No Data!"}));
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, u"No Data!");
     EXPECT_EQ(boxes.shown[1].icon, MessageIcon::Warning);
     EXPECT_EQ(files.requests.size(), 1u) << "no dialog without screens";
+}
+
+// Save and Save PIC never put a file in the place of a device or a pipe named like a project.
+TEST_F(PictureCommands, SavingOverWhatIsNotAFileIsRefusedAndLeavesItAsItWas)
+{
+    Open();
+    for (const SpecialFile& special : MakeSpecialFiles(temp.Path(""), "show.Bin")) {
+        for (const int command : {kIdSave, kIdSavePic}) {
+            boxes.shown.clear();
+            files.answers = {special.path.u16string()};
+            Click(command);
+            ASSERT_EQ(boxes.shown.size(), 1u) << special.path;
+            EXPECT_TRUE(boxes.shown[0].text.starts_with(u"Write file error!\n" + special.path.u16string() + u": "))
+                << special.path;
+            EXPECT_TRUE(StillThere(special)) << special.path;
+        }
+    }
+    EXPECT_EQ(boxes.shown.back().text, u"Write file error!\n" + temp.Path("show.Bin-folder").u16string() + u": a folder, not a file");
 }
 
 } // namespace

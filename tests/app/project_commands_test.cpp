@@ -125,7 +125,7 @@ TEST_F(ProjectCommands, ChangesTheUserWantedSavedStayWhenTheSaveDoesNotHappen)
     boxes.answers = {IDYES};
     files.answers = {PathOf("missing/folder/show.bin")};
     Click(kIdExit);
-    EXPECT_EQ(boxes.Texts().back(), u"Write file error!");
+    EXPECT_TRUE(boxes.Texts().back().starts_with(u"Write file error!\n" + PathOf("missing/folder/show.bin") + u": "));
     EXPECT_TRUE(dialog->isVisible()) << "the file could not be written";
 
     boxes.answers = {IDYES};

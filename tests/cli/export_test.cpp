@@ -6,6 +6,7 @@
 #include "platform/surface_image.h"
 
 #include "support/file_fixtures.h"
+#include "support/special_files.h"
 
 #include <QFile>
 #include <QImage>
@@ -88,7 +89,7 @@ TEST_F(ExportTest, AProjectWithoutScreensWritesNothing)
     const QString project = WriteProject("empty.Bin", {});
     const CliResult result = Run({"export", project, Path("pictures")});
     EXPECT_EQ(result.status, ExitStatus::NoScreens);
-    EXPECT_EQ(result.err, "spinvane-cli: " + project.toStdString() + ": No Data!\n");
+    EXPECT_EQ(result.err, "spinvane-cli: No Data! " + project.toStdString() + "\n");
     EXPECT_FALSE(fs::exists(dir.Path("pictures")));
 }
 
@@ -99,9 +100,8 @@ TEST_F(ExportTest, ARefusedProjectEndsWithItsStatusAndWritesNothing)
     EXPECT_FALSE(fs::exists(dir.Path("pictures")));
 }
 
-// A write that fails half-way takes back what the run wrote before it: files it made go, a file it
-// replaced gets its previous bytes back.
-TEST_F(ExportTest, AFailedWriteLeavesTheFolderAsItWas)
+// A target that is not a file refuses the run before anything is written.
+TEST_F(ExportTest, ATargetThatIsNotAFileRefusesTheRun)
 {
     const QString project = WriteProject("two.Bin", {PatternScreen(), PatternScreen(5)});
     fs::create_directories(dir.Path("pictures/screen02-strip.png"));
@@ -110,11 +110,43 @@ TEST_F(ExportTest, AFailedWriteLeavesTheFolderAsItWas)
     const CliResult result = Run({"export", project, Path("pictures")});
     EXPECT_EQ(result.status, ExitStatus::WriteError);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "spinvane-cli: " + Path("pictures/screen02-strip.png").toStdString() + ": Write file error!\n");
+    EXPECT_EQ(result.err, "spinvane-cli: Write file error! " + Path("pictures/screen02-strip.png").toStdString() +
+                              ": a folder, not a file\n");
     EXPECT_EQ(ReadBytes(dir.Path("pictures/screen01.png")), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
-    EXPECT_FALSE(fs::exists(dir.Path("pictures/screen01-strip.png")));
-    EXPECT_FALSE(fs::exists(dir.Path("pictures/screen02.png")));
     EXPECT_EQ(EntriesBeside(dir.Path("pictures/screen01.png")), 2u);
+
+    for (const SpecialFile& special : MakeSpecialFiles(dir.Path("pictures"), "screen01")) {
+        fs::rename(special.path, dir.Path("pictures/screen01-strip.png"));
+        EXPECT_EQ(Run({"export", project, Path("pictures")}).status, ExitStatus::WriteError);
+        EXPECT_EQ(KindOf(dir.Path("pictures/screen01-strip.png")), special.kind);
+        fs::rename(dir.Path("pictures/screen01-strip.png"), special.path);
+    }
+}
+
+// Five screens over an earlier export of one, on a disk that fills up at the second screen: the
+// earlier files were renamed aside and are renamed back, so taking back needs no room.
+TEST_F(ExportTest, AFailedWriteLeavesTheFolderAsItWas)
+{
+    const ScreenColours black = OneColourScreen(LedPalette[0]);
+    const ScreenColours busy = PatternScreen();
+    ASSERT_EQ(Run({"export", WriteProject("one.Bin", {PatternScreen(3)}), Path("pictures")}).status, ExitStatus::Ok);
+    const std::vector<std::uint8_t> oldDisc = ReadBytes(dir.Path("pictures/screen01.png"));
+    const std::vector<std::uint8_t> oldStrip = ReadBytes(dir.Path("pictures/screen01-strip.png"));
+    const QString project = WriteProject("five.Bin", {black, busy, busy, busy, busy});
+    ScreenPictures pictures;
+    const qsizetype secondDisc = PngBytes(pictures.Disc(busy)).size();
+
+    CliResult result;
+    {
+        const FileSizeLimit limit(static_cast<rlim_t>(secondDisc - 1));
+        result = Run({"export", project, Path("pictures")});
+    }
+    EXPECT_EQ(result.status, ExitStatus::WriteError);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "spinvane-cli: Write file error! " + Path("pictures/screen02.png").toStdString() + ": File too large\n");
+    EXPECT_EQ(ReadBytes(dir.Path("pictures/screen01.png")), oldDisc);
+    EXPECT_EQ(ReadBytes(dir.Path("pictures/screen01-strip.png")), oldStrip);
+    EXPECT_EQ(EntriesBeside(dir.Path("pictures/screen01.png")), 2u) << "nothing new, nothing renamed aside";
 }
 
 // Folders the run made for its pictures go again when a write fails (here a disc picture too
@@ -136,7 +168,7 @@ TEST_F(ExportTest, FoldersMadeForAFailedExportAreRemoved)
         result = Run({"export", project, Path("new/deeper")});
     }
     EXPECT_EQ(result.status, ExitStatus::WriteError);
-    EXPECT_EQ(result.err, "spinvane-cli: " + Path("new/deeper/screen02.png").toStdString() + ": Write file error!\n");
+    EXPECT_EQ(result.err, "spinvane-cli: Write file error! " + Path("new/deeper/screen02.png").toStdString() + ": File too large\n");
     EXPECT_FALSE(fs::exists(dir.Path("new")));
 }
 

@@ -1,6 +1,9 @@
 #include "cli_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -56,7 +59,8 @@ TEST_F(InfoTest, EveryRefusalHasItsStatusAndTheEditorsMessage)
         const CliResult result = Run({"info", Path("case.Bin")});
         EXPECT_EQ(result.status, c.status) << c.name;
         if (c.message) {
-            EXPECT_EQ(result.err, "spinvane-cli: " + Path("case.Bin").toStdString() + ": " + c.message + "\n") << c.name;
+            const std::string said = "spinvane-cli: " + std::string(c.message) + " " + Path("case.Bin").toStdString() + ": ";
+            EXPECT_EQ(result.err.rfind(said, 0), 0u) << c.name << ": " << result.err;
             EXPECT_EQ(result.out, "") << c.name;
         } else {
             EXPECT_EQ(result.err, "") << c.name;
@@ -64,14 +68,39 @@ TEST_F(InfoTest, EveryRefusalHasItsStatusAndTheEditorsMessage)
     }
 }
 
-TEST_F(InfoTest, AFileThatCannotBeOpenedIsRefusedWithOpenFileError)
+TEST_F(InfoTest, AFileThatCannotBeOpenedIsRefusedWithOpenFileErrorAndWhy)
 {
     std::filesystem::create_directory(dir.Path("folder.Bin"));
-    for (const char* name : {"missing.Bin", "folder.Bin"}) {
-        const CliResult result = Run({"info", Path(name)});
-        EXPECT_EQ(result.status, ExitStatus::CannotOpen) << name;
-        EXPECT_EQ(result.err, "spinvane-cli: " + Path(name).toStdString() + ": Open file error!\n");
+    ASSERT_EQ(mkfifo(dir.Path("fifo.Bin").c_str(), 0600), 0);
+    WriteBytes(dir.Path("short.Bin"), std::vector<std::uint8_t>(100, 0));
+    struct Case {
+        const char* name;
+        std::string cause;
+    };
+    for (const Case& c : {Case{"missing.Bin", "No such file or directory"}, Case{"folder.Bin", "a folder, not a file"},
+                          Case{"fifo.Bin", "a named pipe (FIFO), not a file"}}) {
+        const CliResult result = Run({"info", Path(c.name)});
+        EXPECT_EQ(result.status, ExitStatus::CannotOpen) << c.name;
+        EXPECT_EQ(result.err, "spinvane-cli: Open file error! " + Path(c.name).toStdString() + ": " + c.cause + "\n");
     }
+    EXPECT_EQ(Run({"info", Path("short.Bin")}).err, "spinvane-cli: The file length is not right! " + Path("short.Bin").toStdString() +
+                                                        ": 100 bytes, where a project file has 256 to 65535\n");
+}
+
+// Each file has its block; the status is the first refusal's.
+TEST_F(InfoTest, SeveralFilesGiveABlockEach)
+{
+    const QString one = WriteProject("one.Bin", {PatternScreen()});
+    const QString two = WriteProject("two.Bin", {PatternScreen(), PatternScreen(1)}, true);
+    const CliResult result = Run({"info", one, Path("missing.Bin"), two, Path("also-missing.Bin")});
+    EXPECT_EQ(result.status, ExitStatus::CannotOpen);
+    EXPECT_EQ(result.out, "file: " + one.toStdString() + "\nvalid: yes\nscreens: 1\ndirection: clockwise\nbytes: 3328\n\n" +
+                              "file: " + Path("missing.Bin").toStdString() + "\n\n" + "file: " + two.toStdString() +
+                              "\nvalid: yes\nscreens: 2\ndirection: counter-clockwise\nbytes: 6400\n\n" + "file: " +
+                              Path("also-missing.Bin").toStdString() + "\n");
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 2);
+    WriteBytes(dir.Path("short.Bin"), std::vector<std::uint8_t>(100, 0));
+    EXPECT_EQ(Run({"info", one, Path("short.Bin"), Path("missing.Bin")}).status, ExitStatus::WrongLength);
 }
 
 // A kernel's attribute file says it is a page long and gives only a line: a short read.
@@ -89,7 +118,7 @@ TEST_F(InfoTest, AFileThatGivesLessThanItsLengthIsAReadError)
         GTEST_SKIP() << "no attribute file that reads shorter than its length";
     const CliResult result = Run({"info", QString::fromStdString(shortFile)});
     EXPECT_EQ(result.status, ExitStatus::ReadError);
-    EXPECT_EQ(result.err, "spinvane-cli: " + shortFile + ": File read error!\n");
+    EXPECT_EQ(result.err.rfind("spinvane-cli: File read error! " + shortFile + ": ", 0), 0u) << result.err;
 }
 
 TEST_F(InfoTest, AnEmptyProjectIsValidWithNoScreens)

@@ -39,7 +39,7 @@ TEST_F(ProgramTest, HelpAndARefusalEndWithTheirStatuses)
     const Ended missing = Start({"info", Path("missing.Bin")});
     EXPECT_EQ(missing.status, Code(ExitStatus::CannotOpen));
     EXPECT_EQ(missing.out, "");
-    EXPECT_EQ(missing.err, "spinvane-cli: " + Path("missing.Bin").toStdString() + ": Open file error!\n");
+    EXPECT_EQ(missing.err, "spinvane-cli: Open file error! " + Path("missing.Bin").toStdString() + ": No such file or directory\n");
 
     EXPECT_EQ(Start({}).status, Code(ExitStatus::Usage));
 }
@@ -70,6 +70,49 @@ TEST_F(ProgramTest, ASendToTheSimulatedFanReachesTheEnd)
     EXPECT_EQ(sent.status, 0) << sent.err;
     EXPECT_EQ(sent.out, "Send OK.\n");
     EXPECT_TRUE(sent.err.ends_with("sending: 100% (70/70 chunks)\n")) << sent.err;
+}
+
+TEST_F(ProgramTest, BothProgramsTellTheirVersion)
+{
+    const Ended cli = Start({"--version"});
+    EXPECT_EQ(cli.status, 0);
+    EXPECT_EQ(cli.out, "spinvane-cli " SPINVANE_VERSION "\n");
+    QProcess editor;
+    editor.start(QStringLiteral(SPINVANE_EDITOR_PROGRAM), {QStringLiteral("--version")});
+    ASSERT_TRUE(editor.waitForFinished(30000));
+    EXPECT_EQ(editor.exitCode(), 0);
+    EXPECT_EQ(editor.readAllStandardOutput().toStdString(), "spinvane " SPINVANE_VERSION "\n");
+}
+
+// Results that never reach standard output are no success.
+TEST_F(ProgramTest, AFullStandardOutputEndsWithTheWriteErrorStatus)
+{
+    QProcess program;
+    program.setStandardOutputFile(QStringLiteral("/dev/full"));
+    program.start(QStringLiteral(SPINVANE_CLI_PROGRAM), {QStringLiteral("info"), WriteProject("one.Bin", {PatternScreen()})});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), Code(ExitStatus::WriteError));
+    EXPECT_EQ(program.readAllStandardError().toStdString(),
+              "spinvane-cli: Write file error! standard output: No space left on device\n");
+}
+
+// The shell hands the program the name's bytes as they are; printf makes the byte 0xE9. The
+// picture is read under its own name; the project's name is refused, never written as another.
+TEST_F(ProgramTest, ANameThatIsNotUtf8NamesItsOwnFileOrIsRefused)
+{
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(Path("picture.png")));
+    std::filesystem::rename(dir.Path("picture.png"), dir.Path("p\xe9.png"));
+    QProcess shell;
+    shell.setWorkingDirectory(Path(""));
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("\"$0\" build \"$(printf 'o\\351.Bin')\" \"$(printf 'p\\351.png')\""),
+                                            QStringLiteral(SPINVANE_CLI_PROGRAM)});
+    ASSERT_TRUE(shell.waitForFinished(30000));
+    EXPECT_EQ(shell.exitCode(), Code(ExitStatus::WriteError)) << "a name Qt's files cannot take is refused";
+    EXPECT_NE(shell.readAllStandardError().toStdString().find("o\\xE9.Bin: the name is not UTF-8"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("o\xe9.Bin")));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("o\xef\xbf\xbd.Bin")));
 }
 
 } // namespace

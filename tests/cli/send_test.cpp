@@ -48,6 +48,16 @@ TEST_F(SendTest, OnATerminalTheProgressIsOneBarRedrawnInPlace)
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
 }
 
+TEST_F(SendTest, QuietLeavesOutTheProgress)
+{
+    for (const bool terminal : {false, true}) {
+        const CliResult result = Run({"send", "--quiet", WriteProject("one.Bin", {PatternScreen()})}, terminal);
+        EXPECT_EQ(result.status, ExitStatus::Ok);
+        EXPECT_EQ(result.out, "Send OK.\n");
+        EXPECT_EQ(result.err, "");
+    }
+}
+
 // Every way a send fails, with the editor's messages in its order and a status of its own.
 TEST_F(SendTest, EveryFailureOfTheFanHasItsStatusAndTheEditorsMessages)
 {
@@ -87,7 +97,7 @@ TEST_F(SendTest, AProjectWithoutScreensIsNotSent)
     const QString project = WriteProject("empty.Bin", {});
     const CliResult result = Run({"send", project});
     EXPECT_EQ(result.status, ExitStatus::NoScreens);
-    EXPECT_EQ(result.err, "spinvane-cli: " + project.toStdString() + ": No Data Send!\n");
+    EXPECT_EQ(result.err, "spinvane-cli: No Data Send! " + project.toStdString() + "\n");
     EXPECT_EQ(fan.ReportsReceived(), 0);
     EXPECT_EQ(Run({"send", Path("missing.Bin")}).status, ExitStatus::CannotOpen);
 }

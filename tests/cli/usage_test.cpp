@@ -12,7 +12,6 @@ TEST_F(UsageTest, WrongCallsEndWithTheUsageStatusAndAPointerToTheHelp)
         {},
         {"paint", "a.Bin"},
         {"info"},
-        {"info", "a.Bin", "b.Bin"},
         {"info", "--ccw", "a.Bin"},
         {"export", "a.Bin"},
         {"export", "a.Bin", "dir", "more"},
@@ -52,13 +51,24 @@ TEST_F(UsageTest, EachCommandHasItsHelpWithTheStatusesItEndsWith)
 {
     const CliResult info = Run({"info", "--help"});
     EXPECT_EQ(info.status, ExitStatus::Ok);
-    EXPECT_EQ(info.out.rfind("Usage: spinvane-cli info FILE.Bin\n", 0), 0u);
+    EXPECT_EQ(info.out.rfind("Usage: spinvane-cli info FILE.Bin...\n", 0), 0u);
     EXPECT_NE(info.out.find(" 5  the file is not a project file"), std::string::npos);
     EXPECT_EQ(info.out.find(" 8  no fan is connected"), std::string::npos);
     EXPECT_NE(Run({"send", "-h"}).out.find(" 8  no fan is connected"), std::string::npos);
     EXPECT_NE(Run({"help", "export"}).out.find("screenNN-strip.png"), std::string::npos);
     EXPECT_NE(Run({"build", "--help"}).out.find("--dither"), std::string::npos);
     EXPECT_EQ(Run({"export", "--help", "too", "many", "files"}).status, ExitStatus::Ok) << "help comes first";
+}
+
+TEST_F(UsageTest, TheVersionIsTheProgramsOwn)
+{
+    for (const QStringList& call : {QStringList{"--version"}, QStringList{"-q", "--version"}}) {
+        const CliResult result = Run(call);
+        EXPECT_EQ(result.status, ExitStatus::Ok);
+        EXPECT_EQ(result.out, std::string("spinvane-cli ") + ProgramVersion() + "\n");
+        EXPECT_EQ(result.err, "");
+    }
+    EXPECT_STRNE(ProgramVersion(), "");
 }
 
 } // namespace

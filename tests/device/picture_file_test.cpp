@@ -42,7 +42,7 @@ TEST_F(PictureFileTest, ASavedScreenIsOneFourByteRecordPerPixelInPixelOrder)
     colours[kScreenColumns + 1] = LedPalette[6]; // cyan at (1, 1)
     const auto path = folder.Path("red.PIC");
 
-    ASSERT_TRUE(WritePictureFile(path, colours));
+    ASSERT_TRUE(WritePictureFile(path, colours).Ok());
 
     Bytes expected(32768, 0);
     expected[1] = 0xFF;
@@ -54,8 +54,8 @@ TEST_F(PictureFileTest, ASavedScreenIsOneFourByteRecordPerPixelInPixelOrder)
 TEST_F(PictureFileTest, WritingSomethingOtherThanAWholeScreenFailsAndCreatesNothing)
 {
     const std::vector<COLORREF> partial(100, LedPalette[kPaletteWhite]);
-    EXPECT_FALSE(WritePictureFile(folder.Path("none.PIC"), {}));
-    EXPECT_FALSE(WritePictureFile(folder.Path("part.PIC"), partial));
+    EXPECT_FALSE(WritePictureFile(folder.Path("none.PIC"), {}).Ok());
+    EXPECT_FALSE(WritePictureFile(folder.Path("part.PIC"), partial).Ok());
     EXPECT_EQ(EntriesBeside(folder.Path("none.PIC")), 0u);
 }
 
@@ -73,11 +73,11 @@ TEST_F(PictureFileTest, FilesFrom1024To65536BytesAreReadWhole)
         const Bytes previous{1, 2, 3};
         Bytes body = previous;
 
-        EXPECT_EQ(ReadPictureFile(path, body), c.accepted) << c.length;
+        EXPECT_EQ(ReadPictureFile(path, body).Ok(), c.accepted) << c.length;
         EXPECT_EQ(body, c.accepted ? file : previous) << "a refused length leaves the last body as it was";
     }
     Bytes body;
-    EXPECT_FALSE(ReadPictureFile(folder.Path("missing.PIC"), body));
+    EXPECT_EQ(ReadPictureFile(folder.Path("missing.PIC"), body).cause, FileProblem::Cause::System);
 }
 
 TEST_F(PictureFileTest, AShortReadForgetsTheBody)
@@ -121,11 +121,11 @@ TEST_F(PictureFileTest, AScreenWrittenAndReadBackHasTheSameColours)
     FillRandomScreens(set, 1, 4);
     const ScreenColours colours = ColoursOf(set, 0);
     const auto path = folder.Path("round.PIC");
-    ASSERT_TRUE(WritePictureFile(path, colours));
+    ASSERT_TRUE(WritePictureFile(path, colours).Ok());
 
     Bytes body;
     ScreenColours read{};
-    ASSERT_TRUE(ReadPictureFile(path, body));
+    ASSERT_TRUE(ReadPictureFile(path, body).Ok());
     ASSERT_TRUE(DecodePictureRecords(body, read));
     EXPECT_EQ(read, colours);
 }
@@ -135,13 +135,13 @@ TEST_F(PictureFileTest, AWriteThatFailsHalfWayOrAtItsLastByteKeepsThePreviousFil
 {
     const auto path = folder.Path("kept.PIC");
     ScreenColours black{};
-    ASSERT_TRUE(WritePictureFile(path, black));
+    ASSERT_TRUE(WritePictureFile(path, black).Ok());
     ScreenColours white;
     white.fill(LedPalette[kPaletteWhite]);
     for (const rlim_t limit : {rlim_t{4096}, rlim_t{32767}}) {
         {
             const FileSizeLimit diskFullAfter(limit);
-            EXPECT_FALSE(WritePictureFile(path, white)) << "limit " << limit;
+            EXPECT_FALSE(WritePictureFile(path, white).Ok()) << "limit " << limit;
         }
         EXPECT_EQ(ReadBytes(path), Bytes(32768, 0)) << "limit " << limit;
         EXPECT_EQ(EntriesBeside(path), 1u);

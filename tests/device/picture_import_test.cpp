@@ -4,6 +4,7 @@
 #include "model/led_palette.h"
 #include "platform/opaque_picture.h"
 #include "platform/pixel_expect.h"
+#include "support/special_files.h"
 #include "support/temp_dir.h"
 #include "support/tiny_gif.h"
 
@@ -14,6 +15,9 @@
 
 #include <cstdlib>
 #include <random>
+#include <tuple>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -274,21 +278,148 @@ TEST_F(PictureImportTest, AJpegDecodedSmallLooksAsIfDecodedWhole)
     EXPECT_LT(otherLeds / pixels, 0.01) << "share of pixels that light other LEDs";
 }
 
-TEST_F(PictureImportTest, AFileThatIsNoPictureGivesNothing)
+// The peak of the process's resident memory, in megabytes.
+long PeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+std::uint32_t Crc32(const QByteArray& bytes)
+{
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void PutBigEndian(QByteArray& bytes, qsizetype at, std::uint32_t value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes[at + i] = static_cast<char>(value >> (8 * (size - 1 - i)));
+}
+
+// A PNG whose header claims the size, its checksum made right, with the pixels of a small picture.
+QByteArray PngClaiming(QSize size)
+{
+    QByteArray png = Encoded(Quartered({40, 40}, Qt::blue, Qt::red), "png");
+    PutBigEndian(png, 16, static_cast<std::uint32_t>(size.width()), 4);
+    PutBigEndian(png, 20, static_cast<std::uint32_t>(size.height()), 4);
+    PutBigEndian(png, 29, Crc32(png.mid(12, 17)), 4);
+    return png;
+}
+
+// A JPEG whose frame header claims the size, cut right after its scan's header: no image data.
+QByteArray JpegClaiming(QSize size)
+{
+    QByteArray jpeg = Encoded(Quartered({40, 40}, Qt::blue, Qt::red), "jpeg");
+    const qsizetype frame = jpeg.indexOf("\xFF\xC0");
+    PutBigEndian(jpeg, frame + 5, static_cast<std::uint32_t>(size.height()), 2);
+    PutBigEndian(jpeg, frame + 7, static_cast<std::uint32_t>(size.width()), 2);
+    const qsizetype scan = jpeg.indexOf("\xFF\xDA");
+    return jpeg.left(scan + 2 + ((static_cast<std::uint8_t>(jpeg[scan + 2]) << 8) | static_cast<std::uint8_t>(jpeg[scan + 3])));
+}
+
+TEST_F(PictureImportTest, WhatCannotBeImportedWholeIsRefusedWithItsReason)
 {
     std::vector<std::uint8_t> noise(4000);
     std::mt19937 random(5);
     for (auto& byte : noise)
         byte = static_cast<std::uint8_t>(random());
-    const QByteArray png = Encoded(Quartered({40, 40}, Qt::blue, Qt::red), "png");
-    const QByteArray jpeg = Encoded(Quartered({40, 40}, Qt::blue, Qt::red), "jpeg");
+    const QByteArray png = Encoded(Photograph({300, 200}), "png");
+    const QByteArray jpeg = Encoded(Photograph({300, 200}), "jpeg", true);
+    const auto gifBytes = TinyAnimatedGif({200, 100}, {1, 2, 4});
+    const QByteArray gif(reinterpret_cast<const char*>(gifBytes.data()), static_cast<qsizetype>(gifBytes.size()));
+    const QByteArray bmp = Encoded(Photograph({60, 40}), "bmp");
+    QByteArray damaged = png;
+    damaged[damaged.indexOf("IDAT") + 40] = static_cast<char>(damaged[damaged.indexOf("IDAT") + 40] ^ 0x55);
 
-    EXPECT_TRUE(ImportPicture(Write("noise.jpg", QByteArray(reinterpret_cast<const char*>(noise.data()), 4000)),
-                              kCanvasAtZoom8).isNull());
-    EXPECT_TRUE(ImportPicture(Write("cut.png", png.left(png.size() / 2)), kCanvasAtZoom8).isNull());
-    EXPECT_TRUE(ImportPicture(Write("header.jpg", jpeg.left(200)), kCanvasAtZoom8).isNull());
-    EXPECT_TRUE(ImportPicture(Write("empty.bmp", {}), kCanvasAtZoom8).isNull());
-    EXPECT_TRUE(ImportPicture(folder.Path("missing.png"), kCanvasAtZoom8).isNull());
+    using Cause = FileProblem::Cause;
+    struct Case {
+        std::string name;
+        QByteArray bytes;
+        Cause cause;
+    };
+    const Case cases[] = {
+        {"noise.jpg", QByteArray(reinterpret_cast<const char*>(noise.data()), 4000), Cause::NotPicture},
+        {"notes.png", QByteArray(2000, 'x'), Cause::NotPicture},
+        {"empty.bmp", {}, Cause::Empty},
+        {"header.jpg", jpeg.left(200), Cause::CutShort},
+        {"cut.png", png.left(png.size() / 2), Cause::CutShort},
+        {"no-end.png", png.left(png.size() - 12), Cause::CutShort},
+        {"cut.jpg", jpeg.left(jpeg.size() * 8 / 10), Cause::CutShort},
+        {"cut.gif", gif.left(gif.size() * 6 / 10), Cause::CutShort},
+        {"cut.bmp", bmp.left(bmp.size() - 100), Cause::CutShort},
+        {"damaged.png", damaged, Cause::Damaged},
+    };
+    for (const Case& c : cases) {
+        PictureFile file(Write(c.name, c.bytes));
+        const QImage still = file.Still(kCanvasAtZoom8);
+        EXPECT_TRUE(still.isNull()) << c.name;
+        EXPECT_EQ(file.Problem().cause, c.cause) << c.name;
+        EXPECT_TRUE(file.Frames(kCanvasAtZoom8, 21).empty()) << c.name;
+    }
+    EXPECT_EQ(PictureFile(folder.Path("missing.png")).Problem().cause, Cause::System);
+    for (const auto& [name, bytes] : {std::pair{"whole.png", png}, {"whole.jpg", jpeg}, {"whole.gif", gif}, {"whole.bmp", bmp},
+                                      {"trailing.jpg", jpeg + QByteArray(5000, 'v')}}) {
+        PictureFile file(Write(name, bytes));
+        EXPECT_FALSE(file.Still(kCanvasAtZoom8).isNull()) << name;
+        EXPECT_TRUE(file.Problem().Ok()) << name;
+    }
+}
+
+// A FIFO would hold the program in open() until something wrote to it.
+TEST_F(PictureImportTest, WhatIsNotAFileIsNeverOpened)
+{
+    const auto special = MakeSpecialFiles(folder.Path(""), "picture");
+    ASSERT_FALSE(special.empty());
+    for (const SpecialFile& made : special) {
+        PictureFile file(made.path);
+        EXPECT_EQ(file.Problem().cause, FileProblem::Cause::NotRegular) << made.path;
+        EXPECT_EQ(file.Problem().kind, made.kind) << made.path;
+        EXPECT_EQ(file.FrameCount(), 0);
+        EXPECT_TRUE(file.Still(kCanvasAtZoom8).isNull());
+    }
+}
+
+TEST_F(PictureImportTest, ADecompressionBombIsRefusedAtOnceWithoutTakingMemory)
+{
+    const long before = PeakMegabytes();
+    for (const auto& [name, bytes, size] : {std::tuple{"bomb.png", PngClaiming({30000, 30000}), QSize(30000, 30000)},
+                                            {"bomb.jpg", JpegClaiming({20000, 20000}), QSize(20000, 20000)}}) {
+        PictureFile file(Write(name, bytes));
+        EXPECT_EQ(file.Problem().cause, FileProblem::Cause::TooLarge) << name;
+        EXPECT_EQ(file.Problem().size, size) << name;
+        EXPECT_TRUE(file.Still(kCanvasAtZoom8).isNull()) << name;
+    }
+    EXPECT_LT(PeakMegabytes() - before, 50);
+}
+
+// Qt's readers stop at 128 MB, which a photograph of 5 800 × 5 800 pixels already needs.
+TEST_F(PictureImportTest, PicturesUpToTheLimitImportAndLargerOnesAreRefusedByTheirSize)
+{
+    QImage large(5800, 5800, QImage::Format_RGB32);
+    large.fill(qRgb(0, 0, 250));
+    QPainter(&large).fillRect(0, 0, 2900, 2900, QColor(250, 0, 0));
+    PictureFile file(Write("large.png", Encoded(large, "png")));
+    const QImage imported = file.Still(kCanvasAtZoom8);
+    ASSERT_FALSE(imported.isNull()) << QString::fromStdU16String(file.Problem().text).toStdString();
+    EXPECT_EQ(imported.size(), QSize(560, 560));
+    EXPECT_EQ(Colour(imported.pixel(10, 10)), RGB(250, 0, 0));
+    EXPECT_EQ(Colour(imported.pixel(550, 550)), RGB(0, 0, 250));
+
+    QImage longest(kMaxPictureSide, 2, QImage::Format_RGB32);
+    longest.fill(Qt::green);
+    EXPECT_FALSE(PictureFile(Write("longest.png", Encoded(longest, "png"))).Still(kCanvasAtZoom8).isNull());
+    QImage tooLong(kMaxPictureSide + 1, 2, QImage::Format_RGB32);
+    tooLong.fill(Qt::green);
+    PictureFile refused(Write("too-long.png", Encoded(tooLong, "png")));
+    EXPECT_EQ(refused.Problem().cause, FileProblem::Cause::TooLarge);
+    EXPECT_EQ(refused.Problem().size, QSize(kMaxPictureSide + 1, 2));
 }
 
 // An animation gives its frames in order, each fitted as a still picture is; a still picture gives
@@ -297,26 +428,26 @@ TEST_F(PictureImportTest, AnAnimationGivesItsFramesInOrderFittedLikeAStillPictur
 {
     const auto bytes = TinyAnimatedGif({1000, 250}, {1, 2, 4});
     const auto gif = Write("three.gif", QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size())));
-    ASSERT_EQ(PictureFrameCount(gif), 3);
+    ASSERT_EQ(PictureFile(gif).FrameCount(), 3);
 
-    const auto frames = ImportPictureFrames(gif, kCanvasAtZoom8, 21);
+    const auto frames = PictureFile(gif).Frames(kCanvasAtZoom8, 21);
     ASSERT_EQ(frames.size(), 3u);
     const COLORREF colours[] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)};
     for (std::size_t i = 0; i < frames.size(); ++i) {
         EXPECT_EQ(frames[i].size(), ImportSize({1000, 250}, kCanvasAtZoom8));
         EXPECT_EQ(Colour(frames[i].pixel(frames[i].width() / 2, frames[i].height() / 2)), colours[i]) << "frame " << i;
     }
-    EXPECT_EQ(ImportPictureFrames(gif, kCanvasAtZoom8, 2).size(), 2u);
-    EXPECT_TRUE(ImportPictureFrames(gif, kCanvasAtZoom8, 0).empty());
+    EXPECT_EQ(PictureFile(gif).Frames(kCanvasAtZoom8, 2).size(), 2u);
+    EXPECT_TRUE(PictureFile(gif).Frames(kCanvasAtZoom8, 0).empty());
 
     const auto png = Write("still.png", Encoded(Quartered({40, 40}, Qt::blue, Qt::red), "png"));
-    EXPECT_EQ(PictureFrameCount(png), 1);
-    const auto still = ImportPictureFrames(png, kCanvasAtZoom8, 21);
+    EXPECT_EQ(PictureFile(png).FrameCount(), 1);
+    const auto still = PictureFile(png).Frames(kCanvasAtZoom8, 21);
     ASSERT_EQ(still.size(), 1u);
     EXPECT_EQ(still[0], ImportPicture(png, kCanvasAtZoom8));
 
-    EXPECT_EQ(PictureFrameCount(folder.Path("missing.gif")), 0);
-    EXPECT_TRUE(ImportPictureFrames(folder.Path("missing.gif"), kCanvasAtZoom8, 21).empty());
+    EXPECT_EQ(PictureFile(folder.Path("missing.gif")).FrameCount(), 0);
+    EXPECT_TRUE(PictureFile(folder.Path("missing.gif")).Frames(kCanvasAtZoom8, 21).empty());
 }
 
 } // namespace

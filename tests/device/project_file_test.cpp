@@ -124,7 +124,7 @@ TEST_F(ProjectFileTest, SavingAndOpeningGivesTheSameBytesAndNothingCountsAsModif
         FillRandomScreens(set, counterClockwise ? 21 : 4, 9);
         const auto path = folder.Path("round.Bin");
 
-        ASSERT_EQ(images.SaveProjectFile(path, set, counterClockwise), ProjectFileError::None);
+        ASSERT_TRUE(images.SaveProjectFile(path, set, counterClockwise).Ok());
         const Bytes written = ReadBytes(path);
         ASSERT_EQ(written.size(), ImageLength(set.m_nCount));
         EXPECT_EQ(written, ImageBytes(images.WorkingImage(), written.size()));
@@ -153,14 +153,14 @@ TEST_F(ProjectFileTest, ASaveThatFailsHalfWayOrAtItsLastWriteKeepsThePreviousFil
     for (const Case c : {Case{21, 8192}, Case{1, 2048}, Case{1, 3327}}) {
         const auto path = folder.Path("kept.Bin");
         FillRandomScreens(set, 2, 2);
-        ASSERT_EQ(images.SaveProjectFile(path, set, false), ProjectFileError::None);
+        ASSERT_TRUE(images.SaveProjectFile(path, set, false).Ok());
         const Bytes previous = ReadBytes(path);
         const ImageBuffer saved = images.SavedImage();
 
         FillRandomScreens(set, c.screens, 3);
         {
             const FileSizeLimit diskFullAfter(c.limit);
-            EXPECT_EQ(images.SaveProjectFile(path, set, false), ProjectFileError::Write) << c.screens << " screens";
+            EXPECT_FALSE(images.SaveProjectFile(path, set, false).Ok()) << c.screens << " screens";
         }
 
         EXPECT_EQ(ReadBytes(path), previous) << c.screens << " screens, limit " << c.limit;
@@ -173,7 +173,7 @@ TEST_F(ProjectFileTest, ASaveThatFailsHalfWayOrAtItsLastWriteKeepsThePreviousFil
 TEST_F(ProjectFileTest, ASaveIntoAFolderThatDoesNotExistFails)
 {
     const ImageBuffer saved = KeepSomeSavedState();
-    EXPECT_EQ(images.SaveProjectFile(folder.Path("no/such/folder.Bin"), set, false), ProjectFileError::Write);
+    EXPECT_FALSE(images.SaveProjectFile(folder.Path("no/such/folder.Bin"), set, false).Ok());
     EXPECT_TRUE(images.SavedImage() == saved);
 }
 

@@ -1,20 +1,46 @@
+#include "app/lang_table.h"
+#include "cli/cli_texts.h"
 #include "cli/run_cli.h"
 #include "platform/fan_link.h"
+#include "platform/native_path.h"
 
 #include <QCoreApplication>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <unistd.h>
 
+namespace {
+
+// Results that never reached standard output (a full disk, /dev/full, a closed file) make the run a
+// failure to write, whatever the command did.
+ExitStatus WithOutputWritten(ExitStatus status)
+{
+    errno = 0;
+    std::cout.flush();
+    const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0 || !std::cout;
+    if (!failed)
+        return status;
+    const int number = errno != 0 ? errno : EIO;
+    std::cerr << "spinvane-cli: " << Utf8(EditorText(kMsgWriteFileError)) << " standard output: " << std::strerror(number)
+              << '\n';
+    return status == ExitStatus::Ok ? ExitStatus::WriteError : status;
+}
+
+} // namespace
+
 // spinvane-cli: the editor's project files, pictures and fan transfer for scripts. Qt without a
-// window: the application object only gives the image plug-ins their path and the arguments
-// their decoding.
+// window: the application object only gives the image plug-ins their path. The arguments are
+// taken as the bytes they are, so that a file name that is not UTF-8 names its own file.
 int main(int argc, char** argv)
 {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << ArgumentText(argv[i]);
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("spinvane-cli"));
     CliContext context{std::cout, std::cerr, isatty(STDERR_FILENO) != 0, [] { return CreateFanLink(); }};
-    const ExitStatus status = RunCli(QCoreApplication::arguments().mid(1), context);
-    std::cout.flush();
-    return Code(status);
+    return Code(WithOutputWritten(RunCli(arguments, context)));
 }
