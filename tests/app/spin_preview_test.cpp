@@ -3,11 +3,13 @@
 #include "app/spin_preview_button.h"
 #include "app/spin_preview_wnd.h"
 #include "editor/spin_preview_playback.h"
+#include "app/main_layout.h"
 #include "model/list_layout.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QRadioButton>
+#include <QScreen>
 
 #include <cmath>
 
@@ -193,6 +195,16 @@ TEST_F(SpinPreview, SpaceAndTheArrowsWorkThePlaybackWhereverTheFocusIsAndTheRate
         Preview().SetRate(kDefaultScreensPerSecond);
         Preview().close();
     }
+}
+
+TEST_F(SpinPreview, ItOpensInsideTheScreensRoomAndLeavesTheMainWindowsTopRowInSight)
+{
+    OpenPreview();
+    const QRect room = dialog->screen()->availableGeometry();
+    const QRect preview = Preview().frameGeometry();
+    EXPECT_TRUE(room.contains(preview)) << preview.x() << ", " << preview.y() << " " << preview.width() << " x " << preview.height();
+    const QRect topRow(dialog->mapToGlobal(QPoint(0, 0)), QSize(dialog->width(), BelowTopRow()));
+    EXPECT_FALSE(preview.intersects(topRow));
 }
 
 TEST_F(SpinPreview, TheRateIsInScreensPerSecondWithinItsRange)
