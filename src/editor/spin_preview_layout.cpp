@@ -94,7 +94,7 @@ SpinPreviewLayout::SpinPreviewLayout(QSize size)
     // The covers spot after spot, then sorted into pixel order by counting.
     std::vector<SpotCover> covers;
     const auto pixelCount = static_cast<std::size_t>(m_size.width()) * static_cast<std::size_t>(m_size.height());
-    m_pixelStart.assign(pixelCount + 1, 0);
+    std::vector<std::uint32_t> start(pixelCount + 1, 0);
     // The edge of a spot fades over one pixel, half inside and half outside its radius.
     const double reach = m_spotRadius + 0.5;
     for (int led = 0; led < kScreenPixels && m_ringPitch > 0; ++led) {
@@ -112,30 +112,48 @@ SpinPreviewLayout::SpinPreviewLayout(QSize size)
                 const auto pixel = static_cast<std::uint32_t>(y) * static_cast<std::uint32_t>(m_size.width()) +
                                    static_cast<std::uint32_t>(x);
                 covers.push_back({pixel, static_cast<std::uint32_t>(led), cover});
-                ++m_pixelStart[pixel + 1];
+                ++start[pixel + 1];
             }
     }
-    for (std::size_t pixel = 0; pixel < pixelCount; ++pixel)
-        m_pixelStart[pixel + 1] += m_pixelStart[pixel];
+    // How many LEDs light each pixel, and how many pixels each number of LEDs lights.
+    std::vector<std::uint32_t> pixelsLitBy;
+    for (std::size_t pixel = 0; pixel < pixelCount; ++pixel) {
+        const std::uint32_t count = start[pixel + 1];
+        if (count >= pixelsLitBy.size())
+            pixelsLitBy.resize(count + 1);
+        ++pixelsLitBy[count];
+        start[pixel + 1] += start[pixel];
+    }
+    for (std::uint32_t count = 1; count < pixelsLitBy.size(); ++count)
+        if (pixelsLitBy[count] > 0)
+            m_groups.push_back({count, pixelsLitBy[count]});
 
-    std::vector<std::uint32_t> next(m_pixelStart.begin(), m_pixelStart.end() - 1);
+    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
     std::vector<double> pixelCovers(covers.size());
-    m_pixelLeds.resize(covers.size());
+    std::vector<std::uint32_t> pixelLeds(covers.size());
     for (const SpotCover& c : covers) {
         const std::uint32_t at = next[c.pixel]++;
         pixelCovers[at] = c.cover;
-        m_pixelLeds[at] = c.led;
+        pixelLeds[at] = c.led;
     }
+    // The pixels group after group, each group in pixel order.
+    std::vector<std::uint32_t> groupStart(pixelsLitBy.size(), 0);
+    for (std::size_t count = 2; count < pixelsLitBy.size(); ++count)
+        groupStart[count] = groupStart[count - 1] + pixelsLitBy[count - 1];
+    m_litPixels.resize(pixelCount - pixelsLitBy[0]);
+    for (std::uint32_t pixel = 0; pixel < pixelCount; ++pixel)
+        if (const std::uint32_t count = start[pixel + 1] - start[pixel]; count > 0)
+            m_litPixels[groupStart[count]++] = pixel;
+
+    m_pixelLeds.reserve(covers.size());
     std::vector<std::uint32_t> shares;
-    for (std::size_t pixel = 0; pixel < pixelCount; ++pixel) {
-        const std::size_t first = m_pixelStart[pixel];
-        const std::size_t count = m_pixelStart[pixel + 1] - first;
-        if (count == 0)
-            continue;
+    for (const std::uint32_t pixel : m_litPixels) {
+        const std::size_t first = start[pixel];
+        const std::size_t count = start[pixel + 1] - first;
         shares.resize(count);
         ShareOut(std::span(pixelCovers).subspan(first, count), shares);
         for (std::size_t i = 0; i < count; ++i)
-            m_pixelLeds[first + i] = (m_pixelLeds[first + i] << kLedShift) | shares[i];
+            m_pixelLeds.push_back((pixelLeds[first + i] << kLedShift) | shares[i]);
     }
 }
 
@@ -156,15 +174,16 @@ void SpinPreviewLayout::Render(std::span<const COLORREF, kScreenPixels> colours,
     std::array<std::uint64_t, kScreenPixels> lanes;
     for (std::size_t led = 0; led < kScreenPixels; ++led)
         lanes[led] = InLanes(GetRValue(colours[led]), GetGValue(colours[led]), GetBValue(colours[led]));
+    picture.fill(0xFF000000u);
     // The lines of a 32-bit picture follow one another without padding.
     auto* pixels = reinterpret_cast<std::uint32_t*>(picture.bits());
-    const std::size_t pixelCount = m_pixelStart.size() - 1;
-    for (std::size_t pixel = 0; pixel < pixelCount; ++pixel) {
-        std::uint64_t sum = 0;
-        for (std::uint32_t i = m_pixelStart[pixel]; i < m_pixelStart[pixel + 1]; ++i) {
-            const std::uint32_t entry = m_pixelLeds[i];
-            sum += lanes[entry >> kLedShift] * (entry & kShareMask);
+    const std::uint32_t* entry = m_pixelLeds.data();
+    const std::uint32_t* lit = m_litPixels.data();
+    for (const LitGroup& group : m_groups)
+        for (std::uint32_t i = 0; i < group.pixelCount; ++i) {
+            std::uint64_t sum = 0;
+            for (const std::uint32_t* end = entry + group.ledCount; entry != end; ++entry)
+                sum += lanes[*entry >> kLedShift] * (*entry & kShareMask);
+            pixels[*lit++] = PixelOfLanes(sum);
         }
-        pixels[pixel] = PixelOfLanes(sum);
-    }
 }

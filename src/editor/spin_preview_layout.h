@@ -53,9 +53,16 @@ private:
     double m_innerRadius = 0;
     double m_ringPitch = 0;
     double m_spotRadius = 0;
-    // The LEDs that light each pixel, pixel after pixel (line after line): each LED's number (row ×
-    // 256 + column) and its share in the pixel's colour, in one word (see the source).
+    // The lit pixels in groups of those that the same number of LEDs light (so that painting one
+    // group goes through the same steps for every pixel): each group's number of LEDs and of pixels.
+    struct LitGroup {
+        std::uint32_t ledCount;
+        std::uint32_t pixelCount;
+    };
+    std::vector<LitGroup> m_groups;
+    // The lit pixels, group after group: each pixel's number (line after line).
+    std::vector<std::uint32_t> m_litPixels;
+    // The LEDs that light them, pixel after pixel: each LED's number (row × 256 + column) and its
+    // share in the pixel's colour, in one word (see the source).
     std::vector<std::uint32_t> m_pixelLeds;
-    // Where the LEDs of pixel i start in m_pixelLeds; the last entry is the end of the last pixel's.
-    std::vector<std::uint32_t> m_pixelStart;
 };
