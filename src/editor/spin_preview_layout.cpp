@@ -48,22 +48,14 @@ constexpr std::uint32_t PixelOfLanes(std::uint64_t sum)
     return 0xFF000000u | (lane(2) << 16) | (lane(1) << 8) | lane(0);
 }
 
-// One spot lighting one pixel, while the layout is worked out: how much of the pixel it covers
-// (0 … 1).
-struct SpotCover {
-    std::uint32_t pixel;
-    std::uint32_t led;
-    double cover;
-};
-
 // The shares of the spots that cover one pixel, `total` between them: their covers as they are
 // where together they cover at most the whole pixel (the rest of it is black), else scaled to
 // add up to the whole colour. A share rounded away is made up on the largest, so that a pixel
 // covered by spots of one colour shows it exactly.
-void ShareOut(std::span<const double> covers, std::span<std::uint32_t> shares)
+void ShareOut(std::span<const float> covers, std::span<std::uint32_t> shares)
 {
     double total = 0;
-    for (double cover : covers)
+    for (const float cover : covers)
         total += cover;
     const double scale = kWholeShare / std::max(1.0, total);
     const auto wanted = static_cast<std::int64_t>(std::min<double>(kWholeShare, std::round(total * scale)));
@@ -91,30 +83,31 @@ SpinPreviewLayout::SpinPreviewLayout(QSize size)
 
     if (m_size.isEmpty())
         return;
-    // The covers spot after spot, then sorted into pixel order by counting.
-    std::vector<SpotCover> covers;
+    // Every pixel a spot covers, with how much of it (0 … 1) the spot covers, spot after spot.
+    const double reach = m_spotRadius + 0.5;  // the edge fades over one pixel, half inside the radius
+    const auto forEachCover = [&](auto&& take) {
+        for (int led = 0; led < kScreenPixels && m_ringPitch > 0; ++led) {
+            const QPointF spot = SpotCentre(PixelRow(led), PixelColumn(led));
+            const int top = std::max(0, static_cast<int>(std::floor(spot.y() - reach)));
+            const int bottom = std::min(m_size.height() - 1, static_cast<int>(std::ceil(spot.y() + reach)));
+            const int left = std::max(0, static_cast<int>(std::floor(spot.x() - reach)));
+            const int right = std::min(m_size.width() - 1, static_cast<int>(std::ceil(spot.x() + reach)));
+            for (int y = top; y <= bottom; ++y)
+                for (int x = left; x <= right; ++x) {
+                    const double dx = x + 0.5 - spot.x();
+                    const double dy = y + 0.5 - spot.y();
+                    const double cover = std::clamp(reach - std::sqrt(dx * dx + dy * dy), 0.0, 1.0);
+                    if (cover * kWholeShare >= 0.5)
+                        take(static_cast<std::uint32_t>(y) * static_cast<std::uint32_t>(m_size.width()) +
+                                 static_cast<std::uint32_t>(x),
+                             static_cast<std::uint32_t>(led), static_cast<float>(cover));
+                }
+        }
+    };
+    // Counted first, then laid out in pixel order.
     const auto pixelCount = static_cast<std::size_t>(m_size.width()) * static_cast<std::size_t>(m_size.height());
     std::vector<std::uint32_t> start(pixelCount + 1, 0);
-    // The edge of a spot fades over one pixel, half inside and half outside its radius.
-    const double reach = m_spotRadius + 0.5;
-    for (int led = 0; led < kScreenPixels && m_ringPitch > 0; ++led) {
-        const QPointF spot = SpotCentre(PixelRow(led), PixelColumn(led));
-        const int top = std::max(0, static_cast<int>(std::floor(spot.y() - reach)));
-        const int bottom = std::min(m_size.height() - 1, static_cast<int>(std::ceil(spot.y() + reach)));
-        const int left = std::max(0, static_cast<int>(std::floor(spot.x() - reach)));
-        const int right = std::min(m_size.width() - 1, static_cast<int>(std::ceil(spot.x() + reach)));
-        for (int y = top; y <= bottom; ++y)
-            for (int x = left; x <= right; ++x) {
-                const double distance = std::hypot(x + 0.5 - spot.x(), y + 0.5 - spot.y());
-                const double cover = std::clamp(reach - distance, 0.0, 1.0);
-                if (cover * kWholeShare < 0.5)
-                    continue;
-                const auto pixel = static_cast<std::uint32_t>(y) * static_cast<std::uint32_t>(m_size.width()) +
-                                   static_cast<std::uint32_t>(x);
-                covers.push_back({pixel, static_cast<std::uint32_t>(led), cover});
-                ++start[pixel + 1];
-            }
-    }
+    forEachCover([&](std::uint32_t pixel, std::uint32_t, float) { ++start[pixel + 1]; });
     // How many LEDs light each pixel, and how many pixels each number of LEDs lights.
     std::vector<std::uint32_t> pixelsLitBy;
     for (std::size_t pixel = 0; pixel < pixelCount; ++pixel) {
@@ -129,13 +122,13 @@ SpinPreviewLayout::SpinPreviewLayout(QSize size)
             m_groups.push_back({count, pixelsLitBy[count]});
 
     std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
-    std::vector<double> pixelCovers(covers.size());
-    std::vector<std::uint32_t> pixelLeds(covers.size());
-    for (const SpotCover& c : covers) {
-        const std::uint32_t at = next[c.pixel]++;
-        pixelCovers[at] = c.cover;
-        pixelLeds[at] = c.led;
-    }
+    std::vector<float> pixelCovers(start.back());
+    std::vector<std::uint32_t> pixelLeds(start.back());
+    forEachCover([&](std::uint32_t pixel, std::uint32_t led, float cover) {
+        const std::uint32_t at = next[pixel]++;
+        pixelCovers[at] = cover;
+        pixelLeds[at] = led;
+    });
     // The pixels group after group, each group in pixel order.
     std::vector<std::uint32_t> groupStart(pixelsLitBy.size(), 0);
     for (std::size_t count = 2; count < pixelsLitBy.size(); ++count)
@@ -145,7 +138,7 @@ SpinPreviewLayout::SpinPreviewLayout(QSize size)
         if (const std::uint32_t count = start[pixel + 1] - start[pixel]; count > 0)
             m_litPixels[groupStart[count]++] = pixel;
 
-    m_pixelLeds.reserve(covers.size());
+    m_pixelLeds.reserve(pixelLeds.size());
     std::vector<std::uint32_t> shares;
     for (const std::uint32_t pixel : m_litPixels) {
         const std::size_t first = start[pixel];
