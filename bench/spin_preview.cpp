@@ -1,8 +1,10 @@
-// A frame of the spin preview at 600 × 600 pixels, beside the editor's full render of its canvas in
-// the same run. The frame is measured as the window makes it after every change of the screen
-// shown: the screen unpacked from the set and painted; also the painting alone, for a screen of
-// the editor benchmarks' coloured rings and for one with every LED lit (the most a frame paints).
-// The preview's layout, made again at every change of the window's size, is measured on its own.
+// A frame of the spin preview at 600 × 600 pixels, beside the editor's full render of its canvas at
+// zoom 8 in the same run; a frame must take at most 1 ms. The frame is measured as the window makes
+// it after every change of the screen shown: the screen unpacked from the set and painted; also the
+// painting alone, for a screen of the editor benchmarks' coloured rings, for one with every LED lit
+// white, and for a dithered one, red and blue side by side in every ring, where every place of the
+// inner rings mixes the colours of several LEDs. The preview's layout, made again at every change
+// of the window's size, is measured on its own. Each figure is the median of several runs.
 
 #include "editor/spin_preview_layout.h"
 
@@ -19,14 +21,19 @@ namespace {
 
 constexpr int kPreviewSide = 600;
 
+enum class FrameScreen { Rings, White, Dithered };
+
 void BM_SpinPreviewFrame(benchmark::State& state)
 {
-    const bool allLit = state.range(0) != 0;
+    const auto screen = static_cast<FrameScreen>(state.range(0));
     const bool unpack = state.range(1) != 0;
     EditorBench bench(kDefaultZoom);
-    if (allLit) {
-        const std::vector<COLORREF> white(kScreenPixels, LedPalette[kPaletteWhite]);
-        bench.editor.SetScreenPixels(white.data(), white.size() * sizeof(COLORREF));
+    if (screen != FrameScreen::Rings) {
+        std::vector<COLORREF> colours(kScreenPixels, LedPalette[kPaletteWhite]);
+        if (screen == FrameScreen::Dithered)
+            for (int led = 0; led < kScreenPixels; ++led)
+                colours[static_cast<std::size_t>(led)] = LedPalette[(PixelRow(led) + PixelColumn(led)) % 2 ? 4 : kPaletteRed];
+        bench.editor.SetScreenPixels(colours.data(), colours.size() * sizeof(COLORREF));
     }
     bench.list.SetCurrentScreenPixels(bench.editor.Pixels().data());
     const SpinPreviewLayout layout(QSize(kPreviewSide, kPreviewSide));
@@ -51,13 +58,18 @@ void BM_SpinPreviewLayout(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_FullRender)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond);
+constexpr int kRepetitions = 9;
+
+BENCHMARK(BM_FullRender)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->DisplayAggregatesOnly();
 BENCHMARK(BM_SpinPreviewFrame)
-    ->ArgNames({"allLit", "unpack"})
-    ->Args({0, 1})
-    ->Args({0, 0})
-    ->Args({1, 1})
-    ->Unit(benchmark::kMillisecond);
+    ->ArgNames({"screen", "unpack"})
+    ->Args({static_cast<int>(FrameScreen::Rings), 1})
+    ->Args({static_cast<int>(FrameScreen::Rings), 0})
+    ->Args({static_cast<int>(FrameScreen::White), 1})
+    ->Args({static_cast<int>(FrameScreen::Dithered), 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->DisplayAggregatesOnly();
 BENCHMARK(BM_SpinPreviewLayout)->Arg(kPreviewSide)->Unit(benchmark::kMillisecond);
 
 } // namespace

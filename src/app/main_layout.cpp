@@ -2,6 +2,8 @@
 
 #include "model/thumbnail_geometry.h"
 
+#include <algorithm>
+
 namespace {
 
 struct TemplatePlace {
@@ -30,6 +32,16 @@ PixelRect TemplateRect(int controlId)
                     DialogUnitsToPixels(place.x + place.cx), DialogUnitsToPixels(place.y + place.cy)};
     }
     return {};
+}
+
+int BelowTopRow()
+{
+    // The language box by its frame: its own height is that of the open list.
+    int below = 0;
+    for (int id : {kIdOpen, kIdSave, kIdLoadPic, kIdSavePic, kIdImport, kIdSend, kIdClockwise, kIdCounterClockwise,
+                   kIdLanguageFrame, kIdUsbFrame})
+        below = std::max(below, TemplateRect(id).bottom);
+    return below;
 }
 
 PixelRect InitialListRect()

@@ -50,6 +50,9 @@ constexpr int kMinWindowHeight = 600;
 // an id that has no place there.
 PixelRect TemplateRect(int controlId);
 
+// The first line of client pixels under the row of controls across the top of the window.
+int BelowTopRow();
+
 // Where the list view and the editor frame start, in client pixels: the list 70 + 36 pixels wide
 // from 44 to 624, the frame beside it, 630 × 580.
 PixelRect InitialListRect();

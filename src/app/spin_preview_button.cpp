@@ -1,32 +1,21 @@
 #include "app/spin_preview_button.h"
 
+#include "app/main_layout.h"
 #include "app/spin_preview_wnd.h"
+#include "editor/spin_preview_placement.h"
 #include "res/resources.h"
 
 #include <QRadioButton>
 #include <QScreen>
 
-#include <algorithm>
-
 namespace {
 
 constexpr int kButtonSize = 30;
 constexpr int kIconSize = 24;
-constexpr int kGap = 8;
 
-// Beside the main window on its right, where the preview leaves the editor in sight, as far as
-// the screen has room for it there.
-QPoint BesideWindow(const QWidget& window, const QWidget& preview)
-{
-    const QRect frame = window.frameGeometry();
-    QPoint at(frame.right() + kGap, frame.top());
-    if (const QScreen* screen = window.screen()) {
-        const QRect room = screen->availableGeometry();
-        at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - preview.frameGeometry().width())));
-        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - preview.frameGeometry().height())));
-    }
-    return at;
-}
+// A preview beside the main window may open with its picture up to this much smaller (400 of its
+// 600 pixels) rather than over the main window.
+constexpr int kSmallerBesideBy = 200;
 
 } // namespace
 
@@ -58,11 +47,29 @@ void SpinPreviewButton::Toggle()
     if (!m_pPreview) {
         m_pPreview = std::make_unique<CSpinPreviewWnd>(m_list, &m_window);
         connect(m_pPreview.get(), &CSpinPreviewWnd::VisibilityChanged, this, &QToolButton::setChecked);
-        m_pPreview->move(BesideWindow(m_window, *m_pPreview));
+        PlacePreview();
     }
     m_pPreview->SetCounterClockwise(m_counterClockwise.isChecked());
     m_pPreview->Open();
     setChecked(true);
+}
+
+void SpinPreviewButton::PlacePreview()
+{
+    const QScreen* screen = m_window.screen();
+    if (!screen)
+        return;
+    // Until it is first shown the preview has no frame: it will have the main window's.
+    const QRect frame = m_window.frameGeometry();
+    const QRect client = m_window.geometry();
+    const QMargins decorations(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                               frame.bottom() - client.bottom());
+    const QSize preferred = m_pPreview->size().grownBy(decorations);
+    const QRect placed = PlaceSpinPreview(screen->availableGeometry(), frame,
+                                          m_window.mapToGlobal(QPoint(0, BelowTopRow())).y(), preferred,
+                                          preferred - QSize(kSmallerBesideBy, kSmallerBesideBy));
+    m_pPreview->resize(placed.size().shrunkBy(decorations));
+    m_pPreview->move(placed.topLeft());
 }
 
 void SpinPreviewButton::Place(const QRect& group)

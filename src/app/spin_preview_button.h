@@ -28,6 +28,9 @@ public:
     CSpinPreviewWnd* Preview() { return m_pPreview.get(); }
 
 private:
+    // Beside the main window where the screen has room, else over its far side under its top row.
+    void PlacePreview();
+
     QWidget& m_window;
     ScreenList& m_list;
     QRadioButton& m_counterClockwise;

@@ -55,7 +55,14 @@ CSpinPreviewWnd::CSpinPreviewWnd(ScreenList& list, QWidget* parent)
     m_rate.setSingleStep(kScreensPerSecondStep);
     m_rate.setDecimals(1);
     m_rate.setValue(kDefaultScreensPerSecond);
+    // Space and the arrows stay the playback's while the rate is typed; Enter gives the keys back.
+    m_rate.installEventFilter(this);
+    connect(&m_rate, &QDoubleSpinBox::editingFinished, this, [this] {
+        if (m_rate.hasFocus())
+            m_canvas.setFocus();
+    });
     controls->addWidget(&m_rate);
+    m_canvas.setFocusPolicy(Qt::StrongFocus);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, kBottomMargin);
@@ -93,6 +100,7 @@ void CSpinPreviewWnd::Open()
         show();
     raise();
     activateWindow();
+    m_canvas.setFocus();
     Show(m_nShown);
     Play();
 }
@@ -178,18 +186,35 @@ void CSpinPreviewWnd::hideEvent(QHideEvent* event)
     emit VisibilityChanged(false);
 }
 
-void CSpinPreviewWnd::keyPressEvent(QKeyEvent* event)
+bool CSpinPreviewWnd::OnPlaybackKey(const QKeyEvent& event)
 {
-    switch (event->key()) {
+    switch (event.key()) {
     case Qt::Key_Space:
         TogglePlay();
-        break;
+        return true;
     case Qt::Key_Left:
         Step(-1);
-        break;
+        return true;
     case Qt::Key_Right:
         Step(1);
-        break;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CSpinPreviewWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_rate && event->type() == QEvent::KeyPress && OnPlaybackKey(static_cast<QKeyEvent&>(*event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void CSpinPreviewWnd::keyPressEvent(QKeyEvent* event)
+{
+    if (OnPlaybackKey(*event))
+        return;
+    switch (event->key()) {
     case Qt::Key_Escape:
     case Qt::Key_F5:
         close();

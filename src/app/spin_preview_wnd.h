@@ -15,7 +15,8 @@ class ScreenList;
 // and round, drawn as the fan shows them, with play and pause, a step either way and the rate in
 // screens per second. The screen shown is marked in the list, and every change of the screens
 // (a stroke as it is drawn, screens inserted, deleted or moved) shows at once. While the window is
-// hidden it watches nothing and no timer runs.
+// hidden it watches nothing and no timer runs. The keys of the playback work wherever the focus is
+// in the window: the picture holds it, and the rate box only while the rate is typed, up to Enter.
 class CSpinPreviewWnd : public QWidget, private ScreenSetWatcher {
     Q_OBJECT
 
@@ -47,6 +48,7 @@ public:
     QToolButton& BackButton() { return m_btnBack; }
     QToolButton& ForwardButton() { return m_btnForward; }
     QLabel& DirectionLabel() { return m_direction; }
+    QDoubleSpinBox& RateBox() { return m_rate; }
 
 signals:
     void VisibilityChanged(bool visible);
@@ -55,8 +57,11 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Space plays and pauses, Left and Right step; false for any other key.
+    bool OnPlaybackKey(const QKeyEvent& event);
     void ScreensChanged(const ScreenSetChange& change) override;
     void Show(int screen);
     void ShowPlayState();

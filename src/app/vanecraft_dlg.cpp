@@ -106,6 +106,9 @@ void CVanecraftDlg::PlaceControls()
     m_btnImportOptions.Place();
     m_btnPreview.Place(ToQRect(TemplateRect(kIdClockwise)).united(ToQRect(TemplateRect(kIdCounterClockwise))));
     m_stcUsb.setAlignment(Qt::AlignCenter);
+    // The indicator sits inside its frame, which was made after it: above the frame the pointer
+    // reaches it and its tooltip shows.
+    m_stcUsb.raise();
     m_progress.setTextVisible(false);
     m_btnExit.setDefault(true);
 }

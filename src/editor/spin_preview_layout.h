@@ -15,12 +15,16 @@
 // across its own ring and at the middle of its column's angle (column 0 straight down from the
 // centre, the columns going on clockwise), with the hole in the middle and the rings spaced as the
 // editor's disc has them. All spots are as large as the blade's LEDs, so towards the middle, where a
-// column is narrower than an LED, the spots of neighbouring columns overlap as they do on the fan:
-// where they do, each of red, green and blue is as bright as in the brightest of them.
+// column is narrower than an LED, the spots of neighbouring columns overlap as they do on the fan.
+// The blade shows one column at a time and the eye averages the light a place receives over a
+// turn: where spots overlap, the place shows the average of their colours, each weighted by how
+// much of the place its spot covers, a dark LED counting as black. No place is ever brighter in
+// red, green or blue than the brightest LED that lights it, and a ring of one colour shows that
+// colour exactly.
 //
-// The layout is worked out once for a picture size: the pixels each LED's spot covers and how
-// strongly (its edge is smoothed over one pixel). Painting a screen then only lays the colour of
-// every LED that is not black over its pixels.
+// The layout is worked out once for a picture size: for every pixel, the LEDs whose spots cover it
+// and the share each has in its colour (a spot's edge is smoothed over one pixel). Painting a
+// screen then only adds up those shares.
 class SpinPreviewLayout {
 public:
     // The disc fills the smaller side of a picture of `size` pixels, less a narrow black margin,
@@ -49,10 +53,16 @@ private:
     double m_innerRadius = 0;
     double m_ringPitch = 0;
     double m_spotRadius = 0;
-    // The pixels of every spot, LED after LED (row × 256 + column): each pixel's number (line after
-    // line), and how strongly the spot lights it (1 … 255).
-    std::vector<std::uint32_t> m_spotPixels;
-    std::vector<std::uint8_t> m_spotStrengths;
-    // Where the pixels of LED i start in m_spotPixels; the last entry is the end of the last LED's.
-    std::vector<std::size_t> m_spotStart;
+    // The lit pixels in groups of those that the same number of LEDs light (so that painting one
+    // group goes through the same steps for every pixel): each group's number of LEDs and of pixels.
+    struct LitGroup {
+        std::uint32_t ledCount;
+        std::uint32_t pixelCount;
+    };
+    std::vector<LitGroup> m_groups;
+    // The lit pixels, group after group: each pixel's number (line after line).
+    std::vector<std::uint32_t> m_litPixels;
+    // The LEDs that light them, pixel after pixel: each LED's number (row × 256 + column) and its
+    // share in the pixel's colour, in one word (see the source).
+    std::vector<std::uint32_t> m_pixelLeds;
 };

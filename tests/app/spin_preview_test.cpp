@@ -3,10 +3,13 @@
 #include "app/spin_preview_button.h"
 #include "app/spin_preview_wnd.h"
 #include "editor/spin_preview_playback.h"
+#include "app/main_layout.h"
 #include "model/list_layout.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QRadioButton>
+#include <QScreen>
 
 #include <cmath>
 
@@ -137,6 +140,71 @@ TEST_F(SpinPreview, StepsGoEitherWayRoundTheSetAndPause)
     EXPECT_EQ(Preview().ShownScreen(), 0);
     QTest::keyClick(&Preview(), Qt::Key_Left);
     EXPECT_EQ(Preview().ShownScreen(), 2);
+}
+
+// The keys as the window system gives them, to whatever has the focus in the preview.
+TEST_F(SpinPreview, SpaceAndTheArrowsWorkThePlaybackWhereverTheFocusIsAndTheRateBoxTakesItsKeysOnlyWhileTyped)
+{
+    MakeScreens(3);
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        Control<QComboBox>(kIdLanguage).setCurrentIndex(language);
+        OpenPreview();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Preview()));
+        QWindow* window = Preview().windowHandle();
+        QDoubleSpinBox& rate = Preview().RateBox();
+        EXPECT_FALSE(rate.hasFocus()) << "the picture has the keys when the window opens";
+        const QString rateText = rate.text();
+
+        for (const bool inRateBox : {false, true}) {
+            if (inRateBox)
+                QTest::mouseClick(window, Qt::LeftButton, {}, rate.mapTo(&Preview(), rate.rect().center()));
+            ASSERT_EQ(rate.hasFocus(), inRateBox);
+            const bool playing = Preview().IsPlaying();
+            QTest::keyClick(window, Qt::Key_Space);
+            EXPECT_NE(Preview().IsPlaying(), playing) << inRateBox;
+            QTest::keyClick(window, Qt::Key_Space);
+            EXPECT_EQ(Preview().IsPlaying(), playing) << inRateBox;
+            const int shown = Preview().ShownScreen();
+            QTest::keyClick(window, Qt::Key_Right);
+            EXPECT_FALSE(Preview().IsPlaying()) << inRateBox;
+            EXPECT_EQ(Preview().ShownScreen(), (shown + 1) % 3) << inRateBox;
+            QTest::keyClick(window, Qt::Key_Left);
+            QTest::keyClick(window, Qt::Key_Left);
+            EXPECT_EQ(Preview().ShownScreen(), (shown + 2) % 3) << inRateBox;
+            EXPECT_EQ(rate.text(), rateText) << inRateBox;
+            EXPECT_EQ(Preview().Rate(), kDefaultScreensPerSecond) << inRateBox;
+        }
+
+        // Typed into, the rate box takes digits and its own Up and Down; Enter ends the typing.
+        QTest::keyClick(window, Qt::Key_Up);
+        EXPECT_EQ(Preview().Rate(), kDefaultScreensPerSecond + kScreensPerSecondStep);
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window, '1');
+        QTest::keyClick(window, '2');
+        QTest::keyClick(window, Qt::Key_Return);
+        EXPECT_EQ(Preview().Rate(), 12);
+        EXPECT_FALSE(rate.hasFocus());
+        for (const auto key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_3})
+            QTest::keyClick(window, key);
+        EXPECT_EQ(Preview().Rate(), 12);
+        const int before = Preview().ShownScreen();
+        QTest::keyClick(window, Qt::Key_Right);
+        EXPECT_EQ(Preview().ShownScreen(), (before + 1) % 3);
+
+        Preview().SetRate(kDefaultScreensPerSecond);
+        Preview().close();
+    }
+}
+
+TEST_F(SpinPreview, ItOpensInsideTheScreensRoomAndLeavesTheMainWindowsTopRowInSight)
+{
+    OpenPreview();
+    const QRect room = dialog->screen()->availableGeometry();
+    const QRect preview = Preview().frameGeometry();
+    EXPECT_TRUE(room.contains(preview)) << preview.x() << ", " << preview.y() << " " << preview.width() << " x " << preview.height();
+    const QRect topRow(dialog->mapToGlobal(QPoint(0, 0)), QSize(dialog->width(), BelowTopRow()));
+    EXPECT_FALSE(preview.intersects(topRow));
 }
 
 TEST_F(SpinPreview, TheRateIsInScreensPerSecondWithinItsRange)

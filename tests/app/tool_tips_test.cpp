@@ -7,6 +7,8 @@
 #include "support/temp_dir.h"
 
 #include <QComboBox>
+#include <QTest>
+#include <QToolTip>
 #include <QToolButton>
 
 namespace {
@@ -94,6 +96,19 @@ TEST_F(ToolTipsInTheWindow, EveryButtonExplainsItselfAndFollowsTheLanguage)
     const std::vector<QString> chinese = tips();
     for (std::size_t i = 0; i < english.size(); ++i)
         EXPECT_NE(chinese[i], english[i]) << english[i].toStdString();
+}
+
+// The fan's indicator lies inside a frame: the pointer over it, through the window, shows its text.
+TEST_F(ToolTipsInTheWindow, TheFansIndicatorShowsItsTooltipUnderThePointer)
+{
+    Open();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    QWidget& indicator = Control(kIdUsbIndicator);
+    QTest::mouseMove(dialog->windowHandle(), indicator.mapTo(dialog.get(), indicator.rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Lit while the fan is connected"));
+    QToolTip::hideText();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -118,18 +119,48 @@ QPointF Outward(const SpinPreviewLayout& layout, QPointF point, double distance)
     return point + away * (distance / std::hypot(away.x(), away.y()));
 }
 
+// Palette indices: bit 0 red, bit 1 green, bit 2 blue.
+constexpr std::size_t kBlueIndex = 4;
+constexpr std::size_t kCyanIndex = 6;
+
 struct Lit {
     int row;
     int column;
     std::size_t colour;
 };
 
-TEST(SpinPreviewRender, ALitLedShowsItsColourOverItsWholeSpotAndBlackBetweenTheRings)
+std::vector<COLORREF> Dark()
+{
+    return std::vector<COLORREF>(kScreenPixels, LedPalette[kPaletteBlack]);
+}
+
+void LightRing(std::vector<COLORREF>& colours, int row, COLORREF colour)
+{
+    for (int column = 0; column < kScreenColumns; ++column)
+        colours[static_cast<std::size_t>(PixelNumber(row, column))] = colour;
+}
+
+// Each of red, green and blue added up over the whole picture.
+std::array<double, 3> LightOf(const QImage& picture)
+{
+    std::array<double, 3> sum{};
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            sum[0] += qRed(pixel);
+            sum[1] += qGreen(pixel);
+            sum[2] += qBlue(pixel);
+        }
+    return sum;
+}
+
+TEST(SpinPreviewRender, ALitLedShowsItsColourAtItsMiddleAndBlackBetweenTheRings)
 {
     // Large enough that a pixel half a ring from a spot is well clear of it.
     const SpinPreviewLayout layout(QSize(1200, 1200));
-    std::vector<COLORREF> colours(kScreenPixels, LedPalette[kPaletteBlack]);
-    const Lit lit[] = {{0, 0, 1}, {0, 64, 2}, {3, 128, 3}, {10, 200, 4}, {20, 33, 5}, {31, 250, 6}, {16, 100, 7}};
+    std::vector<COLORREF> colours = Dark();
+    // Down to the middle rings, where a column is still wider than a spot's radius.
+    const Lit lit[] = {{0, 0, 1}, {0, 64, 2}, {1, 128, 3}, {10, 200, 4}, {14, 100, 7}, {20, 33, 5}, {31, 250, 6}};
     for (const Lit& l : lit)
         colours[static_cast<std::size_t>(PixelNumber(l.row, l.column))] = LedPalette[l.colour];
     const QImage picture = Rendered(layout, colours);
@@ -138,10 +169,14 @@ TEST(SpinPreviewRender, ALitLedShowsItsColourOverItsWholeSpotAndBlackBetweenTheR
     for (const Lit& l : lit) {
         const QPointF spot = layout.SpotCentre(l.row, l.column);
         const QRgb colour = Rgb(LedPalette[l.colour]);
-        EXPECT_EQ(picture.pixel(PixelAt(spot)), colour) << l.row << ", " << l.column;
-        // A whole round spot, also where the ring's columns are far narrower than it.
-        for (const QPointF offset : {QPointF(inside, 0), QPointF(-inside, 0), QPointF(0, inside), QPointF(0, -inside)})
-            EXPECT_EQ(picture.pixel(PixelAt(spot + offset)), colour) << l.row << ", " << l.column;
+        if (l.row <= 14) {
+            EXPECT_EQ(picture.pixel(PixelAt(spot)), colour) << l.row << ", " << l.column;
+        }
+        // A whole round spot on the outermost rings, where the spots of a ring stay well apart.
+        if (l.row <= 1) {
+            for (const QPointF offset : {QPointF(inside, 0), QPointF(-inside, 0), QPointF(0, inside), QPointF(0, -inside)})
+                EXPECT_EQ(picture.pixel(PixelAt(spot + offset)), colour) << l.row << ", " << l.column;
+        }
         // Half a ring pitch outward and inward of the spot lies the black between the rings.
         EXPECT_EQ(picture.pixel(PixelAt(Outward(layout, spot, layout.RingPitch() / 2))), qRgb(0, 0, 0)) << l.row;
         EXPECT_EQ(picture.pixel(PixelAt(Outward(layout, spot, -layout.RingPitch() / 2))), qRgb(0, 0, 0)) << l.row;
@@ -153,33 +188,107 @@ TEST(SpinPreviewRender, ALitLedShowsItsColourOverItsWholeSpotAndBlackBetweenTheR
         EXPECT_EQ(picture.pixel(dark), qRgb(0, 0, 0)) << dark.x() << ", " << dark.y();
 }
 
-TEST(SpinPreviewRender, OverlappingSpotsOfAnInnerRingShowTheBrighterOfEachColour)
+// The blade lights an LED for one column's time of a turn. Towards the middle, where a spot is wider
+// than a column, that light is spread over the spots of several columns, never brightened: one LED
+// gives a 256th of the light of its whole ring lit, in its own hue only.
+TEST(SpinPreviewRender, ALoneLedGivesItsShareOfTheTurnsLightInItsOwnHue)
 {
     const SpinPreviewLayout layout(QSize(600, 600));
-    std::vector<COLORREF> colours(kScreenPixels, LedPalette[kPaletteBlack]);
-    colours[static_cast<std::size_t>(PixelNumber(31, 10))] = LedPalette[1];  // red
-    colours[static_cast<std::size_t>(PixelNumber(31, 11))] = LedPalette[2];  // green beside it
-    const QImage picture = Rendered(layout, colours);
-    const QPointF between = (layout.SpotCentre(31, 10) + layout.SpotCentre(31, 11)) / 2;
-    EXPECT_EQ(picture.pixel(PixelAt(between)), qRgb(255, 255, 0));
+    for (const Lit& l : {Lit{0, 40, kPaletteRed}, Lit{10, 7, kCyanIndex}, Lit{20, 99, kPaletteWhite}, Lit{31, 250, kBlueIndex}}) {
+        const COLORREF colour = LedPalette[l.colour];
+        std::vector<COLORREF> ring = Dark();
+        LightRing(ring, l.row, colour);
+        std::vector<COLORREF> lone = Dark();
+        lone[static_cast<std::size_t>(PixelNumber(l.row, l.column))] = colour;
+        const QImage picture = Rendered(layout, lone);
+
+        const std::array<double, 3> loneLight = LightOf(picture);
+        const std::array<double, 3> ringLight = LightOf(Rendered(layout, ring));
+        const int levels[] = {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+        for (std::size_t channel = 0; channel < 3; ++channel)
+            if (levels[channel] == 0) {
+                EXPECT_EQ(loneLight[channel], 0) << l.row;
+            } else {
+                EXPECT_NEAR(loneLight[channel] / ringLight[channel], 1.0 / kScreenColumns, 0.03 / kScreenColumns) << l.row;
+            }
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                ASSERT_LE(qRed(pixel), levels[0]);
+                ASSERT_LE(qGreen(pixel), levels[1]);
+                ASSERT_LE(qBlue(pixel), levels[2]);
+            }
+    }
 }
 
+// A dithered picture: red and blue LEDs side by side in every ring. Where their spots overlap the
+// eye sees their average, a dim purple, never a bright magenta that no LED shows.
+TEST(SpinPreviewRender, RedAndBlueSideBySideNeverShowBrighterThanEither)
+{
+    const SpinPreviewLayout layout(QSize(600, 600));
+    std::vector<COLORREF> colours(kScreenPixels);
+    for (int led = 0; led < kScreenPixels; ++led)
+        colours[static_cast<std::size_t>(led)] = LedPalette[(PixelColumn(led) + PixelRow(led)) % 2 ? kBlueIndex : kPaletteRed];
+    const QImage picture = Rendered(layout, colours);
+    bool mixed = false;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            ASSERT_FALSE(qRed(pixel) > 127 && qBlue(pixel) > 127) << x << ", " << y;
+            ASSERT_EQ(qGreen(pixel), 0);
+            mixed = mixed || (qRed(pixel) > 50 && qBlue(pixel) > 50);
+        }
+    EXPECT_TRUE(mixed) << "the inner rings show the mixture";
+    // The outer ring's spots stay apart and keep their own colours.
+    EXPECT_EQ(picture.pixel(PixelAt(layout.SpotCentre(0, 0))), qRgb(255, 0, 0));
+    EXPECT_EQ(picture.pixel(PixelAt(layout.SpotCentre(0, 1))), qRgb(0, 0, 255));
+}
+
+TEST(SpinPreviewRender, ASolidRingShowsItsColourExactlyAndNothingElse)
+{
+    const SpinPreviewLayout layout(QSize(600, 600));
+    std::vector<COLORREF> colours = Dark();
+    for (int row : {0, 15, 31})
+        LightRing(colours, row, LedPalette[kPaletteRed]);
+    const QImage picture = Rendered(layout, colours);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ASSERT_EQ(picture.pixel(x, y) & 0xFFFFu, 0u) << x << ", " << y;
+    for (int row : {0, 15, 31})
+        for (int column = 0; column < kScreenColumns; ++column)
+            ASSERT_EQ(picture.pixel(PixelAt(layout.SpotCentre(row, column))), qRgb(255, 0, 0)) << row << ", " << column;
+}
+
+// Also in the smallest picture the window shows, where a pixel lies under the spots of many LEDs.
 TEST(SpinPreviewRender, EveryLedColourShowsExactlyAndASpotsEdgeFadesToBlackInItsOwnHue)
 {
-    const SpinPreviewLayout layout(QSize(300, 200));
-    for (std::size_t index = 0; index < LedPalette.size(); ++index) {
-        const QImage picture = Rendered(layout, std::vector<COLORREF>(kScreenPixels, LedPalette[index]));
-        const QPointF spot = layout.SpotCentre(0, 32);
-        EXPECT_EQ(picture.pixel(PixelAt(spot)), Rgb(LedPalette[index])) << index;
-        const QColor edge = QColor::fromRgb(picture.pixel(PixelAt(Outward(layout, spot, layout.SpotRadius()))));
-        const int level = std::max({edge.red(), edge.green(), edge.blue()});
-        if (index != kPaletteBlack) {
-            EXPECT_GT(level, 0) << index;
-            EXPECT_LT(level, 255) << index;
+    for (const QSize size : {QSize(300, 200), QSize(160, 160)}) {
+        const SpinPreviewLayout layout(size);
+        for (std::size_t index = 0; index < LedPalette.size(); ++index) {
+            const QImage picture = Rendered(layout, std::vector<COLORREF>(kScreenPixels, LedPalette[index]));
+            for (int row : {0, 31}) {
+                const QPointF spot = layout.SpotCentre(row, 32);
+                EXPECT_EQ(picture.pixel(PixelAt(spot)), Rgb(LedPalette[index])) << index << ", " << row;
+            }
+            const QPointF spot = layout.SpotCentre(0, 32);
+            const QColor edge = QColor::fromRgb(picture.pixel(PixelAt(Outward(layout, spot, layout.SpotRadius()))));
+            const int level = std::max({edge.red(), edge.green(), edge.blue()});
+            if (index != kPaletteBlack) {
+                EXPECT_GT(level, 0) << index;
+                EXPECT_LT(level, 255) << index;
+            }
+            EXPECT_EQ(edge.red(), GetRValue(LedPalette[index]) ? level : 0) << index;
+            EXPECT_EQ(edge.green(), GetGValue(LedPalette[index]) ? level : 0) << index;
+            EXPECT_EQ(edge.blue(), GetBValue(LedPalette[index]) ? level : 0) << index;
+            // No colour runs into another, however many spots a pixel adds up.
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QRgb pixel = picture.pixel(x, y);
+                    ASSERT_LE(qRed(pixel), GetRValue(LedPalette[index])) << index;
+                    ASSERT_LE(qGreen(pixel), GetGValue(LedPalette[index])) << index;
+                    ASSERT_LE(qBlue(pixel), GetBValue(LedPalette[index])) << index;
+                }
         }
-        EXPECT_EQ(edge.red(), GetRValue(LedPalette[index]) ? level : 0) << index;
-        EXPECT_EQ(edge.green(), GetGValue(LedPalette[index]) ? level : 0) << index;
-        EXPECT_EQ(edge.blue(), GetBValue(LedPalette[index]) ? level : 0) << index;
     }
 }
 
