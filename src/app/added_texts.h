@@ -25,6 +25,11 @@ enum class AddedText {
     SpinPreviewStepBack,
     SpinPreviewStepForward,
     SpinPreviewRate,
+    FanAccessDenied,
+    AboutTitle,
+    AboutWhat,
+    AboutVersion,
+    AboutLicences,
 };
 
 // Simplified Chinese is the language named as the built-in one ("简体中文", case aside), whether
