@@ -44,6 +44,14 @@ TEST_F(ProgramTest, HelpAndARefusalEndWithTheirStatuses)
     EXPECT_EQ(Start({}).status, Code(ExitStatus::Usage));
 }
 
+TEST_F(ProgramTest, VersionIsTheProjectsVersion)
+{
+    const Ended version = Start({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "spinvane-cli " SPINVANE_VERSION "\n");
+    EXPECT_EQ(version.err, "");
+}
+
 // The image plug-ins (GIF, JPEG) are found by the program without a window.
 TEST_F(ProgramTest, ABuildOfAnAnimationAndAPhotographThenInfo)
 {

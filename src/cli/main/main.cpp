@@ -13,6 +13,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("spinvane-cli"));
+    if (QCoreApplication::arguments().mid(1) == QStringList{QStringLiteral("--version")}) {
+        std::cout << "spinvane-cli " << SPINVANE_VERSION << '\n';
+        return 0;
+    }
     CliContext context{std::cout, std::cerr, isatty(STDERR_FILENO) != 0, [] { return CreateFanLink(); }};
     const ExitStatus status = RunCli(QCoreApplication::arguments().mid(1), context);
     std::cout.flush();
