@@ -40,6 +40,7 @@ private:
 class SilentListener final : public FanTransferListener {
 public:
     void ShowFanPresent(bool) override {}
+    void ShowFanDenied(bool) override {}
     void EnableSend(bool) override {}
     void SetProgressRange(int) override {}
     void OnTransferNotice(TransferNotice, int chunk) override { benchmark::DoNotOptimize(chunk); }

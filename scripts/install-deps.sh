@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-dev
   fonts-dejavu-core fonts-wqy-microhei
   xvfb
+  dpkg-dev librsvg2-bin desktop-file-utils appstream lintian man-db
 )
 
 missing=()

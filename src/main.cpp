@@ -36,6 +36,7 @@ int main(int argc, char** argv)
     started.start();
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Spinvane"));
+    QApplication::setApplicationVersion(QStringLiteral(SPINVANE_VERSION));
     UseQtDialogs();
     CVanecraftApp theApp;
     theApp.InitInstance(QCoreApplication::applicationFilePath().toStdU16String());

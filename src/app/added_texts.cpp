@@ -102,6 +102,27 @@ Texts TextsOf(AddedText text)
     case AddedText::PictureTooLarge:
         return {u"the picture is %d x %d pixels; at most %d x %d can be imported",
                 u"图片为 %d x %d 像素,最多只能导入 %d x %d 像素"};
+    case AddedText::FanAccessDenied:
+        return {u"The fan is connected, but this user may not open it. To allow it, install the udev rule "
+                u"70-spinvane.rules (the package puts it into /usr/lib/udev/rules.d) and plug the fan in again, "
+                u"or add this user to the group that owns the fan's /dev/hidraw node.",
+                u"风扇已连接,但当前用户无权打开它。若要允许,请安装 udev 规则 70-spinvane.rules"
+                u"(软件包会将其装入 /usr/lib/udev/rules.d)后重新插入风扇,或将此用户加入拥有风扇的 "
+                u"/dev/hidraw 设备节点的用户组。"};
+    case AddedText::AboutTitle:
+        return {u"About Spinvane", u"关于 Spinvane"};
+    case AddedText::AboutWhat:
+        return {u"An editor for the pictures that a rotating LED display fan shows: draw its screens on a "
+                u"picture of the disc and send them to the fan over USB.",
+                u"旋转 LED 显示风扇的图片编辑器:在圆盘图上绘制风扇的屏幕,并通过 USB 发送给风扇。"};
+    case AddedText::AboutVersion:
+        return {u"Version %s", u"版本 %s"};
+    case AddedText::AboutLicences:
+        return {u"Built with Qt %s, used under the GNU Lesser General Public License version 3, and with "
+                u"hidapi %s, used under its BSD licence (hidapi may be used under the GNU General Public "
+                u"License version 3, a BSD licence or its original licence, at the user's choice).",
+                u"本程序使用 Qt %s 构建,依据 GNU 宽通用公共许可证第 3 版使用;并使用 hidapi %s,依据其 BSD "
+                u"许可证使用(hidapi 可由用户任选 GNU 通用公共许可证第 3 版、BSD 许可证或其原始许可证)。"};
     }
     return {};
 }

@@ -49,6 +49,11 @@ enum class AddedText {
     PictureCutShort,
     PictureDamaged,
     PictureTooLarge,
+    FanAccessDenied,
+    AboutTitle,
+    AboutWhat,
+    AboutVersion,
+    AboutLicences,
 };
 
 // Simplified Chinese is the language named as the built-in one ("简体中文", case aside), whether

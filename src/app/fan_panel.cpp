@@ -1,10 +1,13 @@
 #include "app/fan_panel.h"
 
 #include "app/lang_table.h"
+#include "app/main_layout.h"
 #include "app/messages.h"
+#include "app/tool_tip_text.h"
 #include "app/vanecraft_app.h"
 #include "device/transfer_clock.h"
 #include "platform/fan_link.h"
+#include "platform/qt_text.h"
 #include "res/resources.h"
 
 #include <QApplication>
@@ -20,11 +23,12 @@ constexpr int kIndicatorSize = 20;
 
 } // namespace
 
-FanPanel::FanPanel(QWidget& window, const Controls& controls)
+FanPanel::FanPanel(QWidget& window, const Controls& controls, std::unique_ptr<HidLink> link)
     : m_controls(controls)
     , m_bmpUsbOff(ResourcePixmap(kBmpUsbOff, kIndicatorSize, window.devicePixelRatioF()))
     , m_bmpUsbOn(ResourcePixmap(kBmpUsbOn, kIndicatorSize, window.devicePixelRatioF()))
-    , m_pLink(CreateFanLink())
+    , m_bmpUsbDenied(ResourcePixmap(kBmpUsbDenied, kIndicatorSize, window.devicePixelRatioF()))
+    , m_pLink(link ? std::move(link) : CreateFanLink())
     , m_poster(this)
     , m_pTransfer(std::make_unique<FanTransfer>(*m_pLink, static_cast<FanTransferListener&>(*this), m_poster))
 {
@@ -64,6 +68,25 @@ void FanPanel::OnTransferFinished()
 void FanPanel::ShowFanPresent(bool present)
 {
     m_controls.indicator.setPixmap(present ? m_bmpUsbOn : m_bmpUsbOff);
+}
+
+void FanPanel::ShowFanDenied(bool denied)
+{
+    m_bDenied = denied;
+    if (denied) {
+        m_controls.indicator.setPixmap(m_bmpUsbDenied);
+    } else {
+        m_controls.indicator.setPixmap(m_pTransfer->IsFanPresent() ? m_bmpUsbOn : m_bmpUsbOff);
+        const LanguageBlocks& languages = CVanecraftApp::Instance().m_languages;
+        m_controls.indicator.setToolTip(ToolTipOf(kIdUsbIndicator, languages.CurrentTips(), languages.Current()));
+    }
+    Retranslate();
+}
+
+void FanPanel::Retranslate()
+{
+    if (m_bDenied)
+        m_controls.indicator.setToolTip(ToQString(CVanecraftApp::Instance().Text(AddedText::FanAccessDenied)));
 }
 
 void FanPanel::EnableSend(bool enable)

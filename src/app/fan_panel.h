@@ -30,8 +30,9 @@ public:
         QWidget& editorFrame;
     };
 
-    // Starts the presence polling; the indicator shows the absent fan until a poll finds it.
-    FanPanel(QWidget& window, const Controls& controls);
+    // Starts the presence polling; the indicator shows the absent fan until a poll finds it. The
+    // link is the one the environment chooses unless one is given.
+    FanPanel(QWidget& window, const Controls& controls, std::unique_ptr<HidLink> link = nullptr);
     ~FanPanel() override;
 
     // The Send button, with the direction already read from the window.
@@ -41,9 +42,13 @@ public:
     // Runs `then` once the running transfer is over and its result was answered (at once when
     // none runs). A later call takes the place of an earlier one still waiting.
     void AfterTransfer(std::function<void()> then);
+    // After the window's tooltips were set for a new language: the indicator of a fan this user may
+    // not open says so in that language.
+    void Retranslate();
 
 private:
     void ShowFanPresent(bool present) override;
+    void ShowFanDenied(bool denied) override;
     void EnableSend(bool enable) override;
     void SetProgressRange(int chunks) override;
     void OnTransferNotice(TransferNotice notice, int chunk) override;
@@ -53,6 +58,8 @@ private:
     Controls m_controls;
     QPixmap m_bmpUsbOff;
     QPixmap m_bmpUsbOn;
+    QPixmap m_bmpUsbDenied;
+    bool m_bDenied = false;
     std::unique_ptr<HidLink> m_pLink;
     QtUiPoster m_poster;
     QTimer m_pollTimer;

@@ -50,10 +50,10 @@ CVanecraftApp& CVanecraftApp::Instance()
     return *g_pApp;
 }
 
-void CVanecraftApp::InitInstance(std::u16string_view programPath)
+void CVanecraftApp::InitInstance(std::u16string_view programPath, const SettingsFolders& folders)
 {
     m_strAppDir = ProgramFolder(programPath);
-    m_strIniPath = IniPathBeside(programPath);
+    m_strIniPath = SettingsIniPath(programPath, folders);
     const ProfileSnapshot ini{Profile(m_strIniPath)};
     LoadLanguages(ini);
     LoadSettings(ini);

@@ -6,6 +6,7 @@
 #include "app/languages.h"
 #include "app/qt_translation.h"
 #include "app/recent_projects.h"
+#include "app/settings_place.h"
 #include "platform/colorref.h"
 
 #include <QFont>
@@ -22,8 +23,8 @@ extern COLORREF g_crCurColor;
 extern COLORREF g_crBkColor;
 
 // The program's single application object: its settings, read from the ini file beside the
-// program at start and written back at exit, the language blocks, and the windows that the
-// others reach each other through.
+// program (an installed program's in the user's config folder) at start and written back at exit,
+// the language blocks, and the windows that the others reach each other through.
 class CVanecraftApp {
 public:
     CVanecraftApp();
@@ -32,9 +33,10 @@ public:
     CVanecraftApp(const CVanecraftApp&) = delete;
     CVanecraftApp& operator=(const CVanecraftApp&) = delete;
 
-    // Start-up: forms the ini path from the program file's path, then reads the file once for the
-    // languages and the settings.
-    void InitInstance(std::u16string_view programPath);
+    // Start-up: forms the ini path from the program file's path (beside it, or the user's own
+    // settings file for an installed program), then reads the file once for the languages and the
+    // settings.
+    void InitInstance(std::u16string_view programPath, const SettingsFolders& folders = SystemSettingsFolders());
     // Exit: writes the settings and the added languages back into the ini file.
     void ExitInstance();
 

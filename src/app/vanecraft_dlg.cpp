@@ -71,6 +71,7 @@ CVanecraftDlg::CVanecraftDlg(QWidget* parent)
     , m_btnImportOptions(m_btnImport, CVanecraftApp::Instance().m_import)
     , m_wndMake(this)
     , m_btnPreview(*this, m_wndList.List(), m_radCounterClockwise)
+    , m_btnAbout(*this)
     , m_fan(*this, {m_stcUsb, m_btnSend, m_progress, m_wndList, m_wndMake})
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -105,6 +106,7 @@ void CVanecraftDlg::PlaceControls()
     m_btnRecent.Place();
     m_btnImportOptions.Place();
     m_btnPreview.Place(ToQRect(TemplateRect(kIdClockwise)).united(ToQRect(TemplateRect(kIdCounterClockwise))));
+    m_btnAbout.Place(ToQRect(TemplateRect(kIdUsbFrame)));
     m_stcUsb.setAlignment(Qt::AlignCenter);
     // The indicator sits inside its frame, which was made after it: above the frame the pointer
     // reaches it and its tooltip shows.
@@ -480,6 +482,7 @@ void CVanecraftDlg::OnLanguageChanged(int index)
     ApplyAddedTexts();
     app.TranslateQt();
     ApplyToolTips();
+    m_fan.Retranslate();
     m_wndMake.StatusLine().Retranslate();
 }
 
@@ -545,6 +548,7 @@ void CVanecraftDlg::ApplyAddedTexts()
     m_btnImportOptions.SetTexts(ToQString(app.Text(AddedText::ImportOptions)),
                                 ToQString(app.Text(AddedText::DitherPictures)));
     m_btnPreview.Retranslate();
+    m_btnAbout.Retranslate();
 }
 
 bool CVanecraftDlg::SetControlText(int controlId, std::u16string_view text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/about_button.h"
 #include "app/fan_panel.h"
 #include "app/file_drop.h"
 #include "app/import_options_button.h"
@@ -65,6 +66,7 @@ public:
     RecentProjectsButton& RecentButton() { return m_btnRecent; }
     ImportOptionsButton& ImportOptionsArrow() { return m_btnImportOptions; }
     SpinPreviewButton& PreviewButton() { return m_btnPreview; }
+    AboutButton& About() { return m_btnAbout; }
 
     // Exit and Enter on the default button; Escape and the close box.
     void accept() override;
@@ -158,6 +160,7 @@ private:
     CListCBmpView m_wndList;
     CMakeCBmpWnd m_wndMake;
     SpinPreviewButton m_btnPreview;
+    AboutButton m_btnAbout;
     EditorLink* m_pEditor = nullptr;
     RecoveryCopy* m_pRecovery = nullptr;
     std::u16string m_strCaption;

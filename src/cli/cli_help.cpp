@@ -62,7 +62,8 @@ const std::array<CommandHelp, 4>& Commands()
          "fan instead, as the editor does.\n",
          {ExitStatus::Ok, ExitStatus::CannotOpen, ExitStatus::WrongLength, ExitStatus::ReadError,
           ExitStatus::WrongFormat, ExitStatus::NoScreens, ExitStatus::FanAbsent, ExitStatus::HandshakeNoAnswer,
-          ExitStatus::HandshakeFailed, ExitStatus::ChunkNoAnswer, ExitStatus::ChunkWrongEcho}},
+          ExitStatus::HandshakeFailed, ExitStatus::ChunkNoAnswer, ExitStatus::ChunkWrongEcho,
+          ExitStatus::FanAccessDenied}},
     }};
     return kCommands;
 }

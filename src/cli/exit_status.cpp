@@ -4,7 +4,7 @@
 
 std::span<const ExitStatusLine> ExitStatusTable()
 {
-    static constexpr std::array<ExitStatusLine, 13> kTable{{
+    static constexpr std::array<ExitStatusLine, 14> kTable{{
         {ExitStatus::Ok, "success"},
         {ExitStatus::CannotOpen, "a file cannot be opened, or a picture cannot be read"},
         {ExitStatus::Usage, "unknown command or option, or wrong arguments"},
@@ -18,6 +18,7 @@ std::span<const ExitStatusLine> ExitStatusTable()
         {ExitStatus::HandshakeFailed, "the fan answered the handshake wrongly"},
         {ExitStatus::ChunkNoAnswer, "a chunk of the transfer got no answer"},
         {ExitStatus::ChunkWrongEcho, "a chunk of the transfer was echoed wrongly"},
+        {ExitStatus::FanAccessDenied, "a fan is connected, but this user may not open it"},
     }};
     return kTable;
 }

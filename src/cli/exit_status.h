@@ -31,6 +31,8 @@ enum class ExitStatus : int {
     ChunkNoAnswer = 11,
     // A chunk of the transfer was echoed wrongly.
     ChunkWrongEcho = 12,
+    // A fan is connected, but this user may not open it.
+    FanAccessDenied = 13,
 };
 
 constexpr int Code(ExitStatus status)

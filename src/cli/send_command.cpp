@@ -1,5 +1,6 @@
 #include "cli/send_command.h"
 
+#include "app/added_texts.h"
 #include "app/lang_table.h"
 #include "cli/cli_texts.h"
 #include "cli/project_reading.h"
@@ -61,6 +62,10 @@ ExitStatus RunSend(const QString& project, CliContext& context)
         return read.status;
     const std::unique_ptr<HidLink> link = context.makeLink();
     if (link->FindUsb(kFanProductId) == 0) {
+        if (link->AccessDenied()) {
+            Report(context.err, AddedTextOf(BuiltInEnglish(), AddedText::FanAccessDenied));
+            return ExitStatus::FanAccessDenied;
+        }
         Report(context.err, kNoFan);
         return ExitStatus::FanAbsent;
     }

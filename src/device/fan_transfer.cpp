@@ -29,6 +29,11 @@ void FanTransfer::PollDevice()
         m_bIndicatorPresent = m_bDevicePresent;
         m_listener.ShowFanPresent(m_bDevicePresent);
     }
+    const bool denied = !m_bDevicePresent && m_link.AccessDenied();
+    if (denied != m_bIndicatorDenied) {
+        m_bIndicatorDenied = denied;
+        m_listener.ShowFanDenied(denied);
+    }
     m_listener.EnableSend(m_bDevicePresent);
 }
 

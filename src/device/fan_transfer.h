@@ -61,6 +61,7 @@ private:
     const TransferClock::TimePoint m_opened;
     bool m_bDevicePresent = false;
     bool m_bIndicatorPresent = false;
+    bool m_bIndicatorDenied = false;
     std::atomic<bool> m_bBusy{false};
     // The worker's own copy of the working image, so that nothing the window builds meanwhile
     // changes what is sent.

@@ -29,6 +29,9 @@ public:
     // The connection indicator: the green plug when the fan is present, the red one when not.
     // Called only when it changes; the window starts with the red one.
     virtual void ShowFanPresent(bool present) = 0;
+    // The third look of the indicator: a fan is connected, but this user may not open it. Called
+    // only when it changes, after ShowFanPresent; Send stays disabled meanwhile.
+    virtual void ShowFanDenied(bool denied) = 0;
     virtual void EnableSend(bool enable) = 0;
     // The progress bar runs from 1 to this number of chunks.
     virtual void SetProgressRange(int chunks) = 0;

@@ -22,4 +22,8 @@ public:
     // Waits for the fan's next report and puts it, report ID first, into a buffer of kHidReportBytes
     // bytes. False when no report came in time or the fan is gone.
     virtual bool Read(unsigned char* report) = 0;
+
+    // After a `FindUsb` that found no fan to talk to: a device with the product id is connected,
+    // but this user may not open it (its node's permissions keep the user out).
+    virtual bool AccessDenied() const { return false; }
 };

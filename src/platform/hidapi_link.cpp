@@ -53,6 +53,7 @@ HidapiLink::~HidapiLink()
 
 int HidapiLink::FindUsb(int id)
 {
+    m_bAccessDenied = false;
     // Product id 0 would match every HID device.
     if (id <= 0 || id > 0xFFFF) {
         Close();
@@ -70,6 +71,8 @@ int HidapiLink::FindUsb(int id)
         if (m_pDevice)
             m_strPath = device->path;
     }
+    // On Linux the node of a listed device fails to open for want of read and write permission.
+    m_bAccessDenied = found && !IsOpen();
     hid_free_enumeration(found);
     return IsOpen() ? 1 : 0;
 }

@@ -28,10 +28,12 @@ public:
     HidapiLink& operator=(const HidapiLink&) = delete;
 
     // Keeps the device it found open while it stays connected; a device that went away is closed
-    // and the next connected one with the product id is opened.
+    // and the next connected one with the product id is opened. A device that is listed but cannot
+    // be opened is one this user has no access to.
     int FindUsb(int id) override;
     bool Write(unsigned char* report) override;
     bool Read(unsigned char* report) override;
+    bool AccessDenied() const override { return m_bAccessDenied; }
 
     bool IsOpen() const { return m_pDevice != nullptr; }
 
@@ -44,5 +46,6 @@ private:
     std::chrono::milliseconds m_readTimeout;
     HidEnumeration m_enumerate;
     hid_device_* m_pDevice = nullptr;
+    bool m_bAccessDenied = false;
     std::string m_strPath;
 };

@@ -21,6 +21,7 @@ const char* PathOf(int id)
         {kBmpImport, ":/res/import.svg"},    {kBmpLoadPic, ":/res/load_picture.svg"},
         {kBmpSavePic, ":/res/save_picture.svg"}, {kBmpKey, ":/res/key.svg"},
         {kBmpKeyHot, ":/res/key_hot.svg"}, {kBmpSpinPreview, ":/res/spin_preview.svg"},
+        {kBmpUsbDenied, ":/res/usb_denied.svg"},
     };
     for (const auto& [resource, path] : kPaths)
         if (resource == id)

@@ -16,6 +16,8 @@ enum ResourceId : int {
     kBmpSend = 159,
     kBmpUsbOff = 176,
     kBmpUsbOn = 177,
+    // The fan is connected, but this user may not open it.
+    kBmpUsbDenied = 178,
     kBmpImport = 184,
     kBmpLoadPic = 300,
     kBmpSavePic = 301,

@@ -2,6 +2,9 @@
 
 #include "device/handshake.h"
 #include "device/hid_report.h"
+#include "platform/hidapi_link.h"
+
+#include "support/unopenable_fan.h"
 
 #include <functional>
 
@@ -90,6 +93,23 @@ TEST_F(SendTest, EveryFailureOfTheFanHasItsStatusAndTheEditorsMessages)
         EXPECT_TRUE(result.err.ends_with(c.err)) << c.name << ":\n" << result.err;
         EXPECT_EQ(result.out, "") << c.name;
     }
+}
+
+// A fan plugged in whose node this user may not open is not "no fan": the tool says so, with how to
+// allow it, and ends with a status of its own.
+TEST_F(SendTest, AFanThisUserMayNotOpenEndsWithItsOwnStatusAndSaysHowToAllowIt)
+{
+    const QString project = WriteProject("one.Bin", {PatternScreen()});
+    std::ostringstream out;
+    std::ostringstream err;
+    CliContext context{out, err, false, [] { return std::make_unique<HidapiLink>(HidapiLink::kReadTimeout, ListUnopenableFan); },
+                       clock};
+
+    EXPECT_EQ(RunCli({"send", project}, context), ExitStatus::FanAccessDenied);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str().rfind("spinvane-cli: The fan is connected, but this user may not open it. ", 0), 0u) << err.str();
+    EXPECT_NE(err.str().find("70-spinvane.rules"), std::string::npos);
+    EXPECT_EQ(Code(ExitStatus::FanAccessDenied), 13);
 }
 
 TEST_F(SendTest, AProjectWithoutScreensIsNotSent)

@@ -64,6 +64,25 @@ TEST_F(FanTransferTest, PollingWaitsThreeSecondsThenShowsTheFanAndEnablesSend)
     EXPECT_EQ(listener.events, (std::vector<std::string>{"present 1", "send 1", "send 1", "present 0", "send 0", "send 0"}));
 }
 
+// A fan that is plugged in but that this user may not open: the indicator's third look, shown
+// once, with Send greyed on every poll; once the fan can be opened, the usual look and Send.
+TEST_F(FanTransferTest, AFanThisUserMayNotOpenShowsTheThirdLookAndKeepsSendGreyed)
+{
+    clock.Advance(FanTiming::kPollStartGuard);
+    fan.SetPresent(false);
+    link.denied = true;
+    transfer->PollDevice();
+    transfer->PollDevice();
+    EXPECT_FALSE(Send(1));
+
+    link.denied = false;
+    fan.SetPresent(true);
+    transfer->PollDevice();
+
+    EXPECT_EQ(listener.events,
+              (std::vector<std::string>{"denied 1", "send 0", "send 0", "present 1", "denied 0", "send 1"}));
+}
+
 TEST_F(FanTransferTest, AFanAbsentFromTheStartLeavesTheIndicatorAsItIs)
 {
     fan.SetPresent(false);

@@ -85,6 +85,10 @@ public:
         m_journal.Add("read");
         return m_fan.Read(report);
     }
+    bool AccessDenied() const override { return denied; }
+
+    // A fan is connected that this user may not open (the simulated fan then is absent).
+    bool denied = false;
 
 private:
     FanSimulator& m_fan;
@@ -154,6 +158,7 @@ inline std::string NameOf(FanMessage message)
 class RecordingListener final : public FanTransferListener {
 public:
     void ShowFanPresent(bool present) override { Note("present " + std::to_string(present)); }
+    void ShowFanDenied(bool denied) override { Note("denied " + std::to_string(denied)); }
     void EnableSend(bool enable) override { Note("send " + std::to_string(enable)); }
     void SetProgressRange(int chunks) override { Note("range " + std::to_string(chunks)); }
     void OnTransferNotice(TransferNotice notice, int chunk) override

@@ -1,5 +1,7 @@
 #include "platform/hidapi_link.h"
 
+#include "support/unopenable_fan.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -42,6 +44,24 @@ TEST(HidapiLinkTest, IdsOutsideTheProductIdRangeAreNotLookedFor)
         EXPECT_EQ(link.FindUsb(id), 0) << id;
     EXPECT_EQ(lookedFor, std::vector<unsigned short>{kFanProductId});
     EXPECT_FALSE(link.IsOpen());
+}
+
+// Without the permission to open the fan's node, the fan is not found but said to be there;
+// when it is gone, or when nothing is listed, it is simply absent.
+TEST(HidapiLinkTest, AListedFanThatCannotBeOpenedIsAFanThisUserMayNotOpen)
+{
+    bool listed = true;
+    HidapiLink link(HidapiLink::kReadTimeout,
+                    [&listed](unsigned short productId) { return listed ? ListUnopenableFan(productId) : nullptr; });
+    EXPECT_FALSE(link.AccessDenied());
+
+    EXPECT_EQ(link.FindUsb(kFanProductId), 0);
+    EXPECT_FALSE(link.IsOpen());
+    EXPECT_TRUE(link.AccessDenied());
+
+    listed = false;
+    EXPECT_EQ(link.FindUsb(kFanProductId), 0);
+    EXPECT_FALSE(link.AccessDenied());
 }
 
 TEST(HidapiLinkTest, PollingAndRecreatingLinksLeaksNoHandle)

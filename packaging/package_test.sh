@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Makes the Debian package from a built tree and checks it as a user would get it: the files it
+# holds, its dependencies, its desktop entry, AppStream data and manual pages as the desktop's own
+# tools read them, lintian's verdict, and the installed spinvane-cli run from a temporary root.
+# Ends with 77 (skipped) only where a tool it needs is not installed.
+# Usage: package_test.sh BUILD_DIR VERSION
+set -uo pipefail
+build=$1 version=$2
+id=io.github.spinvane.Spinvane
+failed=0 skipped=()
+
+fail() { echo "FAIL: $*"; failed=1; }
+have() { command -v "$1" >/dev/null 2>&1; }
+
+for tool in dpkg-deb dpkg-shlibdeps cpack; do
+  if ! have "$tool"; then
+    echo "skipped: $tool is not installed (scripts/install-deps.sh installs it)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+if ! cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
+  cat "$work/cpack.log"
+  echo "FAIL: cpack could not make the package"
+  exit 1
+fi
+deb=$(ls "$work"/out/spinvane_"$version"-1_*.deb 2>/dev/null | head -n 1)
+if [ -z "$deb" ]; then
+  ls -R "$work/out"
+  echo "FAIL: no spinvane_$version-1_<arch>.deb was made"
+  exit 1
+fi
+echo "package: $(basename "$deb")"
+
+# The files, and nothing else.
+expected=(
+  ./usr/bin/spinvane
+  ./usr/bin/spinvane-cli
+  ./usr/lib/udev/rules.d/70-spinvane.rules
+  ./usr/share/applications/$id.desktop
+  ./usr/share/doc/spinvane/changelog.Debian.gz
+  ./usr/share/doc/spinvane/copyright
+)
+for size in 16 24 32 48 64 128 256; do
+  expected+=(./usr/share/icons/hicolor/${size}x${size}/apps/$id.png)
+done
+expected+=(
+  ./usr/share/icons/hicolor/scalable/apps/$id.svg
+  ./usr/share/man/man1/spinvane-cli.1.gz
+  ./usr/share/man/man1/spinvane.1.gz
+  ./usr/share/metainfo/$id.metainfo.xml
+)
+printf '%s\n' "${expected[@]}" | sort >"$work/expected"
+dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort >"$work/actual"
+diff -u "$work/expected" "$work/actual" || fail "the package's files differ from the expected list"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libhidapi-hidraw0; do
+  grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library"
+done
+
+# The installed tool, run from a temporary root: it finds its libraries on the system.
+root=$work/root
+dpkg -x "$deb" "$root"
+out=$("$root/usr/bin/spinvane-cli" --version) || fail "spinvane-cli --version ended with $?"
+[ "$out" = "spinvane-cli $version" ] || fail "spinvane-cli --version printed '$out'"
+"$root/usr/bin/spinvane-cli" info "$work/missing.Bin" 2>/dev/null
+status=$?
+[ "$status" -eq 1 ] || fail "spinvane-cli info of a missing file ended with $status, not 1"
+[ "$(stat -c %a "$root/usr/bin/spinvane")" = 755 ] || fail "the editor is not executable"
+
+# The manual page of the tool names each of its commands and every exit status its help lists.
+cli_page=$(zcat "$root/usr/share/man/man1/spinvane-cli.1.gz")
+for command in info export build send; do
+  grep -q "^\.SS $command$" <<<"$cli_page" || fail "spinvane-cli(1) has no section for $command"
+done
+while read -r code meaning; do
+  grep -qF -- "$(sed 's/-/\\-/g' <<<"$meaning")" <<<"$cli_page" || fail "spinvane-cli(1) lacks status $code: $meaning"
+done < <("$root/usr/bin/spinvane-cli" --help | sed -n '/^Exit statuses:/,$s/^ *\([0-9][0-9]*\)  \(.*\)/\1 \2/p')
+if have man; then
+  for page in spinvane spinvane-cli; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "$page(1) has roff warnings: $warnings"
+  done
+else
+  skipped+=(man)
+fi
+
+grep -q 'ATTRS{idProduct}=="ac01", TAG+="uaccess"' "$root/usr/lib/udev/rules.d/70-spinvane.rules" ||
+  fail "the udev rule does not give the seat's user the fan"
+
+if have desktop-file-validate; then
+  desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
+else
+  skipped+=(desktop-file-validate)
+fi
+
+if have appstreamcli; then
+  report=$(appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" 2>&1)
+  status=$?
+  echo "$report"
+  if [ "$status" -ne 0 ] || grep -q '^[EW]:' <<<"$report"; then
+    fail "appstreamcli validate found errors or warnings"
+  fi
+else
+  skipped+=(appstreamcli)
+fi
+
+if have lintian; then
+  lintian --fail-on error "$deb" || fail "lintian found errors"
+else
+  skipped+=(lintian)
+fi
+
+if [ "$failed" -ne 0 ]; then
+  exit 1
+fi
+if [ ${#skipped[@]} -gt 0 ]; then
+  echo "skipped: ${skipped[*]} not installed (scripts/install-deps.sh installs them)"
+  exit 77
+fi
+echo "package checked"
