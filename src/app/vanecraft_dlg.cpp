@@ -62,6 +62,7 @@ CVanecraftDlg::CVanecraftDlg(QWidget* parent)
           [this](const std::u16string& path) { OpenRecentProject(path); })
     , m_btnImportOptions(m_btnImport, CVanecraftApp::Instance().m_import)
     , m_wndMake(this)
+    , m_editingKeys(*this, m_wndMake, m_wndList)
     , m_btnPreview(*this, m_wndList.List(), m_radCounterClockwise)
     , m_fan(*this, {m_stcUsb, m_btnSend, m_progress, m_wndList, m_wndMake})
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/editing_keys.h"
 #include "app/fan_panel.h"
 #include "app/file_drop.h"
 #include "app/import_options_button.h"
@@ -144,6 +145,7 @@ private:
     ImportOptionsButton m_btnImportOptions;
     CListCBmpView m_wndList;
     CMakeCBmpWnd m_wndMake;
+    EditingKeys m_editingKeys;
     SpinPreviewButton m_btnPreview;
     EditorLink* m_pEditor = nullptr;
     std::u16string m_strCaption;

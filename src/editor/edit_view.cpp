@@ -103,7 +103,9 @@ bool CEditCBmpView::OnCommand(int command)
     }
     if (!m_editor.OnCommand(command))
         return false;
-    if (command == kCmdEditClearAll)
+    // What these leave on the disc is for the editing keys to act on next.
+    const bool floats = (command == kCmdEditPaste || command == kCmdEditSelectAll) && m_editor.HasSelection();
+    if (command == kCmdEditClearAll || floats)
         setFocus(Qt::OtherFocusReason);
     return true;
 }
@@ -237,8 +239,8 @@ void CEditCBmpView::keyPressEvent(QKeyEvent* event)
         m_editor.OnControlCharacter(key - Qt::Key_A + 1);
     else if (key == Qt::Key_Delete)
         m_editor.OnDeleteKey();
-    else if (key == Qt::Key_Escape)
-        m_editor.OnEscapeKey();
+    else if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)
+        m_editor.EndOperation();
 }
 
 void CEditCBmpView::ZoomAt(int zoom, QPoint anchor)

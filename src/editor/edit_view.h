@@ -51,11 +51,14 @@ public:
     void StartText() { m_editor.StartText(); }
     void DropSelection() { m_editor.DropSelection(); }
     // Puts the picture on the clipboard, replacing what it held, and pastes it at one pixel a cell
-    // as a floating selection centred on the canvas (an imported picture).
+    // as a floating selection centred on the canvas (an imported picture); the view takes the
+    // keyboard focus for the keys that move on with it.
     void PastePicture(const QImage& picture)
     {
         m_clipboard.Put(picture, nullptr);
         m_editor.PasteBitmap();
+        if (m_editor.HasSelection())
+            setFocus(Qt::OtherFocusReason);
     }
     // Lays the floating selection again, after the paste mode changed.
     void ApplyFloating() { m_editor.ApplyFloating(); }

@@ -367,9 +367,48 @@ TEST_F(SelectionTest, EscapeEndsTheSelectionKeepingItsContentWhereItIs)
 {
     const ScreenArray before = ShowPattern();
     SelectCells(20, 20, 40, 40);
-    editor.OnEscapeKey();
+    EXPECT_TRUE(editor.InProgress());
+    editor.EndOperation();
     EXPECT_FALSE(editor.HasSelection());
+    EXPECT_FALSE(editor.InProgress());
     EXPECT_TRUE(SameCells(Pixels(), before));
+
+    SelectCells(20, 20, 40, 40);
+    Stroke(kToolSelect, {{200, 200}, {240, 200}});
+    const ScreenArray moved = ListScreen();
+    editor.EndOperation();
+    EXPECT_TRUE(SameCells(Pixels(), moved));
+}
+
+// Escape in the middle of a drag ends it as a release where the button was last seen held would;
+// the rest of the drag does nothing.
+TEST_F(SelectionTest, EscapeEndsADragWhereItIs)
+{
+    const struct {
+        int tool;
+        Point from;
+        Point to;
+    } cases[] = {
+        {kToolPencil, {140, 280}, {200, 250}},
+        {kToolSelect, {100, 100}, {300, 300}},  // making a selection
+        {kToolSelect, {200, 200}, {260, 200}},  // moving the selection made before
+    };
+    ShowPattern();
+    for (const auto& c : cases) {
+        host.tool = c.tool;
+        editor.Press(c.from, MouseButton::Left);
+        editor.Move(c.to);
+        EXPECT_TRUE(editor.InProgress()) << c.tool;
+        editor.EndOperation();
+        EXPECT_FALSE(editor.InProgress()) << c.tool;
+        const ScreenArray shown = ListScreen();
+        editor.Move({400, 420});
+        editor.Release({400, 420}, MouseButton::Left);
+        EXPECT_TRUE(SameCells(ListScreen(), shown)) << c.tool;
+        EXPECT_TRUE(SameCells(Pixels(), shown)) << c.tool;
+        if (c.tool == kToolSelect && c.from.x == 100)
+            SelectCells(20, 20, 40, 40);
+    }
 }
 
 } // namespace
