@@ -4,6 +4,7 @@
 #include "editor/editor_host.h"
 #include "editor/system_clipboard.h"
 #include "frame/scroll_wnd.h"
+#include "platform/surface.h"
 
 #include <QPoint>
 
@@ -107,13 +108,18 @@ private:
     bool PickColour(const QMouseEvent& event);
     // Whether a click with these modifiers takes a colour rather than drawing or showing the menu.
     bool PicksColour(Qt::KeyboardModifiers modifiers) const;
-    // The canvas with the floating selection, its frame and the rubber frames drawn over it;
-    // nothing when there is none of them, and the canvas is shown as it is.
-    std::optional<Surface> WithSelection() const;
+    // Composes into m_overlay the part of the canvas that the floating selection, its frame and the
+    // rubber frames change, as far as it lies within `shown` (canvas pixels), and returns where on
+    // the canvas that part lies; nothing when there is none of them there, and the canvas is shown
+    // as it is.
+    std::optional<Rect> ComposeOverlay(const Rect& shown);
 
     CMakeCBmpWnd* m_pFrame;
     DiscEditor m_editor;
     // The part of a notch that a fine wheel has turned toward the next zoom step.
     int m_nWheelZoomRest = 0;
     SystemClipboard m_clipboard;
+    // The part of the canvas under the selection as the last paint composed it, kept so that a
+    // paint does not ask for fresh memory.
+    Surface m_overlay;
 };
