@@ -84,9 +84,9 @@ void CVanecraftDlg::ImportPicture(const std::u16string& path)
         ShowError(app.Text(kMsgOpenFileError));
         return;
     }
-    if (app.m_import.Dither())
-        picture = DitheredForDisc(picture, view.Editor().Zoom());
-    view.PastePicture(picture);
+    // Either way the floating picture shows the LEDs that dropping it where it lands will light.
+    const int zoom = view.Editor().Zoom();
+    view.PastePicture(app.m_import.Dither() ? DitheredForDisc(picture, zoom) : ThresholdedForDisc(picture, zoom));
 }
 
 void CVanecraftDlg::ImportFrames(const std::u16string& path, int frameCount)
