@@ -3,10 +3,18 @@
 // of the list's thumbnail on the screen. The reference is the same window hidden, where the same
 // events run the same logic and nothing is painted: the difference is what the window adds to a
 // move. The window is made large enough to show the whole disc at zoom 20.
+//
+// One paint of the editor with a selection of the whole grid floating, at zoom 20 in the main
+// window of its first size, scrolled to the middle of the disc: what every move of the selection
+// repaints. Its reference is a full render of the canvas at zoom 20 in the same run.
 
 #include "app/vanecraft_app.h"
 #include "app/vanecraft_dlg.h"
+#include "app/main_layout.h"
+#include "editor/disc_canvas.h"
 #include "editor/edit_tool.h"
+#include "editor/editor_menu.h"
+#include "frame/palette.h"
 #include "model/led_palette.h"
 #include "qt_bench_main.h"
 
@@ -19,23 +27,31 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <span>
 #include <vector>
 
 namespace {
 
+// Rings of colours four rings wide, one LED in five of a random colour.
+std::vector<COLORREF> BenchScreen()
+{
+    std::mt19937 random(3);
+    std::vector<COLORREF> screen(kScreenPixels);
+    for (int i = 0; i < kScreenPixels; ++i)
+        screen[static_cast<std::size_t>(i)] =
+            random() % 5 == 0 ? LedPalette[random() % 8] : LedPalette[static_cast<std::size_t>(i / 256 / 4 % 8)];
+    return screen;
+}
+
 class WindowBench {
 public:
-    WindowBench(int zoom, bool shown)
+    WindowBench(int zoom, bool shown, QSize size = {1600, 1600})
     {
-        m_dialog.resize(1600, 1600);
+        m_dialog.resize(size);
         if (shown)
             m_dialog.show();
         View().SetZoom(zoom, true);
-        std::mt19937 random(3);
-        std::vector<COLORREF> screen(kScreenPixels);
-        for (int i = 0; i < kScreenPixels; ++i)
-            screen[static_cast<std::size_t>(i)] =
-                random() % 5 == 0 ? LedPalette[random() % 8] : LedPalette[static_cast<std::size_t>(i / 256 / 4 % 8)];
+        const std::vector<COLORREF> screen = BenchScreen();
         m_dialog.ListView().SetCurrentScreenPixels(screen.data());
         m_dialog.ListView().List().ShowCurrentInEditor();
         QApplication::processEvents();
@@ -112,9 +128,42 @@ void BM_ViewFilledEllipseMove(benchmark::State& state)
     bench.Send(QEvent::MouseButtonRelease, {width / 2 + offset, width / 2 + offset});
 }
 
+// Argument: the paste mode (2 opaque, 1 transparent), or 0 for the same paint without a selection.
+void BM_ViewPaintFloatingSelection(benchmark::State& state)
+{
+    WindowBench bench(20, true, {DialogUnitsToPixels(kDialogWidthUnits), DialogUnitsToPixels(kDialogHeightUnits)});
+    bench.Tool(kCmdToolSelect);
+    bench.Tool(state.range(0) == kPasteOpaque ? kCmdPasteOpaque : kCmdPasteTransparent);
+    CEditCBmpView& view = bench.View();
+    if (state.range(0) != 0)
+        view.OnCommand(kCmdEditSelectAll);
+    const int middle = bench.Geometry().CanvasWidth() / 2;
+    view.ScrollToPosition({middle - view.viewport()->width() / 2, middle - view.viewport()->height() / 2});
+    QApplication::processEvents();
+    for (auto _ : state)
+        view.viewport()->repaint();
+    state.counters["shown_px"] = view.viewport()->width() * view.viewport()->height();
+}
+
+// The reference: the whole canvas rendered from the screen at zoom 20.
+void BM_CanvasFullRender(benchmark::State& state)
+{
+    const DiscGeometry geometry(20);
+    DiscCanvas canvas(geometry);
+    const std::vector<COLORREF> colours = BenchScreen();
+    const std::span<const COLORREF, kScreenPixels> screen(colours.data(), kScreenPixels);
+    for (auto _ : state) {
+        canvas.Render(screen, true);
+        benchmark::DoNotOptimize(canvas.Canvas().Pixels().data());
+        benchmark::ClobberMemory();
+    }
+}
+
 // Arguments: zoom, and 1 for the window shown (painting), 0 for the hidden reference.
 BENCHMARK(BM_ViewPencilMove)->Args({20, 1})->Args({20, 0})->Args({8, 1})->Args({8, 0})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ViewFilledEllipseMove)->Args({20, 1})->Args({20, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ViewPaintFloatingSelection)->Arg(kPasteOpaque)->Arg(kPasteTransparent)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CanvasFullRender)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

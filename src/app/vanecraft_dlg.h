@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/about_button.h"
+#include "app/editing_keys.h"
 #include "app/fan_panel.h"
 #include "app/file_drop.h"
 #include "app/import_options_button.h"
@@ -159,6 +160,7 @@ private:
     ImportOptionsButton m_btnImportOptions;
     CListCBmpView m_wndList;
     CMakeCBmpWnd m_wndMake;
+    EditingKeys m_editingKeys;
     SpinPreviewButton m_btnPreview;
     AboutButton m_btnAbout;
     EditorLink* m_pEditor = nullptr;

@@ -92,9 +92,9 @@ void CVanecraftDlg::ImportPicture(const std::u16string& path)
         ShowFileError(kMsgOpenFileError, path, file.Problem());
         return;
     }
-    if (app.m_import.Dither())
-        picture = DitheredForDisc(picture, view.Editor().Zoom());
-    view.PastePicture(picture);
+    // Either way the floating picture shows the LEDs that dropping it where it lands will light.
+    const int zoom = view.Editor().Zoom();
+    view.PastePicture(app.m_import.Dither() ? DitheredForDisc(picture, zoom) : ThresholdedForDisc(picture, zoom));
 }
 
 void CVanecraftDlg::ImportFrames(PictureFile& file, const std::u16string& path)

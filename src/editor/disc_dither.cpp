@@ -201,13 +201,12 @@ std::array<std::optional<COLORREF>, kScreenPixels> DiscDitherer::Leds(const QIma
     return Dither(OverBlack(fitted), *m_disc).leds;
 }
 
-QImage DiscDitherer::ForDisc(const QImage& fitted) const
+namespace {
+
+// The picture opaque, every pixel reduced to the LEDs by the threshold.
+QImage ReducedPicture(const QImage& fitted)
 {
-    if (fitted.isNull())
-        return {};
     QImage picture = OverBlack(fitted).convertToFormat(QImage::Format_RGB32);
-    const Disc& disc = *m_disc;
-    const Dithering dithering = Dither(picture, disc);
     for (int y = 0; y < picture.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < picture.width(); ++x) {
@@ -215,18 +214,32 @@ QImage DiscDitherer::ForDisc(const QImage& fitted) const
             row[x] = qRgb(GetRValue(reduced), GetGValue(reduced), GetBValue(reduced));
         }
     }
-    const auto paint = [&picture](int x, int y, COLORREF colour) {
-        reinterpret_cast<QRgb*>(picture.scanLine(y))[x] = qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-    };
-    ForEachCellPixel(disc.map, PlacementOf(picture, disc.geometry), [&](int x, int y, int cell) {
-        if (const auto& led = dithering.leds[static_cast<std::size_t>(cell)])
-            paint(x, y, *led);
-    });
-    for (const auto& [at, colour] : dithering.readPixels)
-        paint(at % picture.width(), at / picture.width(), colour);
     return picture;
 }
 
+void Paint(QImage& picture, int x, int y, COLORREF colour)
+{
+    reinterpret_cast<QRgb*>(picture.scanLine(y))[x] = qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
+} // namespace
+
+QImage DiscDitherer::ForDisc(const QImage& fitted) const
+{
+    if (fitted.isNull())
+        return {};
+    QImage picture = OverBlack(fitted).convertToFormat(QImage::Format_RGB32);
+    const Disc& disc = *m_disc;
+    const Dithering dithering = Dither(picture, disc);
+    picture = ReducedPicture(picture);
+    ForEachCellPixel(disc.map, PlacementOf(picture, disc.geometry), [&](int x, int y, int cell) {
+        if (const auto& led = dithering.leds[static_cast<std::size_t>(cell)])
+            Paint(picture, x, y, *led);
+    });
+    for (const auto& [at, colour] : dithering.readPixels)
+        Paint(picture, at % picture.width(), at / picture.width(), colour);
+    return picture;
+}
 
 std::array<std::optional<COLORREF>, kScreenPixels> DitheredLeds(const QImage& fitted, int zoom)
 {
@@ -236,4 +249,54 @@ std::array<std::optional<COLORREF>, kScreenPixels> DitheredLeds(const QImage& fi
 QImage DitheredForDisc(const QImage& fitted, int zoom)
 {
     return DiscDitherer(zoom).ForDisc(fitted);
+}
+
+QImage ThresholdedForDisc(const QImage& fitted, int zoom)
+{
+    if (fitted.isNull())
+        return {};
+    QImage picture = ReducedPicture(fitted);
+    const Disc disc(zoom);
+    const Placement place = PlacementOf(picture, disc.geometry);
+    // Dropping gives each LED whose sample point lies on the picture the vote of the pixels it
+    // reads there. A pixel that only its own LED reads, or none, may take that LED's colour without
+    // changing any vote; one that other LEDs read too keeps its colour.
+    std::array<std::optional<COLORREF>, kScreenPixels> leds{};
+    constexpr int kNoReader = -1;
+    constexpr int kSeveralReaders = -2;
+    std::vector<int> reader(static_cast<std::size_t>(place.width) * static_cast<std::size_t>(place.height), kNoReader);
+    for (int cell = 0; cell < kScreenPixels; ++cell) {
+        const CellCorners corners = disc.geometry.Corners(PixelRow(cell), PixelColumn(cell));
+        const Point sample = corners.Sample();
+        if (!place.Contains(sample))
+            continue;
+        const int reach = ReadsItsMiddleOnly(corners) ? 0 : 1;
+        std::array<int, LedPalette.size()> votes{};
+        bool onPicture = true;
+        for (int dy = -reach; dy <= reach; ++dy) {
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const Point at{sample.x + dx, sample.y + dy};
+                if (!place.Contains(at)) {
+                    onPicture = false;
+                    continue;
+                }
+                const int x = at.x - place.left;
+                const int y = at.y - place.top;
+                int& read = reader[static_cast<std::size_t>(y * place.width + x)];
+                read = read == kNoReader ? cell : kSeveralReaders;
+                const QRgb pixel = picture.pixel(x, y);
+                ++votes[static_cast<std::size_t>(PaletteIndex(RGB(qRed(pixel), qGreen(pixel), qBlue(pixel))))];
+            }
+        }
+        // Beyond the picture dropping reads the background colour, unknown here.
+        if (onPicture)
+            leds[static_cast<std::size_t>(cell)] = Winner(votes);
+    }
+    ForEachCellPixel(disc.map, place, [&](int x, int y, int cell) {
+        const auto& led = leds[static_cast<std::size_t>(cell)];
+        const int read = reader[static_cast<std::size_t>(y * place.width + x)];
+        if (led && (read == kNoReader || read == cell))
+            Paint(picture, x, y, *led);
+    });
+    return picture;
 }

@@ -41,3 +41,10 @@ public:
 private:
     std::unique_ptr<Disc> m_disc;
 };
+
+// The picture made ready for Import with the threshold: every pixel reduced to the LEDs, then each
+// LED's cell painted in the colour that dropping the picture in the middle at `zoom` gives that
+// LED, except the pixels that neighbouring LEDs read too, so that dropping it lights exactly what
+// the picture reduced by the threshold lights, and the floating picture already shows those LEDs.
+// An opaque 32-bit picture of the same size.
+QImage ThresholdedForDisc(const QImage& fitted, int zoom);

@@ -352,10 +352,18 @@ void DiscEditor::OnDeleteKey()
         m_selection->Delete();
 }
 
-void DiscEditor::OnEscapeKey()
+bool DiscEditor::InProgress() const
 {
-    if (m_host.Tool() == kToolSelect && !m_selection->Dragging())
-        m_selection->Drop();
+    return m_pStrokeTool || m_selection->Dragging() || m_selection->Exists();
+}
+
+void DiscEditor::EndOperation()
+{
+    if (m_pStrokeTool)
+        Release(m_ptLastHeld, m_strokeButton);
+    if (m_selection->Dragging())
+        m_selection->Release(m_ptLastHeld);
+    m_selection->Drop();
 }
 
 void DiscEditor::DropSelection()

@@ -123,8 +123,11 @@ public:
     bool OnControlCharacter(int code);
     // The Delete key: with the select tool, the selection goes.
     void OnDeleteKey();
-    // The Escape key: with the select tool, the selection ends, its content staying where it is.
-    void OnEscapeKey();
+    // Whether a selection exists or the mouse is drawing, making, moving or resizing one.
+    bool InProgress() const;
+    // Escape and Enter: a stroke or a drag of the selection ends where its button was last seen
+    // held, as its release would end it, and the selection ends, its content staying where it is.
+    void EndOperation();
     void Undo();
     void Redo();
     // Every LED in the background colour, as one undo step; nothing while the list has no screen.

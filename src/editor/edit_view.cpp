@@ -104,7 +104,9 @@ bool CEditCBmpView::OnCommand(int command)
     }
     if (!m_editor.OnCommand(command))
         return false;
-    if (command == kCmdEditClearAll)
+    // What these leave on the disc is for the editing keys to act on next.
+    const bool floats = (command == kCmdEditPaste || command == kCmdEditSelectAll) && m_editor.HasSelection();
+    if (command == kCmdEditClearAll || floats)
         setFocus(Qt::OtherFocusReason);
     return true;
 }
@@ -153,14 +155,31 @@ void CEditCBmpView::OnDraw(QPainter& painter)
 {
     painter.translate(m_lead.x, m_lead.y);
     const ScrollPoint first = FirstShown();
-    const QRect visible(QPoint(first.x, first.y), viewport()->size());
-    const std::optional<Surface> overlaid = WithSelection();
-    const QImage canvas = CanvasImage(overlaid ? *overlaid : m_editor.Canvas());
+    QRect visible(QPoint(first.x, first.y), viewport()->size());
+    if (painter.hasClipping())
+        visible &= painter.clipBoundingRect().toAlignedRect();
+    const Surface& canvas = m_editor.Canvas();
     // The grey goes only where the canvas does not.
     const QColor grey(GetRValue(kViewBackground), GetGValue(kViewBackground), GetBValue(kViewBackground));
-    for (const QRect& beside : QRegion(visible).subtracted(QRect(QPoint(0, 0), canvas.size())))
+    for (const QRect& beside : QRegion(visible).subtracted(QRect(0, 0, canvas.Width(), canvas.Height())))
         painter.fillRect(beside, grey);
-    painter.drawImage(0, 0, canvas);
+    const QImage image = CanvasImage(canvas);
+    const Rect shown{visible.left(), visible.top(), visible.left() + visible.width(), visible.top() + visible.height()};
+    const std::optional<Rect> overlay = ComposeOverlay(shown);
+    if (!overlay) {
+        painter.drawImage(0, 0, image);
+        return;
+    }
+    // The canvas only round the overlay, which covers the rest.
+    const QRect over(overlay->left, overlay->top, overlay->Width(), overlay->Height());
+    for (const QRect& band : {QRect(visible.left(), visible.top(), visible.width(), over.top() - visible.top()),
+                              QRect(visible.left(), over.bottom() + 1, visible.width(), visible.bottom() - over.bottom()),
+                              QRect(visible.left(), over.top(), over.left() - visible.left(), over.height()),
+                              QRect(over.right() + 1, over.top(), visible.right() - over.right(), over.height())}) {
+        if (!band.isEmpty())
+            painter.drawImage(band.topLeft(), image, band);
+    }
+    painter.drawImage(over.topLeft(), CanvasImage(m_overlay));
 }
 
 bool CEditCBmpView::OnScrollBy(ScrollExtent sizeScroll, bool bDoScroll)
@@ -215,31 +234,53 @@ void CEditCBmpView::ShowCanvasFrom(ScrollPoint first, bool resting)
     viewport()->update();
 }
 
-std::optional<Surface> CEditCBmpView::WithSelection() const
+std::optional<Rect> CEditCBmpView::ComposeOverlay(const Rect& shown)
 {
     const Selection& selection = m_editor.CurrentSelection();
-    if (!selection.Exists() && !selection.RubberBand() && !selection.ResizeFrame())
-        return std::nullopt;
+    const std::optional<InclusiveRect> band = selection.RubberBand();
+    const std::optional<InclusiveRect> resized = selection.ResizeFrame();
+    // What the frames and the floating content cover: their rectangles and the frames' handles.
+    Rect reach;
+    const auto cover = [&reach](const InclusiveRect& pixels) {
+        reach = reach.United({pixels.left - kFrameReach, pixels.top - kFrameReach, pixels.right + 1 + kFrameReach,
+                              pixels.bottom + 1 + kFrameReach});
+    };
+    if (selection.Exists())
+        cover(selection.PixelRect());
+    if (band)
+        cover(PixelRectOf(*band, selection.Scale()));
+    if (resized)
+        cover(PixelRectOf(*resized, selection.Scale()));
     const Surface& canvas = m_editor.Canvas();
-    Surface shown = canvas;
+    const Rect area = reach.Intersect(shown).Intersect(canvas.Bounds());
+    if (area.IsEmpty())
+        return std::nullopt;
+
+    // Composed in a picture of that part alone, at (area.left, area.top) of the canvas.
+    Surface& picture = m_overlay;
+    picture.Resize(area.Width(), area.Height());
+    BlockCopy(picture, {0, 0}, canvas, area);
+    const auto local = [&area](const InclusiveRect& pixels) { return pixels.Offset(-area.left, -area.top); };
+    const auto onCanvas = [&](const InclusiveRect& pixels) { return local(FrameOnCanvas(pixels, canvas.Width())); };
     const int thickness = Tool() == kToolSelect ? 1 : 2;
     if (selection.Exists()) {
-        const InclusiveRect pixels = selection.PixelRect();
+        const InclusiveRect pixels = local(selection.PixelRect());
         const Rect to{pixels.left, pixels.top, pixels.right + 1, pixels.bottom + 1};
         const Rect from{0, 0, selection.Cells().Width(), selection.Cells().Height()};
         if (PasteMode() == kPasteTransparent) {
-            TransparentCopy(shown, to, selection.Floating(), from, BackgroundColour());
-            BlendConstant(shown, shown.Bounds(), canvas, canvas.Bounds(), 50);
+            // The canvas shows faintly through the content; where the content leaves the
+            // background colour out, the canvas blended over itself is the canvas.
+            BlendOverTransparent(picture, to, selection.Floating(), from, BackgroundColour(), 50);
         } else {
-            BlendConstant(shown, to, selection.Floating(), from, 200);
+            BlendConstant(picture, to, selection.Floating(), from, 200);
         }
-        XorSelectionFrame(shown, pixels, thickness);
+        XorSelectionFrame(picture, onCanvas(selection.PixelRect()), thickness);
     }
-    if (const auto band = selection.RubberBand())
-        XorSelectionFrame(shown, PixelRectOf(*band, selection.Scale()), thickness);
-    if (const auto frame = selection.ResizeFrame())
-        XorResizeFrame(shown, PixelRectOf(*frame, selection.Scale()));
-    return shown;
+    if (band)
+        XorSelectionFrame(picture, onCanvas(PixelRectOf(*band, selection.Scale())), thickness);
+    if (resized)
+        XorResizeFrame(picture, local(PixelRectOf(*resized, selection.Scale())));
+    return area;
 }
 
 void CEditCBmpView::mousePressEvent(QMouseEvent* event)
@@ -291,8 +332,8 @@ void CEditCBmpView::keyPressEvent(QKeyEvent* event)
         m_editor.OnControlCharacter(key - Qt::Key_A + 1);
     else if (key == Qt::Key_Delete)
         m_editor.OnDeleteKey();
-    else if (key == Qt::Key_Escape)
-        m_editor.OnEscapeKey();
+    else if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)
+        m_editor.EndOperation();
 }
 
 void CEditCBmpView::ZoomAt(int zoom, QPoint anchor)

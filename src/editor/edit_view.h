@@ -5,6 +5,7 @@
 #include "editor/editor_host.h"
 #include "editor/system_clipboard.h"
 #include "frame/scroll_wnd.h"
+#include "platform/surface.h"
 
 #include <QPoint>
 
@@ -57,11 +58,14 @@ public:
     void StartText() { m_editor.StartText(); }
     void DropSelection() { m_editor.DropSelection(); }
     // Puts the picture on the clipboard, replacing what it held, and pastes it at one pixel a cell
-    // as a floating selection centred on the canvas (an imported picture).
+    // as a floating selection centred on the canvas (an imported picture); the view takes the
+    // keyboard focus for the keys that move on with it.
     void PastePicture(const QImage& picture)
     {
         m_clipboard.Put(picture, nullptr);
         m_editor.PasteBitmap();
+        if (m_editor.HasSelection())
+            setFocus(Qt::OtherFocusReason);
     }
     // Lays the floating selection again, after the paste mode changed.
     void ApplyFloating() { m_editor.ApplyFloating(); }
@@ -118,9 +122,11 @@ private:
     bool PickColour(const QMouseEvent& event);
     // Whether a click with these modifiers takes a colour rather than drawing or showing the menu.
     bool PicksColour(Qt::KeyboardModifiers modifiers) const;
-    // The canvas with the floating selection, its frame and the rubber frames drawn over it;
-    // nothing when there is none of them, and the canvas is shown as it is.
-    std::optional<Surface> WithSelection() const;
+    // Composes into m_overlay the part of the canvas that the floating selection, its frame and the
+    // rubber frames change, as far as it lies within `shown` (canvas pixels), and returns where on
+    // the canvas that part lies; nothing when there is none of them there, and the canvas is shown
+    // as it is.
+    std::optional<Rect> ComposeOverlay(const Rect& shown);
 
     CMakeCBmpWnd* m_pFrame;
     DiscEditor m_editor;
@@ -131,4 +137,7 @@ private:
     // The part of a notch that a fine wheel has turned toward the next zoom step.
     int m_nWheelZoomRest = 0;
     SystemClipboard m_clipboard;
+    // The part of the canvas under the selection as the last paint composed it, kept so that a
+    // paint does not ask for fresh memory.
+    Surface m_overlay;
 };

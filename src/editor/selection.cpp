@@ -99,8 +99,8 @@ void Selection::Move(Point point)
                                   corner.top + m_cells->Height() - 1};
         if (cells != *m_cells) {
             m_cells = cells;
-            ApplyFloating();
             m_bFloatMoved = true;
+            ApplyFloating();
         }
         return;
     }
@@ -125,8 +125,8 @@ void Selection::Release(Point)
             return;
         }
         m_floating = Resampled(m_floating, old.Width(), old.Height(), m_cells->Width(), m_cells->Height());
-        ApplyFloating();
         m_bFloatMoved = true;
+        ApplyFloating();
     } else if (drag == Drag::Making) {
         const InclusiveRect cells = ClampedToGrid(CellsOf(m_rcDrag, m_scale));
         m_site.Repaint();
@@ -176,8 +176,8 @@ void Selection::Lift()
     StrokeRect(m_site.Geometry(), pixels, {area.left, area.top}, {area.right, area.bottom}, true,
                m_site.BackgroundColour());
     m_site.Render(false);
-    ApplyFloating();
     m_bFloatMoved = false;
+    ApplyFloating();
 }
 
 void Selection::ApplyFloating()
@@ -185,6 +185,12 @@ void Selection::ApplyFloating()
     if (!Exists())
         return;
     m_site.Repaint();
+    // Content that has not left its place changes nothing yet: the list keeps the screen as it
+    // was, which is what dropping it gives back.
+    if (!m_bFloatMoved) {
+        m_site.ShowInList(m_snapshot.data());
+        return;
+    }
     const COLORREF background = m_site.BackgroundColour();
     Surface& base = BasePicture();
     base.Fill(background);
@@ -211,11 +217,6 @@ void Selection::Drop()
     m_site.Render(true);
 }
 
-void Selection::Forget()
-{
-    End();
-}
-
 void Selection::Delete()
 {
     if (!Exists())
@@ -236,16 +237,20 @@ void Selection::MakeFloating(Point position, const Surface& source)
         for (int x = 0; x < width; ++x)
             m_floating.SetPixel(x, y, ReducedToLeds(source.Pixel(x, y)));
     }
-    ApplyFloating();
     m_bFloatMoved = true;
+    ApplyFloating();
 }
 
 void Selection::Copy(EditorClipboard& clipboard) const
 {
     if (!Exists())
         return;
+    // The lifted content is the list's square picture, whose cell borders blend two colours: what
+    // leaves is what a paste of it lays, the LED colours alone.
     Surface content(m_cells->Width(), m_cells->Height());
     BlockCopy(content, {0, 0}, m_floating, content.Bounds());
+    for (COLORREF& colour : content.Pixels())
+        colour = ReducedToLeds(colour);
     const QImage picture = SurfaceToImage(content);
     if (m_scale == 1) {
         clipboard.Put(picture, nullptr);
@@ -290,6 +295,7 @@ void Selection::PastePicture(const QImage& picture)
 void Selection::SelectAll()
 {
     Drop();
+    m_site.PushUndo();
     m_cells = InclusiveRect{0, 0, kSelectionGrid - 1, kSelectionGrid - 1};
     m_rcDrag = PixelRect();
     Lift();

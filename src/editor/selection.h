@@ -3,8 +3,9 @@
 // The select tool's selection: a rectangle of the 70 × 70 grid over the canvas whose content is
 // lifted off the disc as a small square picture, the floating content, and laid back onto the
 // LEDs wherever it is moved or resized. While it floats the canvas shows the screen with the
-// lifted area in the background colour and the window paints the floating content over it; the
-// screen list is handed the screen with the floating content laid on it (the composite). Dropping
+// lifted area in the background colour and the window paints the floating content over it. Once
+// the content has moved, been resized or pasted, the screen list is handed the screen with the
+// floating content laid on it (the composite); until then it keeps the screen as it was. Dropping
 // the selection keeps the composite, or, when the content never left its place, the screen exactly
 // as it was before the lift.
 
@@ -54,12 +55,11 @@ public:
     // Takes the content under the selection off the screen, leaving the background colour there.
     void Lift();
     // Lays the floating content onto a copy of the screen as the paste mode says and hands it to
-    // the screen list.
+    // the screen list. Until it has been moved, resized or pasted the list is handed the screen as
+    // it was before the lift.
     void ApplyFloating();
     // Ends the selection, keeping the floating content where it is now.
     void Drop();
-    // Ends the selection without touching the screen.
-    void Forget();
     // Ends the selection, discarding the floating content: the screen keeps the lifted area in the
     // background colour.
     void Delete();
@@ -78,7 +78,7 @@ public:
     // The picture floats centred on the canvas at one pixel a cell, at most its top left
     // 800 × 800 pixels; nothing for a null picture.
     void PastePicture(const QImage& picture);
-    // The whole grid lifted.
+    // The whole grid lifted, as one undo step.
     void SelectAll();
     // After the zoom changed: a grid selection takes the new zoom as its scale, one pasted from
     // outside keeps one pixel a cell. With `redraw` the floating content is laid again.

@@ -62,17 +62,15 @@ InclusiveRect MoveHandle(InclusiveRect pixels, SelectionHandle handle, Point poi
 
 InclusiveRect KeepNearCanvas(InclusiveRect pixels, int canvasWidth, int zoom)
 {
-    const int far = canvasWidth + zoom;
-    const int near = -zoom;
     int dx = 0;
     int dy = 0;
-    if (pixels.left > far)
-        dx = far - pixels.left;
-    else if (pixels.right < near)
-        dx = near - pixels.right;
-    if (pixels.top > far)
-        dy = far - pixels.top;
-    else if (pixels.bottom < near)
-        dy = near - pixels.bottom;
+    if (pixels.left > canvasWidth)
+        dx = canvasWidth + zoom - pixels.left;
+    else if (pixels.right < 0)
+        dx = -zoom - pixels.right;
+    if (pixels.top > canvasWidth)
+        dy = canvasWidth + zoom - pixels.top;
+    else if (pixels.bottom < 0)
+        dy = -zoom - pixels.bottom;
     return pixels.Offset(dx, dy);
 }

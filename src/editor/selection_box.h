@@ -51,8 +51,10 @@ enum SelectionHandle : int {
 std::optional<SelectionHandle> HandleAt(const InclusiveRect& pixels, Point point);
 // The pixel rectangle with the grabbed handle's corner or edge moved to the point.
 InclusiveRect MoveHandle(InclusiveRect pixels, SelectionHandle handle, Point point);
-// A moving selection's pixel rectangle kept within one zoom unit past the canvas on every side
-// (the canvas is `canvasWidth` pixels each way), its size unchanged.
+// A moving selection's pixel rectangle once it has left the canvas (`canvasWidth` pixels each way):
+// a left edge beyond the canvas's right edge becomes that edge plus one zoom unit, a right edge
+// before the canvas's left edge becomes that edge minus one zoom unit, and likewise up and down; the
+// whole rectangle moves, its size unchanged.
 InclusiveRect KeepNearCanvas(InclusiveRect pixels, int canvasWidth, int zoom);
 
 // The cursors of the selection: the sizing arrows of each handle and the four-way move cursor over

@@ -2,6 +2,8 @@
 
 #include "platform/surface.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr COLORREF kFrameYellow = RGB(255, 255, 163);
@@ -35,6 +37,14 @@ void XorSquare(Surface& picture, int cx, int cy)
 }
 
 } // namespace
+
+InclusiveRect FrameOnCanvas(const InclusiveRect& pixels, int canvasWidth)
+{
+    // The frame runs one pixel before the rectangle and two past it.
+    const InclusiveRect inside{std::max(pixels.left, 1), std::max(pixels.top, 1), std::min(pixels.right, canvasWidth - 3),
+                               std::min(pixels.bottom, canvasWidth - 3)};
+    return inside.left <= inside.right && inside.top <= inside.bottom ? inside : pixels;
+}
 
 void XorSelectionFrame(Surface& picture, const InclusiveRect& pixels, int thickness)
 {

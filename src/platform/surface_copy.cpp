@@ -82,6 +82,16 @@ void TransparentCopy(Surface& target, const Rect& to, const Surface& source, con
     });
 }
 
+void BlendOverTransparent(Surface& target, const Rect& to, const Surface& source, const Rect& from,
+                          COLORREF transparent, int opacity)
+{
+    const int alpha = std::clamp(opacity, 0, 255);
+    MapPixels(target, to, source, from, [transparent, alpha](COLORREF& t, COLORREF s) {
+        if (s != transparent)
+            t = BlendColour(t, s, alpha);
+    });
+}
+
 void BlendConstant(Surface& target, const Rect& to, const Surface& source, const Rect& from, int opacity)
 {
     const int alpha = std::clamp(opacity, 0, 255);

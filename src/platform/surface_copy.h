@@ -27,6 +27,12 @@ void TransparentCopy(Surface& target, const Rect& to, const Surface& source, con
 // opacity of `opacity` out of 255 (0 leaves the target, 255 copies the source).
 void BlendConstant(Surface& target, const Rect& to, const Surface& source, const Rect& from, int opacity);
 
+// What a transparent copy followed by blending the old target over the result at `opacity` gives,
+// in one pass: where the source pixel is not of the transparent colour, the target pixel becomes
+// itself blended over it; elsewhere it stays.
+void BlendOverTransparent(Surface& target, const Rect& to, const Surface& source, const Rect& from,
+                          COLORREF transparent, int opacity);
+
 // One colour blended over another with an opacity of 0 to 255, each channel rounded to nearest:
 // (over · opacity + under · (255 − opacity) + 127) / 255. Blending a colour over itself gives the
 // same colour.

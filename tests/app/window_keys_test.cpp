@@ -3,6 +3,9 @@
 #include "app/window_keys.h"
 #include "editor/editor_menu.h"
 #include "frame/palette.h"
+#include "editor/selection.h"
+#include "editor/selection_block.h"
+#include "model/screen_list_view.h"
 #include "platform/clipboard_format.h"
 
 #include <QApplication>
@@ -10,6 +13,7 @@
 #include <QMimeData>
 #include <QPushButton>
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -122,6 +126,89 @@ TEST_F(WindowKeysTest, TheListKeepsItsOwnKeys)
     const QMimeData* data = QApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
     EXPECT_TRUE(data->hasFormat(ClipboardFormatMime(kScreenClipboardFormat)));
+}
+
+// With a selection on the disc its keys act on it wherever the focus is: on a thumbnail Ctrl+C
+// copies the selection, not the screen.
+TEST_F(WindowKeysTest, TheSelectionsKeysActOnItWhereverTheFocusIs)
+{
+    const QString selectionFormat = ClipboardFormatMime(kSelectionBlockFormat);
+    for (const auto& [name, widget] : FocusPlaces()) {
+        Type(Qt::Key_A, Qt::ControlModifier);
+        widget->setFocus();
+        QApplication::clipboard()->clear();
+        Type(Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        ASSERT_NE(data, nullptr) << name;
+        EXPECT_TRUE(data->hasFormat(selectionFormat)) << name;
+        EXPECT_FALSE(data->hasFormat(ClipboardFormatMime(kScreenClipboardFormat))) << name;
+        EXPECT_TRUE(View().Editor().HasSelection()) << name;
+
+        Type(Qt::Key_X, Qt::ControlModifier);
+        EXPECT_FALSE(View().Editor().HasSelection()) << name;
+
+        widget->setFocus();
+        Type(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(View().Editor().HasSelection(), widget != &List()) << name << ": without a selection the list pastes screens";
+        View().DropSelection();
+        Type(Qt::Key_A, Qt::ControlModifier);
+        widget->setFocus();
+        Type(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_TRUE(View().Editor().HasSelection()) << name;
+        EXPECT_TRUE(View().Editor().CurrentSelection().FloatMoved()) << name << ": pasted";
+        EXPECT_TRUE(View().hasFocus()) << name << ": after a paste the disc has the focus";
+
+        widget->setFocus();
+        Type(Qt::Key_Delete);
+        EXPECT_FALSE(View().Editor().HasSelection()) << name;
+        EXPECT_EQ(List().List().Count(), 1) << name;
+    }
+}
+
+// While a selection, a floating picture or a stroke is in progress, Escape ends it and nothing
+// else: no question about closing, the window stays open; Enter drops a selection too.
+TEST_F(WindowKeysTest, EscapeEndsWhatIsInProgressAndNothingElse)
+{
+    QWidget& button = Control(kIdSave);
+    QImage picture(560, 560, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const struct {
+        const char* name;
+        Qt::Key key;
+        std::function<void()> start;
+    } cases[] = {
+        {"Select All, nothing modified", Qt::Key_Escape, [&] { Type(Qt::Key_A, Qt::ControlModifier); }},
+        {"floating picture", Qt::Key_Escape, [&] { View().PastePicture(picture); }},
+        {"floating picture, Enter", Qt::Key_Return, [&] { View().PastePicture(picture); }},
+        {"Select All, Enter", Qt::Key_Enter, [&] { Type(Qt::Key_A, Qt::ControlModifier); }},
+    };
+    for (const auto& c : cases) {
+        c.start();
+        ASSERT_TRUE(View().hasFocus()) << c.name << ": the disc has the focus";
+        button.setFocus();
+        Type(c.key);
+        EXPECT_FALSE(View().Editor().HasSelection()) << c.name;
+        EXPECT_TRUE(boxes.shown.empty()) << c.name;
+        EXPECT_TRUE(dialog->isVisible()) << c.name;
+    }
+
+    dialog->MakeWnd().OnCommand(kCmdToolLine);
+    QTest::mousePress(Window(), Qt::LeftButton, {}, OnCanvas({140, 280}));
+    QTest::mouseMove(Window(), OnCanvas({300, 120}));
+    const Pixels drawn = EditorPixels();
+    button.setFocus();
+    Type(Qt::Key_Escape);
+    QTest::mouseMove(Window(), OnCanvas({400, 420}));
+    QTest::mouseRelease(Window(), Qt::LeftButton, {}, OnCanvas({400, 420}));
+    EXPECT_EQ(EditorPixels(), drawn) << "the line ended where Escape found it";
+    EXPECT_EQ(List().CurrentScreenColors(), drawn);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(dialog->isVisible());
+
+    // With nothing in progress Escape on a button is the window's own again.
+    button.setFocus();
+    Type(Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 TEST(WindowKeys, EveryKeyRunsOneCommandOnly)

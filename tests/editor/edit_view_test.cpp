@@ -9,6 +9,7 @@
 #include "platform/clipboard_format.h"
 #include "platform/profile.h"
 #include "platform/surface.h"
+#include "platform/surface_copy.h"
 
 #include "editor_fixture.h"
 #include "support/temp_dir.h"
@@ -247,6 +248,54 @@ TEST_F(EditView, ASelectionShowsItsFrameAndTravelsThroughTheSystemClipboard)
     EXPECT_EQ(frame.m_nTool, kToolSelect) << "a paste switches to the select tool";
     ASSERT_TRUE(view.Editor().HasSelection());
     EXPECT_EQ(view.Editor().CurrentSelection().Cells(), (InclusiveRect{0, 0, 19, 19}));
+}
+
+// What the view paints over a floating selection is its content over the canvas, opaque or
+// letting the canvas through, wherever the view is scrolled and whatever part is painted; a
+// selection of the whole grid is framed along the canvas's edges, where the frame can be seen.
+TEST_F(EditView, TheFloatingContentAndItsFrameArePaintedWhereTheViewShowsThem)
+{
+    ScreenArray screen;
+    for (std::size_t i = 0; i < screen.size(); ++i)
+        screen[i] = LedPalette[(i / kScreenColumns + i / 40) % LedPalette.size()];
+    list.SetCurrentScreenPixels(screen.data());
+    view.SetScreenPixels(screen.data(), sizeof screen);
+    frame.OnCommand(kCmdToolSelect);
+    view.OnCommand(kCmdEditSelectAll);
+    const Selection& selection = view.Editor().CurrentSelection();
+    const auto expected = [&](Point p) {
+        const int zoom = view.Zoom();
+        const COLORREF under = view.Editor().Canvas().Pixel(p.x, p.y);
+        const COLORREF floating = selection.Floating().Pixel(p.x / zoom, p.y / zoom);
+        const COLORREF shown = frame.m_nPasteMode == kPasteOpaque
+                                   ? BlendColour(floating, under, 200)
+                                   : BlendColour(under, floating == g_crBkColor ? under : floating, 50);
+        return qRgb(GetRValue(shown), GetGValue(shown), GetBValue(shown));
+    };
+
+    const QImage whole = Viewport()->grab().toImage();
+    ASSERT_EQ(view.GetScrollPosition(), (ScrollPoint{0, 0}));
+    EXPECT_EQ(whole.pixel(0, 4), (expected({0, 4}) ^ 0xFFFFA3u)) << "the left side of the frame";
+    EXPECT_EQ(whole.pixel(0, 0), (expected({0, 0}) ^ 0xFFFFA3u)) << "the top left handle";
+
+    view.SetZoom(20, true);
+    view.ScrollToPosition({500, 600});
+    const ScrollPoint scroll = view.GetScrollPosition();
+    ASSERT_EQ(scroll, (ScrollPoint{500, 600}));
+    const QRect part(30, 40, 200, 150);
+    for (const int command : {kCmdPasteOpaque, kCmdPasteTransparent}) {
+        frame.OnCommand(command);
+        const QImage shown = Viewport()->grab().toImage();
+        const QImage piece = Viewport()->grab(part).toImage();
+        for (int y = 0; y < part.height(); y += 7) {
+            for (int x = 0; x < part.width(); x += 7) {
+                const QPoint client = part.topLeft() + QPoint(x, y);
+                const QRgb want = expected({client.x() + scroll.x, client.y() + scroll.y});
+                ASSERT_EQ(shown.pixel(client) & 0xFFFFFF, want & 0xFFFFFF) << command << " at " << x << ", " << y;
+                ASSERT_EQ(piece.pixel(x, y) & 0xFFFFFF, want & 0xFFFFFF) << command << " at " << x << ", " << y;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "editor/disc_dither.h"
 #include "editor/imported_screen.h"
 
+#include "editor/cell_lookup.h"
+#include "editor/disc_geometry.h"
+
 #include "model/led_palette.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -100,6 +104,46 @@ TEST(DiscDither, DroppingTheDitheredPictureLightsTheDiffusedLeds)
         }
         EXPECT_GT(covered, kScreenPixels / 4) << "zoom " << zoom;
         EXPECT_LT(covered, kScreenPixels) << "zoom " << zoom;
+    }
+}
+
+// The threshold's picture lights exactly what the picture itself lights, and shows it: the canvas
+// pixels over the LEDs it covers are those LEDs' colours, but for the few that neighbouring LEDs
+// read too; the picture as it came shows its own grain instead.
+TEST(DiscThreshold, TheFloatingPictureShowsTheLedsDroppingItLights)
+{
+    constexpr COLORREF kUntouched = RGB(1, 2, 3);
+    for (const int zoom : {4, 8, 20}) {
+        const int side = 70 * zoom;
+        // No larger than an import makes it.
+        const QImage fitted = Grainy({std::min(side * 3 / 4, 800), side / 2}, static_cast<unsigned>(zoom));
+        const QImage shown = ThresholdedForDisc(fitted, zoom);
+        ASSERT_EQ(shown.size(), fitted.size());
+        const ScreenLeds dropped = ImportedScreen(shown, ScreenOf(kUntouched), kPasteOpaque, 0, zoom);
+        ASSERT_EQ(dropped, ImportedScreen(fitted, ScreenOf(kUntouched), kPasteOpaque, 0, zoom)) << "zoom " << zoom;
+
+        const DiscGeometry geometry(zoom);
+        const QPoint corner((side - fitted.width()) / 2, (side - fitted.height()) / 2);
+        const auto unlike = [&](const QImage& picture) {
+            int count = 0;
+            int total = 0;
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    const CellHits hits = CellsAtPoint(geometry, {corner.x() + x, corner.y() + y});
+                    if (hits.count == 0)
+                        continue;
+                    const COLORREF led = dropped[static_cast<std::size_t>(PixelNumber(hits.cells[0].row, hits.cells[0].column))];
+                    if (led == kUntouched)
+                        continue;
+                    const QRgb pixel = picture.pixel(x, y);
+                    ++total;
+                    count += ReducedToLeds(RGB(qRed(pixel), qGreen(pixel), qBlue(pixel))) != led;
+                }
+            }
+            return static_cast<double>(count) / total;
+        };
+        EXPECT_LT(unlike(shown), 0.05) << "zoom " << zoom;
+        EXPECT_GT(unlike(fitted), 0.3) << "zoom " << zoom;
     }
 }
 

@@ -32,11 +32,23 @@ TEST(SelectionBox, HandleBoxesReachTwoBeforeAndThreePastAnEdge)
         EXPECT_EQ(HandleAt(pixels, c.point), c.handle) << c.point.x << ", " << c.point.y;
 }
 
-TEST(SelectionBox, AMovedSelectionGoesNoFurtherThanOneZoomUnitPastTheCanvas)
+// The canvas's edges are 0 and 560 at zoom 8: an edge past them lands one zoom unit beyond.
+TEST(SelectionBox, AMovedSelectionPastTheCanvasLandsOneZoomUnitBeyondIt)
 {
-    EXPECT_EQ(KeepNearCanvas({600, 10, 679, 89}, 560, 8), (InclusiveRect{568, 10, 647, 89}));
-    EXPECT_EQ(KeepNearCanvas({-100, -100, -21, -21}, 560, 8), (InclusiveRect{-87, -87, -8, -8}));
-    EXPECT_EQ(KeepNearCanvas({560, 550, 639, 629}, 560, 8), (InclusiveRect{560, 550, 639, 629}));
+    const struct {
+        InclusiveRect moved;
+        InclusiveRect kept;
+    } cases[] = {
+        {{600, 10, 679, 89}, {568, 10, 647, 89}},
+        {{561, 10, 640, 89}, {568, 10, 647, 89}},  // just past the right edge
+        {{10, 561, 89, 640}, {10, 568, 89, 647}},  // just past the bottom edge
+        {{-100, -100, -21, -21}, {-87, -87, -8, -8}},
+        {{-80, -80, -1, -1}, {-87, -87, -8, -8}},  // just before the left and top edges
+        {{560, 550, 639, 629}, {560, 550, 639, 629}},  // on the edge, not past it
+        {{-79, -79, 0, 0}, {-79, -79, 0, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KeepNearCanvas(c.moved, 560, 8), c.kept) << c.moved.left << ", " << c.moved.top;
 }
 
 } // namespace

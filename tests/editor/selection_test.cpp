@@ -211,13 +211,18 @@ TEST_F(SelectionTest, EachHandleResizesItsCornerOrEdge)
     EXPECT_EQ(editor.CursorAt({400, 400}), kCursorSelect);
 }
 
-TEST_F(SelectionTest, SelectAllThenCopyWritesTheWholeGrid)
+// The lifted content is the list's square picture, which blends colours where cells meet: the copy
+// carries LED colours alone, in the block and in the picture beside it.
+TEST_F(SelectionTest, SelectAllThenCopyWritesTheWholeGridInLedColours)
 {
     ShowPattern();
     host.tool = kToolSelect;
     EXPECT_TRUE(editor.OnCommand(kCmdEditSelectAll));
-    EXPECT_EQ(list.UndoCount(), 0) << "Select All is no undo step";
+    EXPECT_EQ(list.UndoCount(), 1) << "Select All is one undo step";
     EXPECT_EQ(editor.CurrentSelection().Cells(), (InclusiveRect{0, 0, 69, 69}));
+    const Surface& lifted = editor.CurrentSelection().Floating();
+    EXPECT_TRUE(std::ranges::any_of(lifted.Pixels(), [](COLORREF c) { return PaletteIndex(c) < 0; }))
+        << "the square picture blends where cells meet";
     EXPECT_TRUE(editor.OnControlCharacter(kCtrlC));
     ASSERT_TRUE(clipboard.block);
     EXPECT_EQ(clipboard.block->size(), 19608u);
@@ -225,7 +230,40 @@ TEST_F(SelectionTest, SelectAllThenCopyWritesTheWholeGrid)
     ASSERT_TRUE(cells);
     EXPECT_EQ(cells->Width(), 70);
     ASSERT_TRUE(clipboard.picture);
-    EXPECT_EQ(clipboard.picture->size(), QSize(70, 70));
+    const QImage picture = clipboard.picture->convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(picture.size(), QSize(70, 70));
+    for (int y = 0; y < 70; ++y) {
+        for (int x = 0; x < 70; ++x) {
+            const COLORREF expected = ReducedToLeds(lifted.Pixel(x, y));
+            ASSERT_EQ(cells->Pixel(x, y), expected) << x << ", " << y;
+            const QRgb shown = picture.pixel(x, y);
+            ASSERT_EQ(RGB(qRed(shown), qGreen(shown), qBlue(shown)), expected) << x << ", " << y;
+        }
+    }
+}
+
+// Until the floating content moves the list keeps the screen as it was, whatever lifted it and
+// whatever is laid again: dropping it then gives back that screen.
+TEST_F(SelectionTest, ContentThatHasNotMovedLeavesTheListsScreenAsItWas)
+{
+    const ScreenArray before = ShowPattern();
+    SelectCells(5, 5, 60, 60);
+    EXPECT_TRUE(SameCells(ListScreen(), before));
+    host.pasteMode = kPasteTransparent;
+    editor.ApplyFloating();
+    editor.SetZoom(12);
+    EXPECT_TRUE(SameCells(ListScreen(), before));
+    editor.SetZoom(8);
+    editor.OnCommand(kCmdEditSelectAll);
+    EXPECT_TRUE(SameCells(ListScreen(), before));
+
+    Stroke(kToolSelect, {{200, 200}, {208, 200}});
+    EXPECT_TRUE(editor.CurrentSelection().FloatMoved());
+    EXPECT_FALSE(SameCells(ListScreen(), before)) << "moved, the list shows the composite";
+    const ScreenArray moved = ListScreen();
+    editor.DropSelection();
+    EXPECT_TRUE(SameCells(ListScreen(), moved));
+    EXPECT_TRUE(SameCells(Pixels(), moved));
 }
 
 TEST_F(SelectionTest, PasteFloatsAtTheFirstCellWithTheSelectTool)
@@ -329,9 +367,48 @@ TEST_F(SelectionTest, EscapeEndsTheSelectionKeepingItsContentWhereItIs)
 {
     const ScreenArray before = ShowPattern();
     SelectCells(20, 20, 40, 40);
-    editor.OnEscapeKey();
+    EXPECT_TRUE(editor.InProgress());
+    editor.EndOperation();
     EXPECT_FALSE(editor.HasSelection());
+    EXPECT_FALSE(editor.InProgress());
     EXPECT_TRUE(SameCells(Pixels(), before));
+
+    SelectCells(20, 20, 40, 40);
+    Stroke(kToolSelect, {{200, 200}, {240, 200}});
+    const ScreenArray moved = ListScreen();
+    editor.EndOperation();
+    EXPECT_TRUE(SameCells(Pixels(), moved));
+}
+
+// Escape in the middle of a drag ends it as a release where the button was last seen held would;
+// the rest of the drag does nothing.
+TEST_F(SelectionTest, EscapeEndsADragWhereItIs)
+{
+    const struct {
+        int tool;
+        Point from;
+        Point to;
+    } cases[] = {
+        {kToolPencil, {140, 280}, {200, 250}},
+        {kToolSelect, {100, 100}, {300, 300}},  // making a selection
+        {kToolSelect, {200, 200}, {260, 200}},  // moving the selection made before
+    };
+    ShowPattern();
+    for (const auto& c : cases) {
+        host.tool = c.tool;
+        editor.Press(c.from, MouseButton::Left);
+        editor.Move(c.to);
+        EXPECT_TRUE(editor.InProgress()) << c.tool;
+        editor.EndOperation();
+        EXPECT_FALSE(editor.InProgress()) << c.tool;
+        const ScreenArray shown = ListScreen();
+        editor.Move({400, 420});
+        editor.Release({400, 420}, MouseButton::Left);
+        EXPECT_TRUE(SameCells(ListScreen(), shown)) << c.tool;
+        EXPECT_TRUE(SameCells(Pixels(), shown)) << c.tool;
+        if (c.tool == kToolSelect && c.from.x == 100)
+            SelectCells(20, 20, 40, 40);
+    }
 }
 
 } // namespace

@@ -121,6 +121,27 @@ TEST(SurfaceCopy, TransparentCopyLeavesTheTransparentColourOut)
     EXPECT_TRUE(SamePixels(target, PictureFromArt({"RB", "BG"}, {{'R', kRed}, {'G', kGreen}, {'B', kBlue}})));
 }
 
+// One pass gives what a transparent copy and a blend of the old target over it give, also where the
+// content is stretched and clipped.
+TEST(SurfaceCopy, BlendOverTransparentIsATransparentCopyWithTheOldPictureBlendedOver)
+{
+    std::mt19937 random(4);
+    Surface target(40, 30);
+    Surface source(7, 5);
+    for (COLORREF& colour : target.Pixels())
+        colour = random() & 0xFFFFFF;
+    for (COLORREF& colour : source.Pixels())
+        colour = random() % 3 == 0 ? kBlue : random() & 0xFFFFFF;
+    for (const Rect& to : {Rect{0, 0, 40, 30}, Rect{-9, 4, 26, 44}}) {
+        Surface twoPasses = target;
+        TransparentCopy(twoPasses, to, source, source.Bounds(), kBlue);
+        BlendConstant(twoPasses, twoPasses.Bounds(), target, target.Bounds(), 50);
+        Surface onePass = target;
+        BlendOverTransparent(onePass, to, source, source.Bounds(), kBlue, 50);
+        EXPECT_TRUE(SamePixels(onePass, twoPasses)) << to.left;
+    }
+}
+
 TEST(SurfaceCopy, ConstantBlendMixesEachChannelRoundedToNearest)
 {
     struct Case {
