@@ -79,7 +79,7 @@ void RecoveryWriter::Carry(const Request& request)
         return;
     }
     const std::vector<std::uint8_t> bytes = EncodeRecoveredWork(std::get<RecoveredWork>(request));
-    if (WriteFileSafely(m_target, bytes))
+    if (WriteFileSafely(m_target, bytes).Ok())
         return;
     {
         const std::lock_guard lock(m_mutex);
