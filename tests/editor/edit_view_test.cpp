@@ -274,9 +274,8 @@ TEST_F(EditView, TheFloatingContentAndItsFrameArePaintedWhereTheViewShowsThem)
     };
 
     const QImage whole = Viewport()->grab().toImage();
-    ASSERT_EQ(view.GetScrollPosition(), (ScrollPoint{0, 0}));
-    EXPECT_EQ(whole.pixel(0, 4), (expected({0, 4}) ^ 0xFFFFA3u)) << "the left side of the frame";
-    EXPECT_EQ(whole.pixel(0, 0), (expected({0, 0}) ^ 0xFFFFA3u)) << "the top left handle";
+    EXPECT_EQ(whole.pixel(ClientOf({0, 4})), (expected({0, 4}) ^ 0xFFFFA3u)) << "the left side of the frame";
+    EXPECT_EQ(whole.pixel(ClientOf({0, 0})), (expected({0, 0}) ^ 0xFFFFA3u)) << "the top left handle";
 
     view.SetZoom(20, true);
     view.ScrollToPosition({500, 600});
