@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class LangTable;
+struct LangTable;
 class QLabel;
 
 // The About box: the program's icon, name and version, a line on what it is, and the licences of

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-class LangTable;
+struct LangTable;
 
 // The language entry of the message for a refusal; 0 when the user is not told (success, and a file
 // that could not be opened at all).
