@@ -16,8 +16,15 @@ int NearestSource(int i, int count, int sourceStart, int sourceCount)
     return sourceStart + static_cast<int>(scaled);
 }
 
-// Calls combine(targetPixel, sourcePixel) for every target pixel of `to` that lies on the target
-// and is taken from a source pixel that lies on the source.
+// A stretch of target pixels in one row that all take the same source column.
+struct ColumnRun {
+    int sourceX;
+    int length;
+};
+
+// Calls combine(targetPixels, count, sourcePixel) for every run of target pixels of `to` that lie
+// on the target and are taken from the same source pixel, which lies on the source. An enlarged
+// source gives long runs, so the combining works on whole stretches of a row.
 template <class Combine>
 void MapPixels(Surface& target, const Rect& unclampedTo, const Surface& source, const Rect& unclampedFrom, Combine combine)
 {
@@ -28,19 +35,24 @@ void MapPixels(Surface& target, const Rect& unclampedTo, const Surface& source, 
     const Rect visible = to.Intersect(target.Bounds());
     if (visible.IsEmpty())
         return;
-    std::vector<int> sourceColumns(static_cast<std::size_t>(visible.Width()));
-    for (int x = visible.left; x < visible.right; ++x)
-        sourceColumns[static_cast<std::size_t>(x - visible.left)] = NearestSource(x - to.left, to.Width(), from.left, from.Width());
+    std::vector<ColumnRun> runs;
+    for (int x = visible.left; x < visible.right; ++x) {
+        const int sx = NearestSource(x - to.left, to.Width(), from.left, from.Width());
+        if (!runs.empty() && runs.back().sourceX == sx)
+            ++runs.back().length;
+        else
+            runs.push_back({sx, 1});
+    }
     for (int y = visible.top; y < visible.bottom; ++y) {
         const int sy = NearestSource(y - to.top, to.Height(), from.top, from.Height());
         if (sy < 0 || sy >= source.Height())
             continue;
-        COLORREF* targetRow = target.Row(y);
+        COLORREF* targetPixels = target.Row(y) + visible.left;
         const COLORREF* sourceRow = source.Row(sy);
-        for (int x = visible.left; x < visible.right; ++x) {
-            const int sx = sourceColumns[static_cast<std::size_t>(x - visible.left)];
-            if (sx >= 0 && sx < source.Width())
-                combine(targetRow[x], sourceRow[sx]);
+        for (const ColumnRun& run : runs) {
+            if (run.sourceX >= 0 && run.sourceX < source.Width())
+                combine(targetPixels, run.length, sourceRow[run.sourceX]);
+            targetPixels += run.length;
         }
     }
 }
@@ -70,15 +82,15 @@ void BlockCopy(Surface& target, Point unclampedTo, const Surface& source, const 
 
 void StretchCopy(Surface& target, const Rect& to, const Surface& source, const Rect& from)
 {
-    MapPixels(target, to, source, from, [](COLORREF& t, COLORREF s) { t = s; });
+    MapPixels(target, to, source, from, [](COLORREF* t, int count, COLORREF s) { std::fill_n(t, count, s); });
 }
 
 void TransparentCopy(Surface& target, const Rect& to, const Surface& source, const Rect& from,
                      COLORREF transparent)
 {
-    MapPixels(target, to, source, from, [transparent](COLORREF& t, COLORREF s) {
+    MapPixels(target, to, source, from, [transparent](COLORREF* t, int count, COLORREF s) {
         if (s != transparent)
-            t = s;
+            std::fill_n(t, count, s);
     });
 }
 
@@ -86,14 +98,19 @@ void BlendOverTransparent(Surface& target, const Rect& to, const Surface& source
                           COLORREF transparent, int opacity)
 {
     const int alpha = std::clamp(opacity, 0, 255);
-    MapPixels(target, to, source, from, [transparent, alpha](COLORREF& t, COLORREF s) {
-        if (s != transparent)
-            t = BlendColour(t, s, alpha);
+    MapPixels(target, to, source, from, [transparent, alpha](COLORREF* t, int count, COLORREF s) {
+        if (s == transparent)
+            return;
+        for (int i = 0; i < count; ++i)
+            t[i] = BlendColour(t[i], s, alpha);
     });
 }
 
 void BlendConstant(Surface& target, const Rect& to, const Surface& source, const Rect& from, int opacity)
 {
     const int alpha = std::clamp(opacity, 0, 255);
-    MapPixels(target, to, source, from, [alpha](COLORREF& t, COLORREF s) { t = BlendColour(s, t, alpha); });
+    MapPixels(target, to, source, from, [alpha](COLORREF* t, int count, COLORREF s) {
+        for (int i = 0; i < count; ++i)
+            t[i] = BlendColour(s, t[i], alpha);
+    });
 }
