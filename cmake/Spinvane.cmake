@@ -52,8 +52,9 @@ function(spinvane_windows_library)
 endfunction()
 
 # One test program per tests/<folder>, made of every .cpp file in it, each test registered with CTest.
+# The tests that match SLOW (a GoogleTest filter) carry the CTest label slow.
 function(spinvane_tests folder)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SLOW" "LINKS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
@@ -62,7 +63,10 @@ function(spinvane_tests folder)
   target_include_directories(tests_${folder} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_definitions(tests_${folder} PRIVATE SPINVANE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
   target_link_libraries(tests_${folder} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock Qt6::Widgets Qt6::Test)
-  gtest_discover_tests(tests_${folder}
+  gtest_discover_tests(tests_${folder} TEST_FILTER "-${ARG_SLOW}"
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                       DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(tests_${folder} TEST_FILTER "${ARG_SLOW}"
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS slow
                        DISCOVERY_TIMEOUT 60)
 endfunction()
