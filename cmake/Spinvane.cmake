@@ -51,18 +51,43 @@ function(spinvane_windows_library)
   target_link_libraries(spinvane_windows PUBLIC ${ARG_LINKS} Qt6::Widgets)
 endfunction()
 
-# One test program per tests/<folder>, made of every .cpp file in it, each test registered with CTest.
+# The test programs of tests/<folder>, made of the .cpp files in it, each test registered with CTest.
+# The tests of the folder's logic form tests_<folder>, which starts a QGuiApplication and links no
+# widgets, so that a logic test that reaches for them does not build. The tests named by WINDOWS
+# (file names without extension) form tests_<folder>_windows, which links the windows and starts a
+# QApplication. LINKS names the logic libraries the tests stand on; the tests that match SLOW (a
+# GoogleTest filter) carry the CTest label slow.
 function(spinvane_tests folder)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SLOW" "LINKS;WINDOWS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
-  if(NOT sources)
-    return()
+  set(windows)
+  foreach(window ${ARG_WINDOWS})
+    set(file ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/${window}.cpp)
+    if(NOT EXISTS ${file})
+      message(FATAL_ERROR "tests_${folder}: no window test ${window}.cpp")
+    endif()
+    list(REMOVE_ITEM sources ${file})
+    list(APPEND windows ${file})
+  endforeach()
+  if(sources)
+    spinvane_test_program(tests_${folder} "${sources}" "${ARG_LINKS}" "${ARG_SLOW}")
   endif()
-  add_executable(tests_${folder} ${sources} ${CMAKE_CURRENT_SOURCE_DIR}/test_main.cpp)
-  target_include_directories(tests_${folder} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_compile_definitions(tests_${folder} PRIVATE SPINVANE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
-  target_link_libraries(tests_${folder} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock Qt6::Widgets Qt6::Test)
-  gtest_discover_tests(tests_${folder}
+  if(windows)
+    spinvane_test_program(tests_${folder}_windows "${windows}" "${ARG_LINKS};spinvane_windows" "${ARG_SLOW}")
+    target_compile_definitions(tests_${folder}_windows PRIVATE SPINVANE_TEST_WINDOWS)
+  endif()
+endfunction()
+
+# One program of spinvane_tests; the windows it links bring Qt Widgets with them.
+function(spinvane_test_program name sources links slow)
+  add_executable(${name} ${sources} ${CMAKE_CURRENT_SOURCE_DIR}/test_main.cpp)
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE SPINVANE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
+  target_link_libraries(${name} PRIVATE ${links} GTest::gtest GTest::gmock Qt6::Gui Qt6::Test)
+  gtest_discover_tests(${name} TEST_FILTER "-${slow}"
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                       DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} TEST_FILTER "${slow}"
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS slow
                        DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -23,14 +23,14 @@ constexpr int kIndicatorSize = 20;
 
 } // namespace
 
-FanPanel::FanPanel(QWidget& window, const Controls& controls, std::unique_ptr<HidLink> link)
+FanPanel::FanPanel(QWidget& window, const Controls& controls, std::unique_ptr<HidLink> link, TransferClock& clock)
     : m_controls(controls)
     , m_bmpUsbOff(ResourcePixmap(kBmpUsbOff, kIndicatorSize, window.devicePixelRatioF()))
     , m_bmpUsbOn(ResourcePixmap(kBmpUsbOn, kIndicatorSize, window.devicePixelRatioF()))
     , m_bmpUsbDenied(ResourcePixmap(kBmpUsbDenied, kIndicatorSize, window.devicePixelRatioF()))
     , m_pLink(link ? std::move(link) : CreateFanLink())
     , m_poster(this)
-    , m_pTransfer(std::make_unique<FanTransfer>(*m_pLink, static_cast<FanTransferListener&>(*this), m_poster))
+    , m_pTransfer(std::make_unique<FanTransfer>(*m_pLink, static_cast<FanTransferListener&>(*this), m_poster, clock))
 {
     m_controls.indicator.setPixmap(m_bmpUsbOff);
     m_controls.send.setEnabled(false);

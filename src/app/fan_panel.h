@@ -31,8 +31,10 @@ public:
     };
 
     // Starts the presence polling; the indicator shows the absent fan until a poll finds it. The
-    // link is the one the environment chooses unless one is given.
-    FanPanel(QWidget& window, const Controls& controls, std::unique_ptr<HidLink> link = nullptr);
+    // link is the one the environment chooses unless one is given; the clock times the start-up
+    // guard and the transfer's pauses.
+    FanPanel(QWidget& window, const Controls& controls, std::unique_ptr<HidLink> link = nullptr,
+             TransferClock& clock = SystemTransferClock());
     ~FanPanel() override;
 
     // The Send button, with the direction already read from the window.

@@ -47,7 +47,7 @@ void AcceptAsCopy(QDropEvent* event)
 
 } // namespace
 
-CVanecraftDlg::CVanecraftDlg(QWidget* parent)
+CVanecraftDlg::CVanecraftDlg(QWidget* parent, TransferClock& fanClock)
     : QDialog(parent)
     , m_nDirection(CVanecraftApp::Instance().m_nSendDirect % 2)
     , m_stcUsb(this)
@@ -73,7 +73,7 @@ CVanecraftDlg::CVanecraftDlg(QWidget* parent)
     , m_editingKeys(*this, m_wndMake, m_wndList)
     , m_btnPreview(*this, m_wndList.List(), m_radCounterClockwise)
     , m_btnAbout(*this)
-    , m_fan(*this, {m_stcUsb, m_btnSend, m_progress, m_wndList, m_wndMake})
+    , m_fan(*this, {m_stcUsb, m_btnSend, m_progress, m_wndList, m_wndMake}, nullptr, fanClock)
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

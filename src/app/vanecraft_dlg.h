@@ -39,7 +39,8 @@ class CVanecraftDlg : public QDialog, private LanguageTarget {
     Q_OBJECT
 
 public:
-    explicit CVanecraftDlg(QWidget* parent = nullptr);
+    // The fan's clock times its start-up guard and the transfer's pauses.
+    explicit CVanecraftDlg(QWidget* parent = nullptr, TransferClock& fanClock = SystemTransferClock());
     ~CVanecraftDlg() override;
 
     // Runs the command of a button.

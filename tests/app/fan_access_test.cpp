@@ -3,6 +3,7 @@
 #include "platform/hidapi_link.h"
 #include "res/resources.h"
 
+#include "support/instant_clock.h"
 #include "support/unopenable_fan.h"
 
 #include <QLabel>
@@ -15,8 +16,8 @@
 namespace {
 
 // The main window's fan controls over the real USB link, whose list of devices holds a fan that
-// cannot be opened: after the start-up guard the indicator takes its third look and says why,
-// in the current language, and Send stays greyed.
+// cannot be opened: after the start-up guard the indicator takes its look and says why, in the
+// current language, and Send stays greyed.
 TEST(FanAccessTest, AFanThisUserMayNotOpenHasItsOwnLookAndTooltipAndSendStaysGreyed)
 {
     CVanecraftApp app;
@@ -26,8 +27,10 @@ TEST(FanAccessTest, AFanThisUserMayNotOpenHasItsOwnLookAndTooltipAndSendStaysGre
     QProgressBar progress(&window);
     QWidget list(&window);
     QWidget editorFrame(&window);
+    InstantClock clock;
     FanPanel panel(window, {indicator, send, progress, list, editorFrame},
-                   std::make_unique<HidapiLink>(HidapiLink::kReadTimeout, ListUnopenableFan));
+                   std::make_unique<HidapiLink>(HidapiLink::kReadTimeout, ListUnopenableFan), clock);
+    clock.Advance(FanTiming::kPollStartGuard);
     const QImage denied = ResourcePixmap(kBmpUsbDenied, 20, window.devicePixelRatioF()).toImage();
     EXPECT_NE(indicator.pixmap().toImage(), denied);
 

@@ -4,6 +4,8 @@
 #include "model/screen_list_view.h"
 #include "res/resources.h"
 
+#include "support/instant_clock.h"
+
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -14,10 +16,12 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr char16_t kModified[] = u"The content has been modified,do you want to save it?";
 
-// The main window talking to the simulated fan at the fan's own pace: the presence polling waits
-// out its start-up guard, then a Send of the one black screen goes through as 70 chunks.
+// The main window talking to the simulated fan on a clock the test moves on: the presence polling
+// waits out its start-up guard, then a Send of the one black screen goes through as 70 chunks.
 class SendTest : public MainWindowTest {
 protected:
     void SetUp() override
@@ -27,8 +31,30 @@ protected:
     }
     void TearDown() override
     {
+        clock.Release();
         MainWindowTest::TearDown();
         qunsetenv("SPINVANE_FAN");
+    }
+
+    CVanecraftDlg& OpenOnTheClock()
+    {
+        dialog = std::make_unique<CVanecraftDlg>(nullptr, clock);
+        dialog->show();
+        return *dialog;
+    }
+
+    // Lets the presence polling tick once more.
+    bool NextPoll()
+    {
+        const int reads = clock.Reads();
+        return QTest::qWaitFor([&] { return clock.Reads() > reads; }, 2000);
+    }
+
+    // Past the start-up guard, then until the next poll has found the fan.
+    bool FanFound()
+    {
+        clock.Advance(FanTiming::kPollStartGuard);
+        return QTest::qWaitFor([&] { return Control<QPushButton>(kIdSend).isEnabled(); }, 2000);
     }
 
     bool IndicatorShows(int picture)
@@ -42,25 +68,32 @@ protected:
         const auto texts = boxes.Texts();
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
+
+    InstantClock clock;
 };
 
 TEST_F(SendTest, FanFoundAfterTheGuardThenOneScreenSentWithTheListOutOfReach)
 {
-    CVanecraftDlg& dlg = Open();
+    CVanecraftDlg& dlg = OpenOnTheClock();
     auto& send = Control<QPushButton>(kIdSend);
 
-    QTest::qWait(2000);
+    clock.Advance(2s);
+    ASSERT_TRUE(NextPoll());
     EXPECT_FALSE(send.isEnabled()) << "the fan is not looked for in the first 3 s";
     EXPECT_TRUE(IndicatorShows(kBmpUsbOff));
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return send.isEnabled(); }, 4000));
+    clock.Advance(1s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return send.isEnabled(); }, 2000));
     EXPECT_TRUE(IndicatorShows(kBmpUsbOn));
 
+    // The transfer stops at its first chunk until the test has seen the window meanwhile.
+    clock.Hold();
     dlg.OnCommand(kIdSend);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg.ListView().isEnabled(); }, 1500));
     EXPECT_FALSE(Control(kIdEditorFrame).isEnabled());
     EXPECT_FALSE(send.isEnabled());
 
+    clock.Release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Said(u"Send OK."); }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.ListView().isEnabled(); }, 1000));
     EXPECT_TRUE(Control(kIdEditorFrame).isEnabled());
@@ -75,10 +108,11 @@ TEST_F(SendTest, FanFoundAfterTheGuardThenOneScreenSentWithTheListOutOfReach)
 // transfer is over and its result was answered; then it asks about the changes and closes.
 TEST_F(SendTest, ClosingDuringATransferWaitsForItsResultThenAsksAboutChanges)
 {
-    CVanecraftDlg& dlg = Open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Control<QPushButton>(kIdSend).isEnabled(); }, 6000));
+    CVanecraftDlg& dlg = OpenOnTheClock();
+    ASSERT_TRUE(FanFound());
     // Sent the other way round than the working image was kept: a change to ask about.
     Control<QRadioButton>(kIdCounterClockwise).click();
+    clock.Hold();
     dlg.OnCommand(kIdSend);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg.ListView().isEnabled(); }, 1500));
 
@@ -90,6 +124,7 @@ TEST_F(SendTest, ClosingDuringATransferWaitsForItsResultThenAsksAboutChanges)
     std::vector<bool> openAtEachBox;
     boxes.onShow = [&] { openAtEachBox.push_back(dlg.isVisible()); };
     boxes.answers = {IDOK, IDNO};
+    clock.Release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg.isVisible(); }, 5000));
     EXPECT_EQ(boxes.Texts(), (std::vector<std::u16string>{u"Send OK.", kModified}));
     EXPECT_EQ(openAtEachBox, (std::vector<bool>{true, true}));

@@ -6,6 +6,7 @@
 #include "model/screen_set.h"
 #include "platform/fan_simulator.h"
 
+#include "support/instant_clock.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -14,23 +15,12 @@
 #include <QStringList>
 
 #include <array>
-#include <chrono>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 using ScreenColours = std::array<COLORREF, kScreenPixels>;
-
-// A clock that never waits, so that a send runs at once.
-class InstantClock final : public TransferClock {
-public:
-    TimePoint Now() override { return m_now; }
-    void Wait(std::chrono::milliseconds duration) override { m_now += duration; }
-
-private:
-    TimePoint m_now{};
-};
 
 // The fan a test sends to: the test keeps the simulator, the command gets a link through to it.
 class LinkToFan final : public HidLink {

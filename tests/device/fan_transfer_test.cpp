@@ -302,41 +302,30 @@ TEST_F(FanTransferTest, DestroyingTheTransferWaitsForTheWorker)
     EXPECT_TRUE(listener.allOnUiThread);
 }
 
-// The system clock, except that the presence polling's start-up guard can be skipped.
-class SystemClockAfterStartUp final : public TransferClock {
-public:
-    TimePoint Now() override { return SystemTransferClock().Now() + m_skipped; }
-    void Wait(std::chrono::milliseconds duration) override { SystemTransferClock().Wait(duration); }
-    void SkipStartUp() { m_skipped = FanTiming::kPollStartGuard; }
-
-private:
-    std::chrono::milliseconds m_skipped{0};
-};
-
-// The one send at the fan's real pace, through Qt's event loop as in the program: 100 + 20 + 300 ms
-// around the handshake and 25 ms for each of the 70 chunks.
-TEST(FanTransferRealTimingTest, OneScreenAtTheFansPaceThroughQtsEventLoop)
+// The one send at the fan's pace, through Qt's event loop as in the program: 100 + 20 + 300 ms
+// around the handshake and 25 ms for each of the 70 chunks, counted on the transfer's clock.
+TEST(FanTransferEventLoopTest, OneScreenAtTheFansPaceThroughQtsEventLoop)
 {
     QObject window;
     QtUiPoster poster(&window);
     FanSimulator fan;
     RecordingListener listener;
-    SystemClockAfterStartUp clock;
+    InstantClock clock;
     CCBmpData screens;
     ProjectImages images;
     FillRandomScreens(screens, 1, 3);
     FanTransfer transfer(fan, listener, poster, clock);
-    clock.SkipStartUp();
+    clock.Advance(FanTiming::kPollStartGuard);
     transfer.PollDevice();
     listener.events.clear();
 
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = clock.Now();
     ASSERT_TRUE(transfer.OnSend(screens, false, images));
     while (transfer.IsBusy()) {
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(1ms);
     }
-    const auto elapsed = std::chrono::steady_clock::now() - start;
+    const auto elapsed = clock.Now() - start;
     transfer.WaitForEnd();
     QCoreApplication::processEvents();
 
@@ -344,7 +333,7 @@ TEST(FanTransferRealTimingTest, OneScreenAtTheFansPaceThroughQtsEventLoop)
     expected.push_back("message SendOk");
     EXPECT_EQ(listener.events, expected);
     EXPECT_TRUE(listener.allOnUiThread);
-    EXPECT_GE(elapsed, 420ms + 70 * 25ms);
+    EXPECT_EQ(elapsed, 420ms + 70 * 25ms);
 }
 
 } // namespace

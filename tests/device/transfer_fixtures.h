@@ -4,6 +4,8 @@
 #include "device/hid_report.h"
 #include "platform/fan_simulator.h"
 
+#include "support/instant_clock.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -33,33 +35,21 @@ private:
     std::vector<std::string> m_entries;
 };
 
-// A clock that never waits: a wait only moves its time on and is noted in the journal.
-class FakeClock final : public TransferClock {
+// A clock that never waits, each wait noted in the journal.
+class FakeClock final : public InstantClock {
 public:
     explicit FakeClock(Journal& journal)
         : m_journal(journal)
     {
     }
-    TimePoint Now() override
-    {
-        const std::lock_guard lock(m_mutex);
-        return m_now;
-    }
     void Wait(std::chrono::milliseconds duration) override
     {
-        Advance(duration);
+        InstantClock::Wait(duration);
         m_journal.Add("wait " + std::to_string(duration.count()));
-    }
-    void Advance(std::chrono::milliseconds duration)
-    {
-        const std::lock_guard lock(m_mutex);
-        m_now += duration;
     }
 
 private:
     Journal& m_journal;
-    std::mutex m_mutex;
-    TimePoint m_now{};
 };
 
 // The simulated fan, each call of the link noted in the journal.
