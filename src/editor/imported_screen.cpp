@@ -24,12 +24,12 @@ ScreenLeds ScreenImporter::Imported(const QImage& fitted, const ScreenLeds& scre
     ScreenLeds result = screen;
     if (fitted.isNull())
         return result;
-    const Surface content = FloatingFromPicture(fitted);
+    FloatingFromPicture(fitted, m_content);
     const int side = m_geometry.CanvasWidth();
-    const Point corner{(side - content.Width()) / 2, (side - content.Height()) / 2};
+    const Point corner{(side - m_content.Width()) / 2, (side - m_content.Height()) / 2};
     m_canvas.Reset(side, side, m_background);
-    BlockCopy(m_canvas, corner, content, content.Bounds());
-    const Rect pasted{corner.x, corner.y, corner.x + content.Width(), corner.y + content.Height()};
+    BlockCopy(m_canvas, corner, m_content, m_content.Bounds());
+    const Rect pasted{corner.x, corner.y, corner.x + m_content.Width(), corner.y + m_content.Height()};
     BitmapToDisc(m_geometry, m_canvas, pasted, PasteRule{m_pasteMode, m_background}, result);
     return result;
 }

@@ -31,7 +31,8 @@ private:
     DiscGeometry m_geometry;
     int m_pasteMode;
     COLORREF m_background;
-    // The pasted picture reduced to the LEDs over the background, the canvas's size.
+    // The picture reduced to the LEDs, and laid over the background on a canvas of the canvas's size.
+    Surface m_content;
     Surface m_canvas;
 };
 
