@@ -2,6 +2,11 @@
 // files alone (QImageReader::read, the whole picture) in the same run. The photographs are JPEGs
 // (quality 90) made once by the bench: soft colour gradients with per-pixel grain, as a camera's
 // sensor noise gives, a dark disc and thin bright lines, each picture from its own seed.
+//
+// Beside the wall-clock time the CPU column gives the processor time of the whole process, every
+// thread counted, which other programs on a shared machine disturb far less. Run it on one core
+// with `taskset -c 0`, and with --benchmark_enable_random_interleaving=true and repetitions so that
+// the build and its reference take turns under the same load.
 #include "qt_bench_main.h"
 
 #include "cli/run_cli.h"
@@ -92,8 +97,8 @@ void BM_DecodeAlone(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_CliBuild)->ArgName("dither")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_DecodeAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CliBuild)->ArgName("dither")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_DecodeAlone)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace
 

@@ -1,5 +1,5 @@
 // A picture fitted to the standard canvas becoming a whole screen as Import drops it: with a fresh
-// editor each time, with one editor kept between screens, and the dithering that may come first.
+// importer each time, with one importer kept between screens, and the dithering that may come first.
 #include "qt_bench_main.h"
 
 #include "editor/disc_dither.h"
@@ -19,16 +19,16 @@ QImage Gradient()
     return picture;
 }
 
-void BM_ImportedScreenWithAFreshEditor(benchmark::State& state)
+void BM_ImportedScreenWithAFreshImporter(benchmark::State& state)
 {
     const QImage picture = Gradient();
     const ScreenLeds black{};
     for (auto _ : state)
         benchmark::DoNotOptimize(ImportedScreen(picture, black));
 }
-BENCHMARK(BM_ImportedScreenWithAFreshEditor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportedScreenWithAFreshImporter)->Unit(benchmark::kMillisecond);
 
-void BM_ImportedScreenWithAKeptEditor(benchmark::State& state)
+void BM_ImportedScreenWithAKeptImporter(benchmark::State& state)
 {
     const QImage picture = Gradient();
     const ScreenLeds black{};
@@ -36,7 +36,7 @@ void BM_ImportedScreenWithAKeptEditor(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(importer.Imported(picture, black));
 }
-BENCHMARK(BM_ImportedScreenWithAKeptEditor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportedScreenWithAKeptImporter)->Unit(benchmark::kMillisecond);
 
 void BM_DitheredForDisc(benchmark::State& state)
 {

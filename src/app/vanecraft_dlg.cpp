@@ -7,6 +7,7 @@
 #include "app/vanecraft_app.h"
 #include "app/tool_tip_text.h"
 #include "app/window_keys.h"
+#include "editor/disc_dither.h"
 #include "editor/editor_menu.h"
 #include "frame/palette.h"
 #include "model/editor_link.h"

@@ -25,12 +25,14 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class EditorLink;
 class RecoveryCopy;
 class PictureFile;
+class DiscDitherer;
 
 // The program's main window: the file and device buttons, the rotation direction, the language and
 // the fan's indicator across the top; the screen list with Clear and Exit at the left; the editor
@@ -112,6 +114,9 @@ private:
     // The frames of an animation, each as a still picture dropped in the middle at the standard
     // zoom, into the current screen and those after it, up to the limit of screens.
     void ImportFrames(PictureFile& file, const std::u16string& path);
+    // The disc that imports at `zoom` fit pictures to, kept from one import to the next while the
+    // zoom stays.
+    const DiscDitherer& ImportDisc(int zoom);
     // The dialog of Load and Save picture, starting at the last picture file.
     FileDialogRequest PictureDialogRequest(FileDialogRequest::Kind kind, std::u16string_view title) const;
     // The question about unsaved changes before the content is replaced or the window closes;
@@ -172,6 +177,7 @@ private:
     std::u16string m_strBinPath;
     std::u16string m_strPicPath;
     std::u16string m_strImportPath;
+    std::unique_ptr<DiscDitherer> m_importDisc;
     // The body of the last picture file read.
     std::vector<std::uint8_t> m_picData;
     // The working image and the image of the last opened or saved state.

@@ -93,8 +93,8 @@ void CVanecraftDlg::ImportPicture(const std::u16string& path)
         return;
     }
     // Either way the floating picture shows the LEDs that dropping it where it lands will light.
-    const int zoom = view.Editor().Zoom();
-    view.PastePicture(app.m_import.Dither() ? DitheredForDisc(picture, zoom) : ThresholdedForDisc(picture, zoom));
+    const DiscDitherer& disc = ImportDisc(view.Editor().Zoom());
+    view.PastePicture(app.m_import.Dither() ? disc.ForDisc(picture) : disc.Thresholded(picture));
 }
 
 void CVanecraftDlg::ImportFrames(PictureFile& file, const std::u16string& path)
@@ -108,7 +108,7 @@ void CVanecraftDlg::ImportFrames(PictureFile& file, const std::u16string& path)
         ShowFileError(kMsgOpenFileError, path, file.Problem());
         return;
     }
-    const std::unique_ptr<DiscDitherer> ditherer = app.m_import.Dither() ? std::make_unique<DiscDitherer>(kDefaultZoom) : nullptr;
+    const DiscDitherer* ditherer = app.m_import.Dither() ? &ImportDisc(kDefaultZoom) : nullptr;
     ScreenImporter importer(m_wndMake.m_nPasteMode, g_crBkColor);
     list.FillScreens(static_cast<int>(frames.size()), [&](int k, std::span<COLORREF, kScreenPixels> screen) {
         const QImage& frame = frames[static_cast<std::size_t>(k)];
@@ -119,4 +119,11 @@ void CVanecraftDlg::ImportFrames(PictureFile& file, const std::u16string& path)
     });
     if (frameCount > room)
         ShowInfo(app.Text(AddedText::FramesSkipped), {kMaxScreens, frameCount - room});
+}
+
+const DiscDitherer& CVanecraftDlg::ImportDisc(int zoom)
+{
+    if (!m_importDisc || m_importDisc->Zoom() != zoom)
+        m_importDisc = std::make_unique<DiscDitherer>(zoom);
+    return *m_importDisc;
 }

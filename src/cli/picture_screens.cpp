@@ -2,8 +2,11 @@
 
 #include "editor/disc_dither.h"
 
+#include <QThreadPool>
+
 #include <algorithm>
 #include <atomic>
+#include <latch>
 #include <thread>
 
 #include <sched.h>
@@ -20,12 +23,23 @@ unsigned UsableCores()
     return std::thread::hardware_concurrency();
 }
 
+// Dropping a dithered picture onto a black screen lights the LEDs the dithering chose and leaves
+// the others black, so the picture painted in their colours, which only shows them while it floats,
+// is not made.
+ScreenLeds DitheredScreen(const DiscDitherer& ditherer, const QImage& frame)
+{
+    const auto leds = ditherer.Leds(frame);
+    ScreenLeds screen{};
+    for (std::size_t i = 0; i < screen.size(); ++i)
+        screen[i] = leds[i].value_or(RGB(0, 0, 0));
+    return screen;
+}
+
 std::vector<ScreenLeds> ScreensOf(PictureFile& picture, int take, const DiscDitherer* ditherer, ScreenImporter& importer)
 {
-    const ScreenLeds black{};
     std::vector<ScreenLeds> screens;
     for (const QImage& frame : picture.Frames(StandardCanvasSize(), take))
-        screens.push_back(importer.Imported(ditherer ? ditherer->ForDisc(frame) : frame, black));
+        screens.push_back(ditherer ? DitheredScreen(*ditherer, frame) : importer.Imported(frame, ScreenLeds{}));
     return screens;
 }
 
@@ -46,9 +60,16 @@ std::vector<std::vector<ScreenLeds>> PictureScreens(std::span<const std::unique_
             if (takes[i] > 0)
                 screens[i] = ScreensOf(*pictures[i], takes[i], ditherer.get(), importer);
     };
-    std::vector<std::jthread> helpers;
-    for (unsigned n = 1; n < workers; ++n)
-        helpers.emplace_back(work);
-    work();
+    // The workers are threads of Qt's own pool, so that Qt shrinks a picture in the worker that
+    // decoded it instead of handing its rows to the pool's threads and waiting: the cores are busy
+    // with the other workers, and on one core the rows would only wait their turn.
+    std::latch done(workers);
+    for (unsigned n = 0; n < workers; ++n) {
+        QThreadPool::globalInstance()->start([&] {
+            work();
+            done.count_down();
+        });
+    }
+    done.wait();
     return screens;
 }

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <unordered_map>
 
 namespace {
 
@@ -52,18 +51,15 @@ namespace {
 
 using Disc = DiscDitherer::Disc;
 
-// Calls visit(x, y, cell) for every picture pixel that lies in a cell, with the first cell the
-// canvas map finds there.
+// Calls visit(y, x0, x1, cell) for every run x0 <= x < x1 of picture row y that lies in a cell,
+// with the first cell the canvas map finds there.
 template <class Visit>
-void ForEachCellPixel(const CanvasCellMap& map, const Placement& place, Visit&& visit)
+void ForEachCellRun(const CanvasCellMap& map, const Placement& place, Visit&& visit)
 {
     for (int y = 0; y < place.height; ++y) {
         map.ForEachRun(place.top + y, place.left, place.left + place.width, [&](int x0, int x1, const CellHits& hits) {
-            if (hits.count == 0)
-                return;
-            const int cell = PixelNumber(hits.cells[0].row, hits.cells[0].column);
-            for (int x = x0; x < x1; ++x)
-                visit(x - place.left, y, cell);
+            if (hits.count > 0)
+                visit(y, x0 - place.left, x1 - place.left, PixelNumber(hits.cells[0].row, hits.cells[0].column));
         });
     }
 }
@@ -78,11 +74,15 @@ float Nearest(float channel)
     return channel >= 127.5f ? 255.0f : 0.0f;
 }
 
+// What a picture pixel that dropping the picture does not read holds in Dithering::readPixels.
+constexpr COLORREF kNotRead = 0xFFFFFFFFu;
+
 // The LEDs chosen and the picture pixels that dropping the picture reads, with the colours they
 // were given so that it reads the LEDs' colours.
 struct Dithering {
     std::array<std::optional<COLORREF>, kScreenPixels> leds{};
-    std::unordered_map<int, COLORREF> readPixels;  // by y × width + x of the picture
+    // By y × width + x of the placed picture; kNotRead where dropping reads nothing.
+    std::vector<COLORREF> readPixels;
 };
 
 // The winner of a cell's vote as dropping counts it: most pixels, the higher palette index on a tie.
@@ -101,18 +101,22 @@ Dithering Dither(const QImage& picture, const Disc& disc)
     Dithering result;
     const DiscGeometry& geometry = disc.geometry;
     const Placement place = PlacementOf(picture, geometry);
+    result.readPixels.assign(static_cast<std::size_t>(place.width) * static_cast<std::size_t>(place.height), kNotRead);
 
     // What each covered LED wants: the average of its cell's pixels, or its sample pixel when the
     // map gives the cell no pixel of the picture.
     std::vector<Colour> sums(kScreenPixels);
     std::vector<int> counts(kScreenPixels, 0);
-    ForEachCellPixel(disc.map, place, [&](int x, int y, int cell) {
-        const Colour c = ColourOf(reinterpret_cast<const QRgb*>(picture.constScanLine(y))[x]);
+    ForEachCellRun(disc.map, place, [&](int y, int x0, int x1, int cell) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         Colour& sum = sums[static_cast<std::size_t>(cell)];
-        sum.red += c.red;
-        sum.green += c.green;
-        sum.blue += c.blue;
-        ++counts[static_cast<std::size_t>(cell)];
+        for (int x = x0; x < x1; ++x) {
+            const Colour c = ColourOf(row[x]);
+            sum.red += c.red;
+            sum.green += c.green;
+            sum.blue += c.blue;
+        }
+        counts[static_cast<std::size_t>(cell)] += x1 - x0;
     });
     std::vector<Colour> wanted(kScreenPixels);
     std::vector<bool> covered(kScreenPixels, false);
@@ -167,7 +171,9 @@ Dithering Dither(const QImage& picture, const Disc& disc)
                         ++votes[kPaletteBlack];
                         continue;
                     }
-                    const COLORREF taken = result.readPixels.try_emplace(y * picture.width() + x, nearest).first->second;
+                    COLORREF& taken = result.readPixels[static_cast<std::size_t>(y * place.width + x)];
+                    if (taken == kNotRead)
+                        taken = nearest;
                     ++votes[static_cast<std::size_t>(PaletteIndex(taken))];
                 }
             }
@@ -194,6 +200,11 @@ DiscDitherer::DiscDitherer(int zoom)
 
 DiscDitherer::~DiscDitherer() = default;
 
+int DiscDitherer::Zoom() const
+{
+    return m_disc->geometry.Zoom();
+}
+
 std::array<std::optional<COLORREF>, kScreenPixels> DiscDitherer::Leds(const QImage& fitted) const
 {
     if (fitted.isNull())
@@ -217,9 +228,11 @@ QImage ReducedPicture(const QImage& fitted)
     return picture;
 }
 
-void Paint(QImage& picture, int x, int y, COLORREF colour)
+// Paints pixels x0 <= x < x1 of row y.
+void PaintRun(QImage& picture, int y, int x0, int x1, COLORREF colour)
 {
-    reinterpret_cast<QRgb*>(picture.scanLine(y))[x] = qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    std::fill(row + x0, row + x1, qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
 }
 
 } // namespace
@@ -232,12 +245,17 @@ QImage DiscDitherer::ForDisc(const QImage& fitted) const
     const Disc& disc = *m_disc;
     const Dithering dithering = Dither(picture, disc);
     picture = ReducedPicture(picture);
-    ForEachCellPixel(disc.map, PlacementOf(picture, disc.geometry), [&](int x, int y, int cell) {
+    const Placement place = PlacementOf(picture, disc.geometry);
+    ForEachCellRun(disc.map, place, [&](int y, int x0, int x1, int cell) {
         if (const auto& led = dithering.leds[static_cast<std::size_t>(cell)])
-            Paint(picture, x, y, *led);
+            PaintRun(picture, y, x0, x1, *led);
     });
-    for (const auto& [at, colour] : dithering.readPixels)
-        Paint(picture, at % picture.width(), at / picture.width(), colour);
+    for (int y = 0; y < place.height; ++y) {
+        for (int x = 0; x < place.width; ++x) {
+            if (const COLORREF read = dithering.readPixels[static_cast<std::size_t>(y * place.width + x)]; read != kNotRead)
+                PaintRun(picture, y, x, x + 1, read);
+        }
+    }
     return picture;
 }
 
@@ -251,12 +269,12 @@ QImage DitheredForDisc(const QImage& fitted, int zoom)
     return DiscDitherer(zoom).ForDisc(fitted);
 }
 
-QImage ThresholdedForDisc(const QImage& fitted, int zoom)
+QImage DiscDitherer::Thresholded(const QImage& fitted) const
 {
     if (fitted.isNull())
         return {};
     QImage picture = ReducedPicture(fitted);
-    const Disc disc(zoom);
+    const Disc& disc = *m_disc;
     const Placement place = PlacementOf(picture, disc.geometry);
     // Dropping gives each LED whose sample point lies on the picture the vote of the pixels it
     // reads there. A pixel that only its own LED reads, or none, may take that LED's colour without
@@ -292,11 +310,20 @@ QImage ThresholdedForDisc(const QImage& fitted, int zoom)
         if (onPicture)
             leds[static_cast<std::size_t>(cell)] = Winner(votes);
     }
-    ForEachCellPixel(disc.map, place, [&](int x, int y, int cell) {
+    ForEachCellRun(disc.map, place, [&](int y, int x0, int x1, int cell) {
         const auto& led = leds[static_cast<std::size_t>(cell)];
-        const int read = reader[static_cast<std::size_t>(y * place.width + x)];
-        if (led && (read == kNoReader || read == cell))
-            Paint(picture, x, y, *led);
+        if (!led)
+            return;
+        for (int x = x0; x < x1; ++x) {
+            const int read = reader[static_cast<std::size_t>(y * place.width + x)];
+            if (read == kNoReader || read == cell)
+                PaintRun(picture, y, x, x + 1, *led);
+        }
     });
     return picture;
+}
+
+QImage ThresholdedForDisc(const QImage& fitted, int zoom)
+{
+    return DiscDitherer(zoom).Thresholded(fitted);
 }

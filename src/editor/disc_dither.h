@@ -24,8 +24,9 @@ std::array<std::optional<COLORREF>, kScreenPixels> DitheredLeds(const QImage& fi
 // by the threshold. An opaque 32-bit picture of the same size.
 QImage DitheredForDisc(const QImage& fitted, int zoom);
 
-// DitheredLeds and DitheredForDisc for many pictures at one zoom: the disc's map of the cells under
-// every canvas pixel, which takes longer to work out than dithering a picture, is worked out once.
+// DitheredLeds, DitheredForDisc and ThresholdedForDisc for many pictures at one zoom: the disc's map
+// of the cells under every canvas pixel, which takes longer to work out than dithering a picture,
+// is worked out once. It is only read, so threads may share one.
 class DiscDitherer {
 public:
     explicit DiscDitherer(int zoom);
@@ -33,8 +34,11 @@ public:
     DiscDitherer(const DiscDitherer&) = delete;
     DiscDitherer& operator=(const DiscDitherer&) = delete;
 
+    int Zoom() const;
+
     std::array<std::optional<COLORREF>, kScreenPixels> Leds(const QImage& fitted) const;
     QImage ForDisc(const QImage& fitted) const;
+    QImage Thresholded(const QImage& fitted) const;
 
     struct Disc;
 

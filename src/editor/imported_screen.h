@@ -4,12 +4,12 @@
 #include "editor/edit_tool.h"
 #include "model/screen_format.h"
 #include "platform/colorref.h"
+#include "platform/surface.h"
 
 #include <QImage>
 #include <QSize>
 
 #include <array>
-#include <memory>
 
 using ScreenLeds = std::array<COLORREF, kScreenPixels>;
 
@@ -17,25 +17,23 @@ using ScreenLeds = std::array<COLORREF, kScreenPixels>;
 // (the frames of an animation, the command-line build).
 QSize StandardCanvasSize();
 
-class DiscEditor;
-
-// Makes screens of pictures one after another with one editor kept between them, as the frames of
-// an animation or a build of many pictures need: the same paste and drop as ImportedScreen.
+// Makes screens of pictures one after another, as the frames of an animation or a build of many
+// pictures need: each the screen that the editor's paste of the picture, dropped where it lands in
+// the middle of the canvas, leaves. Only the screen is made; nothing is drawn for the eye, and the
+// canvas picture the LEDs are read from is kept between pictures.
 class ScreenImporter {
 public:
     explicit ScreenImporter(int pasteMode = kPasteOpaque, COLORREF background = RGB(0, 0, 0), int zoom = kDefaultZoom);
-    ~ScreenImporter();
-    ScreenImporter(const ScreenImporter&) = delete;
-    ScreenImporter& operator=(const ScreenImporter&) = delete;
 
     ScreenLeds Imported(const QImage& fitted, const ScreenLeds& screen);
 
 private:
-    class Host;
-    class Clipboard;
-    std::unique_ptr<Host> m_host;
-    std::unique_ptr<Clipboard> m_clipboard;
-    std::unique_ptr<DiscEditor> m_editor;
+    DiscGeometry m_geometry;
+    int m_pasteMode;
+    COLORREF m_background;
+    // The picture reduced to the LEDs, and laid over the background on a canvas of the canvas's size.
+    Surface m_content;
+    Surface m_canvas;
 };
 
 // The screen `screen` becomes when a picture made ready for the canvas is imported onto it and

@@ -5,6 +5,7 @@
 #include "model/led_palette.h"
 #include "device/picture_import.h"
 #include "editor/disc_dither.h"
+#include "editor/floating_content.h"
 #include "editor/imported_screen.h"
 #include "support/temp_dir.h"
 #include "support/tiny_gif.h"
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <random>
 
 #include <sys/stat.h>
 #include <set>
@@ -277,6 +279,41 @@ TEST_F(ImportCommand, DitheringChosenInTheMenuMixesLedsForAGrey)
     const auto white = std::count(screen.begin(), screen.end(), LedPalette[kPaletteWhite]);
     EXPECT_EQ(white + std::count(screen.begin(), screen.end(), LedPalette[kPaletteBlack]), kScreenPixels);
     EXPECT_NEAR(static_cast<double>(white) / kScreenPixels, 100.0 / 255, 0.02);
+}
+
+// The disc a picture is fitted to is kept from one import to the next and made again when the
+// zoom changes: the floating picture shows the LEDs of the zoom the editor shows, thresholded or
+// dithered.
+TEST_F(ImportCommand, TheFloatingPictureShowsTheLedsOfTheCurrentZoom)
+{
+    Open();
+    QImage grainy(500, 400, QImage::Format_RGB32);
+    std::mt19937 random(11);
+    for (int y = 0; y < grainy.height(); ++y)
+        for (int x = 0; x < grainy.width(); ++x)
+            grainy.setPixel(x, y, qRgb(static_cast<int>(random() % 256), x * 255 / 499, static_cast<int>(random() % 256)));
+    const std::u16string path = PathOf("grainy.png");
+    ASSERT_TRUE(grainy.save(QString::fromStdU16String(path)));
+
+    for (const bool dither : {false, true}) {
+        if (dither)
+            dialog->ImportOptionsArrow().DitherAction().trigger();
+        for (const int command : {kCmdZoomStandard, kCmdZoomIn, kCmdZoomIn, kCmdZoomStandard}) {
+            dialog->MakeWnd().OnCommand(command);
+            files.answers = {path};
+            Click(kIdImport);
+            ASSERT_TRUE(View().Editor().HasSelection());
+            const int zoom = View().Editor().Zoom();
+            const QImage fitted = ImportPicture(path, QSize(70 * zoom, 70 * zoom));
+            const Surface expected =
+                FloatingFromPicture(dither ? DitheredForDisc(fitted, zoom) : ThresholdedForDisc(fitted, zoom));
+            const Surface& floating = View().Editor().CurrentSelection().Floating();
+            for (int y = 0; y < expected.Height(); ++y)
+                for (int x = 0; x < expected.Width(); ++x)
+                    ASSERT_EQ(floating.Pixel(x, y), expected.Pixel(x, y))
+                        << "zoom " << zoom << (dither ? ", dithered" : ", thresholded") << ", pixel " << x << ", " << y;
+        }
+    }
 }
 
 } // namespace

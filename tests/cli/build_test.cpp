@@ -101,13 +101,15 @@ TEST_F(BuildTest, CounterClockwiseAndDitheringAreTheEditorsOwn)
         for (int y = 0; y < ramp.height(); ++y)
             ramp.setPixel(x, y, qRgb(x * 255 / 559, x * 255 / 559, x * 255 / 559));
     const QString picture = SavePicture("ramp.png", ramp);
+    const QString still = SavePicture("still.png", TestPicture());
 
-    ASSERT_EQ(Run({"build", "--dither", Path("dithered.Bin"), picture, "--ccw"}).status, ExitStatus::Ok);
-    ASSERT_EQ(Run({"build", Path("plain.Bin"), picture}).status, ExitStatus::Ok);
+    ASSERT_EQ(Run({"build", "--dither", Path("dithered.Bin"), picture, still, "--ccw"}).status, ExitStatus::Ok);
+    ASSERT_EQ(Run({"build", Path("plain.Bin"), picture, still}).status, ExitStatus::Ok);
     EXPECT_EQ(ReadBytes(dir.Path("dithered.Bin"))[kDirectionByte], kCounterClockwiseMark);
     EXPECT_EQ(ReadBytes(dir.Path("plain.Bin"))[kDirectionByte], 0);
-    EXPECT_TRUE(ScreensOf("dithered.Bin") == std::vector<ScreenLeds>{EditorImportOf(picture, true)});
-    EXPECT_TRUE(ScreensOf("plain.Bin") == std::vector<ScreenLeds>{EditorImportOf(picture)});
+    EXPECT_TRUE(ScreensOf("dithered.Bin")
+                == (std::vector<ScreenLeds>{EditorImportOf(picture, true), EditorImportOf(still, true)}));
+    EXPECT_TRUE(ScreensOf("plain.Bin") == (std::vector<ScreenLeds>{EditorImportOf(picture), EditorImportOf(still)}));
     EXPECT_FALSE(ScreensOf("dithered.Bin") == ScreensOf("plain.Bin"));
 }
 

@@ -2,7 +2,10 @@
 #include "editor/imported_screen.h"
 
 #include "editor/cell_lookup.h"
+#include "editor/disc_editor.h"
 #include "editor/disc_geometry.h"
+#include "editor/editor_clipboard.h"
+#include "editor/editor_host.h"
 
 #include "model/led_palette.h"
 
@@ -64,6 +67,88 @@ QImage Grainy(QSize size, unsigned seed)
 double Brightness(COLORREF colour)
 {
     return (GetRValue(colour) + GetGValue(colour) + GetBValue(colour)) / 3.0;
+}
+
+// The editor with the select tool, a paste rule and a clipboard of one picture, nothing shown.
+class PastingHost final : public EditorHost, public EditorClipboard {
+public:
+    PastingHost(int pasteMode, COLORREF background) : m_pasteMode(pasteMode), m_background(background) {}
+    int Tool() const override { return kToolSelect; }
+    COLORREF DrawingColour() const override { return RGB(255, 255, 255); }
+    COLORREF BackgroundColour() const override { return m_background; }
+    int PasteMode() const override { return m_pasteMode; }
+    void ChooseSelectTool() override {}
+    void CanvasChanged(const Rect&) override {}
+    void CanvasResized(int, int) override {}
+    void SelectionChanged() override {}
+    void Put(const QImage& picture, const std::vector<std::uint8_t>*) override { m_picture = picture; }
+    std::optional<std::vector<std::uint8_t>> SelectionBlock() const override { return std::nullopt; }
+    std::optional<QImage> Picture() const override { return m_picture; }
+
+private:
+    int m_pasteMode;
+    COLORREF m_background;
+    QImage m_picture;
+};
+
+// What the editor at `zoom` leaves on the screen when the picture is pasted and dropped where it
+// lands.
+ScreenLeds PastedAndDropped(const QImage& picture, const ScreenLeds& screen, int pasteMode, COLORREF background, int zoom)
+{
+    PastingHost host(pasteMode, background);
+    DiscEditor editor(host);
+    editor.SetClipboard(&host);
+    editor.SetZoom(zoom, false);
+    editor.SetScreenPixels(screen.data(), sizeof(screen));
+    host.Put(picture, nullptr);
+    editor.PasteBitmap();
+    editor.DropSelection();
+    ScreenLeds result;
+    std::ranges::copy(editor.Pixels(), result.begin());
+    return result;
+}
+
+// Importing makes the screen without an editor; it must leave what the editor's own paste and
+// drop leave, whatever the zoom, the picture's size and transparency, the paste rule and the
+// screen it lands on. One importer makes all the screens of a zoom, as a build does.
+TEST(ImportedScreen, LeavesWhatTheEditorsPasteAndDropLeave)
+{
+    QImage halfSeen = Grainy({300, 200}, 7).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < halfSeen.height(); ++y)
+        for (int x = 0; x < halfSeen.width(); ++x)
+            halfSeen.setPixel(x, y, (halfSeen.pixel(x, y) & 0x00FFFFFFu) | (static_cast<QRgb>(x * 255 / 299) << 24));
+    ScreenLeds mixed;
+    std::mt19937 random(5);
+    for (COLORREF& led : mixed)
+        led = random() % 5 == 0 ? RGB(7, 200, 90) : LedPalette[random() % LedPalette.size()];
+
+    struct Case {
+        const char* what;
+        QImage picture;
+        int pasteMode;
+        COLORREF background;
+    };
+    const std::vector<Case> cases{
+        {"small", Grainy({90, 60}, 1), kPasteOpaque, RGB(0, 0, 0)},
+        {"wide", Grainy({800, 240}, 2), kPasteOpaque, RGB(0, 0, 0)},
+        {"beyond the floating side", Grainy({1000, 900}, 3), kPasteOpaque, RGB(0, 0, 255)},
+        {"one pixel", Grainy({1, 1}, 4), kPasteOpaque, RGB(0, 0, 0)},
+        {"transparent paste", Grainy({400, 500}, 5), kPasteTransparent, kRed},
+        {"transparent paste of black", Filled({200, 200}, Qt::black), kPasteTransparent, RGB(0, 0, 0)},
+        {"half seen", halfSeen, kPasteOpaque, RGB(255, 255, 0)},
+        {"none", QImage(), kPasteOpaque, RGB(0, 0, 0)},
+    };
+    for (const int zoom : {4, 8, 13, 20}) {
+        ScreenImporter kept(kPasteOpaque, RGB(0, 0, 0), zoom);
+        for (const Case& c : cases) {
+            ScreenImporter own(c.pasteMode, c.background, zoom);
+            ScreenImporter& importer = c.pasteMode == kPasteOpaque && c.background == RGB(0, 0, 0) ? kept : own;
+            for (const ScreenLeds& screen : {ScreenOf(kGreen), mixed})
+                ASSERT_TRUE(importer.Imported(c.picture, screen)
+                            == PastedAndDropped(c.picture, screen, c.pasteMode, c.background, zoom))
+                    << c.what << " at zoom " << zoom;
+        }
+    }
 }
 
 // A picture covers the LEDs whose sample points it holds, in its own colours reduced to the LEDs;
