@@ -30,6 +30,7 @@ public:
 
     void AddObserver(ProjectObserver* observer);
     void RemoveObserver(ProjectObserver* observer);
+    std::size_t ObserverCount() const { return m_observers.size(); }
 
     const CCBmpData& Screens() const { return m_screens; }
     int Count() const { return m_screens.m_nCount; }

@@ -25,7 +25,7 @@ TEST_F(ProjectCommands, OpenSaveReopenLeavesNothingModified)
 {
     Open();
     List().OnCommand(kCmdAddNew);
-    List().Screens().Screen(1)[7] = 0x24;
+    SetScreenByte(dialog->Document(), 1, 7, 0x24);
     Control<QRadioButton>(kIdCounterClockwise).click();
 
     files.answers = {PathOf("show.bin")};
@@ -68,7 +68,7 @@ TEST_F(ProjectCommands, OpenSaveReopenLeavesNothingModified)
 TEST_F(ProjectCommands, ARefusedFileChangesNothing)
 {
     Open();
-    List().Screens().Screen(0)[0] = 0x07;
+    SetScreenByte(dialog->Document(), 0, 0, 0x07);
     const struct {
         const char* name;
         std::vector<std::uint8_t> bytes;
@@ -170,7 +170,7 @@ TEST_F(ProjectCommands, AProjectWithoutScreensLeavesTheEditorBlackAndIdleUntilAS
     ASSERT_EQ(List().List().Count(), 1);
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, onTheDisc);
     EXPECT_NE(editorPixels(), black);
-    EXPECT_EQ(List().CurrentScreenColors(), editorPixels());
+    EXPECT_EQ(dialog->Document().CurrentScreenColors(), editorPixels());
 }
 
 } // namespace
