@@ -1,5 +1,6 @@
 #include "main_window_fixture.h"
 
+#include "editor/editor_menu.h"
 #include "model/led_palette.h"
 #include "model/screen_list_view.h"
 #include "support/temp_dir.h"
@@ -63,6 +64,34 @@ TEST_F(ProjectCommands, OpenSaveReopenLeavesNothingModified)
     Click(kIdExit);
     EXPECT_EQ(boxes.shown.size(), 2u) << "nothing to ask about";
     EXPECT_FALSE(dialog->isVisible());
+}
+
+// The title follows every change as it is made, with no event processed in between: a stroke,
+// its undo back to the saved screen, the direction chosen and chosen back, a save.
+TEST_F(ProjectCommands, TheTitleMarksUnsavedChangesAsTheyAreMadeAndUndone)
+{
+    Open();
+    const auto marked = [&] { return dialog->windowTitle().endsWith(QLatin1Char('*')); };
+    ASSERT_FALSE(marked());
+    CEditCBmpView& view = dialog->MakeWnd().View();
+    const Point centre = view.Editor().Geometry().Centre();
+    view.Editor().Press({centre.x, centre.y - 200}, MouseButton::Left);
+    view.Editor().Release({centre.x, centre.y - 200}, MouseButton::Left);
+    EXPECT_TRUE(marked()) << "a stroke";
+    view.OnCommand(kCmdEditUndo);
+    EXPECT_FALSE(marked()) << "undone back to the screen as saved";
+
+    Control<QRadioButton>(kIdCounterClockwise).click();
+    EXPECT_TRUE(marked()) << "the direction";
+    Control<QRadioButton>(kIdClockwise).click();
+    EXPECT_FALSE(marked());
+
+    List().OnCommand(kCmdAddNew);
+    EXPECT_TRUE(marked()) << "a screen added";
+    files.answers = {PathOf("marked.Bin")};
+    Click(kIdSave);
+    EXPECT_FALSE(marked());
+    EXPECT_TRUE(dialog->windowTitle().endsWith(QStringLiteral("marked.Bin")));
 }
 
 TEST_F(ProjectCommands, ARefusedFileChangesNothing)
