@@ -60,7 +60,10 @@ ProjectFileError OpenProjectFile(Project& project, ProjectImages& images, const 
     const ImageBuffer& image = images.WorkingImage();
     project.SetDirection(ImageTurnsCounterClockwise(image) ? 1 : 0);
     project.ReplaceScreens([&image](CCBmpData& screens) { LoadDeviceImage(screens, image); });
-    project.MarkSaved(!images.IsModified(project.Screens(), project.CounterClockwise()));
+    // Rebuilt apart, so that the working image stays the file as read (its length the file's).
+    const auto rebuilt = std::make_unique<ImageBuffer>();
+    BuildDeviceImage(*rebuilt, project.Screens(), project.CounterClockwise());
+    project.MarkSaved(*rebuilt == images.SavedImage());
     return ProjectFileError::None;
 }
 
