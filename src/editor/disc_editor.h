@@ -5,7 +5,7 @@
 // the cursors. The view that hosts it turns mouse events into Press, Move and Release with points
 // in canvas pixels (the scroll position added), paints Canvas() at (0, 0) on RGB(210, 210, 215),
 // and repaints what CanvasChanged names. Every visible change of the screen is handed to the
-// screen list at once; before each stroke an undo step of the screen is pushed there.
+// project at once; before each stroke an undo step of the screen is pushed there.
 //
 // Wiring: the host (EditorHost) gives the tool and the colours and takes the repaints; the project
 // (ScreenLink) keeps the undo history and the screens. The view that watches the project reloads
