@@ -52,7 +52,7 @@ public:
             m_dialog.show();
         View().SetZoom(zoom, true);
         const std::vector<COLORREF> screen = BenchScreen();
-        m_dialog.ListView().SetCurrentScreenPixels(screen.data());
+        m_dialog.Document().SetCurrentScreenPixels(screen.data());
         m_dialog.ListView().List().ShowCurrentInEditor();
         QApplication::processEvents();
     }

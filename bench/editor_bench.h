@@ -7,8 +7,8 @@
 #include "editor/disc_canvas.h"
 #include "editor/disc_editor.h"
 #include "editor/editor_host.h"
-#include "model/editor_link.h"
 #include "model/led_palette.h"
+#include "model/project.h"
 #include "model/render_square.h"
 #include "model/screen_list.h"
 
@@ -37,7 +37,7 @@ public:
 // The list's window redraws a thumbnail as the real one does: the disc picture of the screen.
 class ThumbnailWindow : public ScreenListWindow {
 public:
-    explicit ThumbnailWindow(const ScreenList& list) : m_list(list) {}
+    explicit ThumbnailWindow(const Project& project) : m_project(project) {}
 
     int ScrollX() const override { return 0; }
     int ScrollY() const override { return 0; }
@@ -47,39 +47,27 @@ public:
     void Repaint() override {}
     void RedrawItem(int i) override
     {
-        RenderSquare(m_list.m_screens, i, {}, m_picture);
+        RenderSquare(m_project.Screens(), i, {}, m_picture);
         benchmark::DoNotOptimize(m_picture.data());
     }
     void WarnSetFull(int) override {}
 
 private:
-    const ScreenList& m_list;
+    const Project& m_project;
     SquarePicture m_picture{};
-};
-
-class ScreensToEditor : public EditorLink {
-public:
-    explicit ScreensToEditor(DiscEditor& editor) : m_editor(editor) {}
-    void SetTool(int) override { m_editor.DropSelection(); }
-    void EndPendingOperation() override {}
-    void SetScreenPixels(const COLORREF* colours, std::size_t bytes) override { m_editor.SetScreenPixels(colours, bytes); }
-
-private:
-    DiscEditor& m_editor;
 };
 
 struct EditorBench {
     BenchHost host;
-    ScreenList list{window};
-    ThumbnailWindow window{list};
+    Project project;
+    ThumbnailWindow window{project};
+    ScreenList list{window, project};
     DiscEditor editor{host};
-    ScreensToEditor link{editor};
 
     explicit EditorBench(int zoom)
     {
-        list.SetEditor(&link);
         list.OnInitialUpdate();
-        editor.SetScreens(&list);
+        editor.SetScreens(&project);
         editor.SetZoom(zoom);
         std::mt19937 random(3);
         std::vector<COLORREF> screen(kScreenPixels);

@@ -53,10 +53,10 @@ BENCHMARK(BM_RenderSquare21Thumbnails)->Unit(benchmark::kMicrosecond);
 // and labels, and the copy to the window.
 void BM_PaintList21Thumbnails(benchmark::State& state)
 {
-    CListCBmpView view;
+    Project project;
+    CListCBmpView view(project);
     view.Create(nullptr, QRect(0, 0, 106, kMaxScreens * kListCellHeight + 2), kListViewId);
-    FillScreens(view.Screens());
-    view.List().UpdateContentSize();
+    project.ReplaceScreens(FillScreens);
     QImage target(view.viewport()->size(), QImage::Format_RGB32);
     for (auto _ : state) {
         view.viewport()->render(&target);

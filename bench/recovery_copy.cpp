@@ -1,12 +1,11 @@
 // What the recovery copy costs a stroke. The pencil is dragged round the disc at zoom 20 as in
-// bench_editor_strokes, with the main window's modified check every 500 moves (half a second of a
-// 1 000 Hz mouse): the project's image built and compared with the saved one, and, with the copy
-// on, handed to the recovery copy, which writes it on its own thread. The copy's clock runs 1 ms a
-// move, so the changes that go on are copied every 25 s of it. Measured with the copy off (0) and
-// on (1) in the same run. Beside them, the user's thread's whole share of one copy of 21 screens:
-// the image compared with the last one, taken, and handed over.
+// bench_editor_strokes; the copy, on, is told of every change of the project as the main window
+// tells it, and when a copy is due the project's image is built and handed to it, which writes it
+// on its own thread. The copy's clock runs 1 ms a move, so the changes that go on are copied every
+// 25 s of it. Measured with the copy off (0) and on (1) in the same run. Beside them, the user's
+// thread's whole share of one copy of 21 screens: the image taken and handed over.
 #include "app/recovery_copy.h"
-#include "device/project_images.h"
+#include "device/device_image.h"
 #include "model/led_palette.h"
 
 #include "editor_bench.h"
@@ -23,24 +22,50 @@
 
 namespace {
 
-constexpr int kMovesPerCheck = 500;
+// The main window's part: every change told to the copy, and the copy written when it is due.
+class RecoveryFeed final : public ProjectObserver {
+public:
+    RecoveryFeed(const Project& project, RecoveryCopy& recovery, const RecoveryCopy::Clock::time_point& now)
+        : m_project(project), m_recovery(recovery), m_now(now)
+    {
+    }
+
+    void ProjectChanged(const ProjectChange& change) override
+    {
+        if (!change.TouchesScreens() && change.kind != ProjectChange::Kind::Modified)
+            return;
+        m_recovery.Changed(m_project.Modified(), m_now);
+        if (const auto due = m_recovery.NextDue(); due && *due <= m_now)
+            m_recovery.WriteIfDue(
+                [this] {
+                    const int length = BuildDeviceImage(m_image, m_project.Screens(), false);
+                    return WorkState{std::span(m_image.data(), static_cast<std::size_t>(length)), 0, u""};
+                },
+                m_now);
+    }
+
+private:
+    const Project& m_project;
+    RecoveryCopy& m_recovery;
+    const RecoveryCopy::Clock::time_point& m_now;
+    ImageBuffer m_image{};
+};
 
 void BM_PencilStrokeWithRecovery(benchmark::State& state)
 {
     const bool recoveryOn = state.range(0) != 0;
     QTemporaryDir folder;
     const auto recovery = recoveryOn ? std::make_unique<RecoveryCopy>(folder.path().toStdString()) : nullptr;
-    ProjectImages images;
     EditorBench bench(20);
-    images.BuildWorkingImage(bench.list.m_screens, false);
-    images.KeepWorkingAsSaved();
+    bench.project.MarkSaved();
+    RecoveryCopy::Clock::time_point now{};
+    const auto feed = recovery ? std::make_unique<RecoveryFeed>(bench.project, *recovery, now) : nullptr;
+    bench.project.AddObserver(feed.get());
 
     const double outer = bench.editor.Geometry().OuterRadius();
     const double inner = bench.editor.Geometry().InnerRadius();
     double angle = 0;
     int lap = 0;
-    int move = 0;
-    RecoveryCopy::Clock::time_point now{};
     const auto radius = [&] { return inner + (outer - inner) * (0.5 + 0.45 * std::sin(angle * 0.37)); };
     bench.editor.Press(bench.OnCircle(radius(), angle), MouseButton::Left);
     for (auto _ : state) {
@@ -50,15 +75,8 @@ void BM_PencilStrokeWithRecovery(benchmark::State& state)
             bench.host.drawing = LedPalette[static_cast<std::size_t>(1 + ++lap % 7)];
             bench.editor.Press(bench.OnCircle(radius(), angle), MouseButton::Left);
         }
-        bench.editor.Move(bench.OnCircle(radius(), angle));
         now += std::chrono::milliseconds(1);
-        if (++move % kMovesPerCheck == 0) {
-            const bool modified = images.IsModified(bench.list.m_screens, false);
-            if (recovery)
-                recovery->Observe({std::span(images.WorkingImage().data(), static_cast<std::size_t>(images.ImageLength())),
-                                   modified, 0, u""},
-                                  now);
-        }
+        bench.editor.Move(bench.OnCircle(radius(), angle));
         benchmark::DoNotOptimize(bench.editor.Canvas().Pixels().data());
     }
     bench.editor.Release(bench.OnCircle(radius(), angle), MouseButton::Left);
@@ -80,7 +98,8 @@ void BM_RecoveryHandOver21Screens(benchmark::State& state)
     for (auto _ : state) {
         project[ImageLength(kMaxScreens) - 1] = ++change;
         now += RecoverySchedule::kLongest;
-        recovery.Observe({project, true, 0, u""}, now);
+        recovery.Changed(true, now);
+        recovery.WriteIfDue([&] { return WorkState{project, 0, u""}; }, now);
     }
     recovery.Flush();
 }

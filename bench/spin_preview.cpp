@@ -35,14 +35,14 @@ void BM_SpinPreviewFrame(benchmark::State& state)
                 colours[static_cast<std::size_t>(led)] = LedPalette[(PixelRow(led) + PixelColumn(led)) % 2 ? 4 : kPaletteRed];
         bench.editor.SetScreenPixels(colours.data(), colours.size() * sizeof(COLORREF));
     }
-    bench.list.SetCurrentScreenPixels(bench.editor.Pixels().data());
+    bench.project.SetCurrentScreenPixels(bench.editor.Pixels().data());
     const SpinPreviewLayout layout(QSize(kPreviewSide, kPreviewSide));
     std::array<COLORREF, kScreenPixels> colours{};
-    bench.list.m_screens.UnpackPixels(bench.list.m_screens.Screen(0), colours.data());
+    bench.project.Screens().UnpackPixels(bench.project.Screens().Screen(0), colours.data());
     QImage frame;
     for (auto _ : state) {
         if (unpack)
-            bench.list.m_screens.UnpackPixels(bench.list.m_screens.Screen(0), colours.data());
+            bench.project.Screens().UnpackPixels(bench.project.Screens().Screen(0), colours.data());
         layout.Render(colours, frame);
         benchmark::DoNotOptimize(frame.constBits());
         benchmark::ClobberMemory();

@@ -144,15 +144,12 @@ void BM_TypeCharInDialog(benchmark::State& state)
     app.m_strSysFont = BenchFontFamily().toStdU16String();
     g_crCurColor = kDrawing;
     g_crBkColor = kBackground;
+    Project project;
+    ThumbnailWindow window{project};
+    ScreenList list{window, project};
     CMakeCBmpWnd frame;
-    struct ListWithThumbnails {
-        ScreenList list{window};
-        ThumbnailWindow window{list};
-    } screens;
-    ScreenList& list = screens.list;
-    list.SetEditor(&frame);
     list.OnInitialUpdate();
-    frame.SetScreens(&list);
+    frame.SetProject(&project);
     frame.OnCommand(kCmdToolText);
     auto& dialog = dynamic_cast<CInputTextDlg&>(*frame.TextDialog());
     CInputChrWnd& input = dialog.InputWindow();

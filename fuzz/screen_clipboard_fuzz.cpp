@@ -2,8 +2,8 @@
 // list and into a full one: the full list refuses it; otherwise a new current screen holds the
 // block's first 3072 bytes (zero after a shorter block), the editor is shown exactly the colours
 // those bits name, and the editor's colours handed back pack into the same bytes.
-#include "model/editor_link.h"
 #include "model/led_palette.h"
+#include "model/project.h"
 #include "model/screen_list.h"
 
 #include <algorithm>
@@ -26,18 +26,23 @@ public:
     void WarnSetFull(int) override {}
 };
 
-class ShownScreen final : public EditorLink {
+// The editor's side: the screen the project names to be shown, as the editor view loads it.
+class ShownScreen final : public ProjectObserver {
 public:
+    explicit ShownScreen(const Project& project) : m_project(project) {}
     std::vector<COLORREF> colours;
 
-    void SetTool(int) override {}
-    void EndPendingOperation() override {}
-    void SetScreenPixels(const COLORREF* shown, std::size_t byteCount) override
+    void ProjectChanged(const ProjectChange& change) override
     {
-        if (byteCount != kScreenPixels * sizeof(COLORREF))
-            __builtin_trap();
-        colours.assign(shown, shown + kScreenPixels);
+        if (change.kind != ProjectChange::Kind::Current)
+            return;
+        colours.assign(kScreenPixels, 0);
+        if (const std::uint8_t* packed = m_project.Screens().Screen(change.index))
+            m_project.Screens().UnpackPixels(packed, colours.data());
     }
+
+private:
+    const Project& m_project;
 };
 
 // The palette index of pixel n in a screen of three bits a pixel, least significant bit first.
@@ -51,11 +56,12 @@ int IndexAt(std::span<const std::uint8_t> screen, int n)
     return index;
 }
 
-void ExpectPasted(ScreenList& list, const ShownScreen& editor, std::span<const std::uint8_t> block, int countBefore)
+void ExpectPasted(ScreenList& list, Project& project, const ShownScreen& editor, std::span<const std::uint8_t> block,
+                  int countBefore)
 {
-    if (list.Count() != countBefore + 1 || list.m_nCur < 0 || list.m_screens.m_nCurIndex != list.m_nCur)
+    if (list.Count() != countBefore + 1 || list.m_nCur < 0 || project.Current() != list.m_nCur)
         __builtin_trap();
-    const std::span<const std::uint8_t> screen(list.m_screens.Screen(list.m_nCur), list.m_screens.ScreenBytes());
+    const std::span<const std::uint8_t> screen(project.Screens().Screen(list.m_nCur), project.Screens().ScreenBytes());
     const std::size_t copied = std::min(block.size(), screen.size());
     if (!std::equal(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(copied), screen.begin()) ||
         !std::all_of(screen.begin() + static_cast<std::ptrdiff_t>(copied), screen.end(), [](auto b) { return b == 0; }))
@@ -67,8 +73,8 @@ void ExpectPasted(ScreenList& list, const ShownScreen& editor, std::span<const s
             __builtin_trap();
 
     const std::vector<std::uint8_t> before(screen.begin(), screen.end());
-    list.SetCurrentScreenPixels(editor.colours.data());
-    if (!std::equal(before.begin(), before.end(), list.m_screens.Screen(list.m_nCur)))
+    project.SetCurrentScreenPixels(editor.colours.data());
+    if (!std::equal(before.begin(), before.end(), project.Screens().Screen(list.m_nCur)))
         __builtin_trap();
 }
 
@@ -77,21 +83,21 @@ void ExpectPasted(ScreenList& list, const ShownScreen& editor, std::span<const s
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static auto* const window = new QuietWindow;
-    static auto* const list = new ScreenList(*window);
-    static auto* const editor = new ShownScreen;
-    list->SetEditor(editor);
+    static auto* const project = new Project;
+    static auto* const list = new ScreenList(*window, *project);
+    static auto* const editor = new ShownScreen(*project);
+    project->AddObserver(editor);
     const std::span<const std::uint8_t> block(data, size);
 
     for (const int count : {1, 0}) {
-        list->m_screens.SetCount(count);
-        list->m_screens.m_nCurIndex = count - 1;
+        project->ReplaceScreens([count](CCBmpData& screens) { screens.SetCount(count); });
         list->m_nCur = count - 1;
         editor->colours.clear();
         list->PasteScreen(block);
-        ExpectPasted(*list, *editor, block, count);
+        ExpectPasted(*list, *project, *editor, block, count);
     }
 
-    list->m_screens.SetCount(kMaxScreens);
+    project->ReplaceScreens([](CCBmpData& screens) { screens.SetCount(kMaxScreens); });
     list->m_nCur = 0;
     list->PasteScreen(block);
     if (list->Count() != kMaxScreens)

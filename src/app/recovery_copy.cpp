@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 
-#include <algorithm>
 #include <cstdio>
 
 RecoveryCopy::RecoveryCopy(std::filesystem::path folder)
@@ -40,26 +39,32 @@ std::optional<RecoveredWork> RecoveryCopy::OfferOrphans(const std::function<bool
     return std::nullopt;
 }
 
-void RecoveryCopy::Observe(const WorkState& work, Clock::time_point now)
+void RecoveryCopy::Changed(bool unsaved, Clock::time_point now)
 {
     if (!m_writer)
         return;
-    if (!work.unsaved) {
-        m_lastProject.clear();
-        m_schedule.Copied();
-        if (m_bCopyMayExist)
-            m_writer->Remove();
-        m_bCopyMayExist = false;
-        return;
-    }
-    if (!std::ranges::equal(work.project, m_lastProject)) {
-        m_lastProject.assign(work.project.begin(), work.project.end());
+    if (unsaved) {
         m_schedule.Changed(now);
-    }
-    if (!m_schedule.Due(now))
         return;
-    m_writer->Write({m_lastProject, work.currentScreen, std::u16string(work.projectPath),
-                     QDateTime::currentMSecsSinceEpoch()});
+    }
+    m_schedule.Copied();
+    if (m_bCopyMayExist)
+        m_writer->Remove();
+    m_bCopyMayExist = false;
+}
+
+std::optional<RecoveryCopy::Clock::time_point> RecoveryCopy::NextDue() const
+{
+    return m_writer ? m_schedule.NextDue() : std::nullopt;
+}
+
+void RecoveryCopy::WriteIfDue(const std::function<WorkState()>& work, Clock::time_point now)
+{
+    if (!m_writer || !m_schedule.Due(now))
+        return;
+    const WorkState state = work();
+    m_writer->Write({std::vector<std::uint8_t>(state.project.begin(), state.project.end()), state.currentScreen,
+                     std::u16string(state.projectPath), QDateTime::currentMSecsSinceEpoch()});
     m_schedule.Copied();
     m_bCopyMayExist = true;
 }

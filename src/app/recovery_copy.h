@@ -13,18 +13,17 @@
 #include <string_view>
 #include <vector>
 
-// What the modified check knows of the work each time it looks.
+// The work as the recovery copy takes it.
 struct WorkState {
     // The project's bytes as they would be saved: every screen and the rotation direction.
     std::span<const std::uint8_t> project;
-    // Whether they differ from the project as last opened or saved.
-    bool unsaved = false;
     int currentScreen = -1;
     std::u16string_view projectPath;
 };
 
-// This program's recovery copy of its unsaved work. While the work differs from the project as
-// last opened or saved, a copy is written a few seconds after the last change (sooner while changes
+// This program's recovery copy of its unsaved work. It is told of every change of the work; while
+// the work differs from the project as last opened or saved, a copy is written a few seconds after
+// the last change (sooner while changes
 // go on without a pause, see RecoverySchedule), on a thread of its own; nothing is written while
 // nothing changed. The copy goes as soon as nothing is unsaved (saved, opened over) and when the
 // program closes normally. At start it offers the copies of programs that ended without closing.
@@ -46,8 +45,13 @@ public:
     // to the discarded copies, which are kept for a week.
     std::optional<RecoveredWork> OfferOrphans(const std::function<bool(const RecoveredWork&)>& accept);
 
-    // The work as the modified check sees it now.
-    void Observe(const WorkState& work, Clock::time_point now = Clock::now());
+    // The work changed; `unsaved` tells whether it now differs from the project as last opened
+    // or saved. Work that is all saved removes the copy.
+    void Changed(bool unsaved, Clock::time_point now = Clock::now());
+    // When a copy is due; nothing while nothing unsaved changed since the last one.
+    std::optional<Clock::time_point> NextDue() const;
+    // Writes the copy of the work as `work` gives it now, when one is due.
+    void WriteIfDue(const std::function<WorkState()>& work, Clock::time_point now = Clock::now());
 
     // Waits until the copy asked for so far is on the disk (or gone).
     void Flush();
@@ -61,6 +65,5 @@ private:
     std::optional<RecoveryFolder::Slot> m_slot;
     std::unique_ptr<RecoveryWriter> m_writer;
     RecoverySchedule m_schedule;
-    std::vector<std::uint8_t> m_lastProject;
     bool m_bCopyMayExist = false;
 };

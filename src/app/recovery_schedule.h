@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -21,6 +22,13 @@ public:
     bool Due(Clock::time_point now) const
     {
         return m_firstUncopied && (now - m_lastChange >= kQuiet || now - *m_firstUncopied >= kLongest);
+    }
+    // When the copy is due; nothing while nothing changed since the last copy.
+    std::optional<Clock::time_point> NextDue() const
+    {
+        if (!m_firstUncopied)
+            return std::nullopt;
+        return std::min(m_lastChange + kQuiet, *m_firstUncopied + kLongest);
     }
     // The copy was taken: nothing is due until the next change.
     void Copied() { m_firstUncopied.reset(); }

@@ -19,9 +19,10 @@ constexpr int kSmallerBesideBy = 200;
 
 } // namespace
 
-SpinPreviewButton::SpinPreviewButton(QWidget& window, ScreenList& list, QRadioButton& counterClockwise)
+SpinPreviewButton::SpinPreviewButton(QWidget& window, Project& project, ScreenList& list, QRadioButton& counterClockwise)
     : QToolButton(&window)
     , m_window(window)
+    , m_project(project)
     , m_list(list)
     , m_counterClockwise(counterClockwise)
 {
@@ -45,7 +46,7 @@ void SpinPreviewButton::Toggle()
         return;
     }
     if (!m_pPreview) {
-        m_pPreview = std::make_unique<CSpinPreviewWnd>(m_list, &m_window);
+        m_pPreview = std::make_unique<CSpinPreviewWnd>(m_project, m_list, &m_window);
         connect(m_pPreview.get(), &CSpinPreviewWnd::VisibilityChanged, this, &QToolButton::setChecked);
         PlacePreview();
     }

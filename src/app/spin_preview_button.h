@@ -6,6 +6,7 @@
 
 class CSpinPreviewWnd;
 class QRadioButton;
+class Project;
 class ScreenList;
 
 // The main window's button of the spin preview, at the right end of the rotation direction's
@@ -15,7 +16,7 @@ class SpinPreviewButton : public QToolButton {
     Q_OBJECT
 
 public:
-    SpinPreviewButton(QWidget& window, ScreenList& list, QRadioButton& counterClockwise);
+    SpinPreviewButton(QWidget& window, Project& project, ScreenList& list, QRadioButton& counterClockwise);
     ~SpinPreviewButton() override;
 
     // Opens the preview (also out of its minimized state), or closes it when it is open.
@@ -32,6 +33,7 @@ private:
     void PlacePreview();
 
     QWidget& m_window;
+    Project& m_project;
     ScreenList& m_list;
     QRadioButton& m_counterClockwise;
     std::unique_ptr<CSpinPreviewWnd> m_pPreview;

@@ -4,6 +4,7 @@
 #include "app/tool_tips.h"
 #include "app/vanecraft_app.h"
 #include "editor/spin_preview_playback.h"
+#include "model/project.h"
 #include "model/screen_list.h"
 #include "platform/qt_text.h"
 
@@ -28,8 +29,9 @@ QString Added(AddedText text)
 
 } // namespace
 
-CSpinPreviewWnd::CSpinPreviewWnd(ScreenList& list, QWidget* parent)
+CSpinPreviewWnd::CSpinPreviewWnd(Project& project, ScreenList& list, QWidget* parent)
     : QWidget(parent, Qt::Window)
+    , m_project(project)
     , m_list(list)
 {
     auto* controls = new QHBoxLayout;
@@ -87,13 +89,12 @@ CSpinPreviewWnd::CSpinPreviewWnd(ScreenList& list, QWidget* parent)
 
 CSpinPreviewWnd::~CSpinPreviewWnd()
 {
-    if (m_list.Watcher() == this)
-        m_list.SetWatcher(nullptr);
+    m_project.RemoveObserver(this);
 }
 
 void CSpinPreviewWnd::Open()
 {
-    m_nShown = m_list.Count() > 0 ? 0 : -1;
+    m_nShown = m_project.Count() > 0 ? 0 : -1;
     if (isMinimized())
         showNormal();
     else
@@ -131,7 +132,7 @@ void CSpinPreviewWnd::TogglePlay()
 void CSpinPreviewWnd::Step(int steps)
 {
     Pause();
-    Show(ScreenSteppedBy(m_nShown, steps, m_list.Count()));
+    Show(ScreenSteppedBy(m_nShown, steps, m_project.Count()));
 }
 
 void CSpinPreviewWnd::SetRate(double screensPerSecond)
@@ -168,8 +169,8 @@ void CSpinPreviewWnd::ShowPlayState()
 void CSpinPreviewWnd::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    m_list.SetWatcher(this);
-    const int count = m_list.Count();
+    m_project.AddObserver(this);
+    const int count = m_project.Count();
     Show(count > 0 ? std::clamp(m_nShown, 0, count - 1) : -1);
     if (m_bPlaying)
         m_timer.start();
@@ -180,8 +181,7 @@ void CSpinPreviewWnd::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     m_timer.stop();
-    if (m_list.Watcher() == this)
-        m_list.SetWatcher(nullptr);
+    m_project.RemoveObserver(this);
     m_list.SetPreviewedItem(-1);
     emit VisibilityChanged(false);
 }
@@ -224,27 +224,29 @@ void CSpinPreviewWnd::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void CSpinPreviewWnd::ScreensChanged(const ScreenSetChange& change)
+void CSpinPreviewWnd::ProjectChanged(const ProjectChange& change)
 {
-    const int next = ShownAfterChange(m_nShown, change, m_list.Count());
+    if (!change.TouchesScreens())
+        return;
+    const int next = ShownAfterChange(m_nShown, change, m_project.Count());
     // A stroke on another screen changes nothing here.
-    if (change.kind == ScreenSetChange::Kind::Content && change.index != next)
+    if (change.kind == ProjectChange::Kind::Content && change.index != next)
         return;
     Show(next);
 }
 
 void CSpinPreviewWnd::Advance()
 {
-    Show(ScreenSteppedBy(m_nShown, 1, m_list.Count()));
+    Show(ScreenSteppedBy(m_nShown, 1, m_project.Count()));
 }
 
 void CSpinPreviewWnd::Show(int screen)
 {
     m_nShown = screen;
     std::array<COLORREF, kScreenPixels> colours{};
-    if (const std::uint8_t* packed = m_list.m_screens.Screen(screen))
-        m_list.m_screens.UnpackPixels(packed, colours.data());
+    if (const std::uint8_t* packed = m_project.Screens().Screen(screen))
+        m_project.Screens().UnpackPixels(packed, colours.data());
     m_canvas.ShowScreen(colours);
     m_list.SetPreviewedItem(screen);
-    m_position.setText(screen >= 0 ? QStringLiteral("<%1> / %2").arg(screen + 1).arg(m_list.Count()) : QString());
+    m_position.setText(screen >= 0 ? QStringLiteral("<%1> / %2").arg(screen + 1).arg(m_project.Count()) : QString());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/spin_preview_canvas.h"
-#include "model/screen_set_watcher.h"
+#include "model/project_observer.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+class Project;
 class ScreenList;
 
 // The spin preview: a window beside the main window that plays the screens in their order, round
@@ -17,11 +18,12 @@ class ScreenList;
 // (a stroke as it is drawn, screens inserted, deleted or moved) shows at once. While the window is
 // hidden it watches nothing and no timer runs. The keys of the playback work wherever the focus is
 // in the window: the picture holds it, and the rate box only while the rate is typed, up to Enter.
-class CSpinPreviewWnd : public QWidget, private ScreenSetWatcher {
+class CSpinPreviewWnd : public QWidget, private ProjectObserver {
     Q_OBJECT
 
 public:
-    CSpinPreviewWnd(ScreenList& list, QWidget* parent = nullptr);
+    // The project's screens, marked in `list` as they are shown.
+    CSpinPreviewWnd(Project& project, ScreenList& list, QWidget* parent = nullptr);
     ~CSpinPreviewWnd() override;
 
     // Opens the window, or brings it to the front, playing from the first screen.
@@ -62,11 +64,12 @@ protected:
 private:
     // Space plays and pauses, Left and Right step; false for any other key.
     bool OnPlaybackKey(const QKeyEvent& event);
-    void ScreensChanged(const ScreenSetChange& change) override;
+    void ProjectChanged(const ProjectChange& change) override;
     void Show(int screen);
     void ShowPlayState();
     void Advance();
 
+    Project& m_project;
     ScreenList& m_list;
     SpinPreviewCanvas m_canvas;
     QToolButton m_btnBack;

@@ -10,7 +10,6 @@
 #include "editor/disc_dither.h"
 #include "editor/editor_menu.h"
 #include "frame/palette.h"
-#include "model/editor_link.h"
 #include "platform/file_dialog.h"
 #include "platform/qt_text.h"
 #include "res/resources.h"
@@ -23,10 +22,13 @@
 #include <QResizeEvent>
 #include <QToolButton>
 
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
 namespace {
 
 constexpr int kButtonIconSize = 24;
-constexpr int kModifiedCheckMs = 500;
 
 QRect ToQRect(const PixelRect& r)
 {
@@ -50,7 +52,6 @@ void AcceptAsCopy(QDropEvent* event)
 
 CVanecraftDlg::CVanecraftDlg(QWidget* parent, TransferClock& fanClock)
     : QDialog(parent)
-    , m_nDirection(CVanecraftApp::Instance().m_nSendDirect % 2)
     , m_stcUsb(this)
     , m_progress(this)
     , m_btnImport(this)
@@ -70,9 +71,10 @@ CVanecraftDlg::CVanecraftDlg(QWidget* parent, TransferClock& fanClock)
           m_btnOpen, []() -> const std::vector<std::u16string>& { return CVanecraftApp::Instance().m_recent.Paths(); },
           [this](const std::u16string& path) { OpenRecentProject(path); })
     , m_btnImportOptions(m_btnImport, CVanecraftApp::Instance().m_import)
+    , m_wndList(m_project)
     , m_wndMake(this)
     , m_editingKeys(*this, m_wndMake, m_wndList)
-    , m_btnPreview(*this, m_wndList.List(), m_radCounterClockwise)
+    , m_btnPreview(*this, m_project, m_wndList.List(), m_radCounterClockwise)
     , m_btnAbout(*this)
     , m_fan(*this, {m_stcUsb, m_btnSend, m_progress, m_wndList, m_wndMake}, nullptr, fanClock)
 {
@@ -87,6 +89,7 @@ CVanecraftDlg::CVanecraftDlg(QWidget* parent, TransferClock& fanClock)
 
 CVanecraftDlg::~CVanecraftDlg()
 {
+    m_project.RemoveObserver(this);
     CVanecraftApp& app = CVanecraftApp::Instance();
     if (app.m_pListView == &m_wndList)
         app.m_pListView = nullptr;
@@ -121,6 +124,7 @@ void CVanecraftDlg::OnInitDialog()
 {
     CVanecraftApp& app = CVanecraftApp::Instance();
     setWindowIcon(ResourceIcon(kIconProgram));
+    m_project.SetDirection(app.m_nSendDirect % 2);
 
     const std::pair<QPushButton*, int> pictures[] = {
         {&m_btnImport, kBmpImport}, {&m_btnOpen, kBmpOpen},   {&m_btnSave, kBmpSave}, {&m_btnLoadPic, kBmpLoadPic},
@@ -146,8 +150,7 @@ void CVanecraftDlg::OnInitDialog()
     m_wndMake.setGeometry(ToQRect(InitialEditorRect()));
     app.m_pListView = &m_wndList;
     app.m_pMakeWnd = &m_wndMake;
-    m_wndMake.SetScreens(&m_wndList.List());
-    SetEditor(&m_wndMake);
+    m_wndMake.SetProject(&m_project);
     m_wndList.List().ShowCurrentInEditor();
     m_wndList.setFocus();
 
@@ -157,10 +160,16 @@ void CVanecraftDlg::OnInitDialog()
     m_progress.setRange(1, 100);
     LayoutControls();
     UpdateData(false);
-    m_images.BuildWorkingImage(m_wndList.Screens(), CounterClockwise());
-    m_images.KeepWorkingAsSaved();
-    connect(&m_modifiedTimer, &QTimer::timeout, this, &CVanecraftDlg::CheckModified);
-    m_modifiedTimer.start(kModifiedCheckMs);
+    // A choice of direction is a change of the project, which the title shows at once.
+    for (QRadioButton* radio : {&m_radClockwise, &m_radCounterClockwise})
+        connect(radio, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                UpdateData(true);
+        });
+    m_project.MarkSaved();
+    m_project.AddObserver(this);
+    m_recoveryTimer.setSingleShot(true);
+    connect(&m_recoveryTimer, &QTimer::timeout, this, &CVanecraftDlg::WriteRecoveryCopy);
 }
 
 void CVanecraftDlg::CreateShortcuts()
@@ -221,7 +230,7 @@ void CVanecraftDlg::OnCommand(int id)
         break;
     case kIdSend:
         if (UpdateData(true))
-            m_fan.Send(m_wndList.Screens(), CounterClockwise(), m_images);
+            m_fan.Send(m_project.Screens(), CounterClockwise(), m_images);
         break;
     case kIdLoadPic:
         OnLoadPicture();
@@ -247,16 +256,16 @@ bool CVanecraftDlg::UpdateData(bool bSaveAndValidate)
 {
     if (bSaveAndValidate) {
         if (m_radClockwise.isChecked())
-            m_nDirection = 0;
+            m_project.SetDirection(0);
         else if (m_radCounterClockwise.isChecked())
-            m_nDirection = 1;
+            m_project.SetDirection(1);
         return true;
     }
     // A direction that is neither of the two shows no choice, as it reads back.
     for (QRadioButton* radio : {&m_radClockwise, &m_radCounterClockwise})
         radio->setAutoExclusive(false);
-    m_radClockwise.setChecked(m_nDirection == 0);
-    m_radCounterClockwise.setChecked(m_nDirection == 1);
+    m_radClockwise.setChecked(m_project.Direction() == 0);
+    m_radCounterClockwise.setChecked(m_project.Direction() == 1);
     for (QRadioButton* radio : {&m_radClockwise, &m_radCounterClockwise})
         radio->setAutoExclusive(true);
     return true;
@@ -273,12 +282,6 @@ void CVanecraftDlg::LayoutControls()
     m_btnExit.setGeometry(ToQRect(next.exit));
     m_btnClear.setGeometry(ToQRect(next.clear));
     m_wndMake.setGeometry(ToQRect(next.editor));
-}
-
-void CVanecraftDlg::SetEditor(EditorLink* editor)
-{
-    m_pEditor = editor;
-    m_wndList.SetEditor(editor);
 }
 
 QWidget* CVanecraftDlg::Control(int id)
@@ -388,26 +391,20 @@ void CVanecraftDlg::OnOpen()
         return;
     const auto path = CurrentFileDialogs().Ask({FileDialogRequest::Kind::Open, u"Open Data File",
                                                 u"Color Led File(*.Bin)|*.Bin||", u"Bin",
-                                                m_strBinPath.empty() ? u"*.Bin" : m_strBinPath});
+                                                m_project.Path().empty() ? u"*.Bin" : m_project.Path()});
     if (path)
         OpenProject(*path);
 }
 
 void CVanecraftDlg::OpenProject(const std::u16string& path)
 {
-    if (const ProjectFileError error = m_images.CheckProjectFile(path); error != ProjectFileError::None) {
+    if (const ProjectFileError error = OpenProjectFile(m_project, m_images, path); error != ProjectFileError::None) {
         ShowProjectFileError(error);
         return;
     }
-    m_strBinPath = path;
+    m_project.SetPath(path);
     CVanecraftApp::Instance().m_recent.Add(path);
-    LoadDeviceImage(m_wndList.Screens(), m_images.WorkingImage());
-    m_wndList.List().ScreensReplaced();
-    m_nDirection = ImageTurnsCounterClockwise(m_images.WorkingImage()) ? 1 : 0;
-    m_images.KeepWorkingAsSaved();
     UpdateData(false);
-    UpdateTitle();
-    CheckModified();
 }
 
 void CVanecraftDlg::OpenRecentProject(const std::u16string& path)
@@ -427,30 +424,27 @@ bool CVanecraftDlg::OnSave()
     if (!UpdateData(true) || m_fan.IsBusy())
         return false;
     const CVanecraftApp& app = CVanecraftApp::Instance();
-    if (m_wndList.List().Count() == 0) {
+    if (m_project.Count() == 0) {
         ShowWarning(app.Text(kMsgNoData));
         return false;
     }
     const auto path = CurrentFileDialogs().Ask({FileDialogRequest::Kind::Save, std::u16string(app.Text(kTxtSaveFile)),
                                                 u"Color Led File(*.BIN)|*.BIN||", u"BIN",
-                                                m_strBinPath.empty() ? u"*.BIN" : m_strBinPath});
+                                                m_project.Path().empty() ? u"*.BIN" : m_project.Path()});
     if (!path)
         return false;
-    if (const FileProblem problem = m_images.SaveProjectFile(*path, m_wndList.Screens(), CounterClockwise());
-        !problem.Ok()) {
+    if (const FileProblem problem = SaveProjectFile(m_project, m_images, *path); !problem.Ok()) {
         ShowFileError(kMsgWriteFileError, *path, problem);
         return false;
     }
-    m_strBinPath = *path;
+    m_project.SetPath(*path);
     CVanecraftApp::Instance().m_recent.Add(*path);
-    UpdateTitle();
-    CheckModified();
     return true;
 }
 
 bool CVanecraftDlg::ModifiedCheckPasses()
 {
-    if (!m_images.IsModified(m_wndList.Screens(), CounterClockwise()))
+    if (!m_project.Modified())
         return true;
     switch (ShowQuestion(CVanecraftApp::Instance().Text(kMsgModified), MessageButtons::YesNoCancel)) {
     case IDCANCEL:
@@ -500,14 +494,13 @@ bool CVanecraftDlg::ReadyToClose(bool accepting)
     }
     if (!ModifiedCheckPasses())
         return false;
-    CVanecraftApp::Instance().m_nSendDirect = m_nDirection;
+    CVanecraftApp::Instance().m_nSendDirect = m_project.Direction();
     return true;
 }
 
 void CVanecraftDlg::EndEditorOperation()
 {
-    if (m_pEditor)
-        m_pEditor->EndPendingOperation();
+    m_wndMake.EndPendingOperation();
 }
 
 void CVanecraftDlg::SetCaption(std::u16string_view text)
@@ -518,28 +511,50 @@ void CVanecraftDlg::SetCaption(std::u16string_view text)
 
 void CVanecraftDlg::UpdateTitle()
 {
-    const QString file = QFileInfo(ToQString(m_strBinPath)).fileName();
+    const QString file = QFileInfo(ToQString(m_project.Path())).fileName();
     QString title = ToQString(m_strCaption);
     if (!file.isEmpty())
         title += QStringLiteral(" - ") + file;
-    if (m_bModified)
+    if (m_project.Modified())
         title += QLatin1Char('*');
     setWindowTitle(title);
     m_wndMake.StatusLine().SetFileName(file);
 }
 
-void CVanecraftDlg::CheckModified()
+void CVanecraftDlg::ProjectChanged(const ProjectChange& change)
 {
-    if (m_fan.IsBusy() || !UpdateData(true))
+    using Kind = ProjectChange::Kind;
+    if (change.kind == Kind::Modified || change.kind == Kind::Path)
+        UpdateTitle();
+    if (m_pRecovery && (change.TouchesScreens() || change.kind == Kind::Direction || change.kind == Kind::Modified)) {
+        m_pRecovery->Changed(m_project.Modified());
+        ScheduleRecoveryCopy();
+    }
+}
+
+void CVanecraftDlg::ScheduleRecoveryCopy()
+{
+    const auto due = m_pRecovery->NextDue();
+    if (!due) {
+        m_recoveryTimer.stop();
         return;
-    const bool modified = m_images.IsModified(m_wndList.Screens(), CounterClockwise());
-    if (m_pRecovery)
-        m_pRecovery->Observe({std::span(m_images.WorkingImage().data(), static_cast<std::size_t>(m_images.ImageLength())),
-                              modified, m_wndList.List().m_nCur, m_strBinPath});
-    if (modified == m_bModified)
+    }
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - RecoveryCopy::Clock::now());
+    m_recoveryTimer.start(std::max(wait, std::chrono::milliseconds(0)));
+}
+
+void CVanecraftDlg::WriteRecoveryCopy()
+{
+    if (!m_pRecovery)
         return;
-    m_bModified = modified;
-    UpdateTitle();
+    // Built apart from the image a transfer may be reading.
+    const auto image = std::make_unique<ImageBuffer>();
+    m_pRecovery->WriteIfDue([&] {
+        const int length = BuildDeviceImage(*image, m_project.Screens(), CounterClockwise());
+        return WorkState{std::span(image->data(), static_cast<std::size_t>(length)), m_project.Current(),
+                         m_project.Path()};
+    });
+    ScheduleRecoveryCopy();
 }
 
 void CVanecraftDlg::ApplyAddedTexts()

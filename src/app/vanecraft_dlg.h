@@ -12,6 +12,7 @@
 #include "app/spin_preview_button.h"
 #include "device/project_images.h"
 #include "frame/make_cbmp_wnd.h"
+#include "model/project.h"
 #include "model/screen_list_view.h"
 #include "platform/file_dialog.h"
 
@@ -29,15 +30,15 @@
 #include <string>
 #include <vector>
 
-class EditorLink;
 class RecoveryCopy;
 class PictureFile;
 class DiscDitherer;
 
 // The program's main window: the file and device buttons, the rotation direction, the language and
 // the fan's indicator across the top; the screen list with Clear and Exit at the left; the editor
-// frame beside it; the transfer's progress along the bottom.
-class CVanecraftDlg : public QDialog, private LanguageTarget {
+// frame beside it; the transfer's progress along the bottom. It holds the project the list and the
+// editor show, and watches it for the title and the recovery copy.
+class CVanecraftDlg : public QDialog, private LanguageTarget, private ProjectObserver {
     Q_OBJECT
 
 public:
@@ -50,11 +51,8 @@ public:
     // Reads the direction radio buttons into the direction (true) or shows it on them (false).
     bool UpdateData(bool bSaveAndValidate);
     void LayoutControls();
-    // The editor frame to end its pending operation before the set is replaced or cleared and to
-    // show the list's screens; none until the frame exists.
-    void SetEditor(EditorLink* editor);
 
-    // The recovery copy the modified check keeps of unsaved work; none (null) keeps none.
+    // The recovery copy kept of unsaved work as it changes; none (null) keeps none.
     void SetRecovery(RecoveryCopy* recovery) { m_pRecovery = recovery; }
     // Offers the work of programs that ended without closing properly; the work taken opens.
     void OfferRecoveredWork();
@@ -62,7 +60,8 @@ public:
     // path, and the changes are counted from the project as saved there.
     void OpenRecoveredWork(const RecoveredWork& work);
 
-    int Direction() const { return m_nDirection; }
+    int Direction() const { return m_project.Direction(); }
+    Project& Document() { return m_project; }
     CListCBmpView& ListView() { return m_wndList; }
     CMakeCBmpWnd& MakeWnd() { return m_wndMake; }
     // The control with the given id, or null.
@@ -122,7 +121,7 @@ private:
     // The question about unsaved changes before the content is replaced or the window closes;
     // true when the caller may go on.
     bool ModifiedCheckPasses();
-    bool CounterClockwise() const { return m_nDirection == 1; }
+    bool CounterClockwise() const { return m_project.CounterClockwise(); }
     void OnLanguageChanged(int index);
     // The texts of the window's additions that have no entry in the language blocks.
     void ApplyAddedTexts();
@@ -133,10 +132,11 @@ private:
     void ApplyToolTips();
     // The caption with the open project's file name, marked with "*" while there are unsaved changes.
     void UpdateTitle();
-    // Marks the window modified by the rule of the question about unsaved changes. Building the
-    // project's image takes a fraction of a millisecond, so it is checked twice a second rather
-    // than at every stroke; never during a transfer, which reads the working image.
-    void CheckModified();
+    // The title follows the file and the unsaved changes; the recovery copy every change of the work.
+    void ProjectChanged(const ProjectChange& change) override;
+    // Writes the recovery copy when it is due, and waits for the next time one is.
+    void WriteRecoveryCopy();
+    void ScheduleRecoveryCopy();
     // What Exit and Escape share: the direction read, unsaved changes offered for saving, the
     // direction kept for the next start. During a transfer the window stays open until the
     // transfer is over and its result was answered, and then goes on closing as `accepting` says.
@@ -146,7 +146,8 @@ private:
     void SetCaption(std::u16string_view text) override;
     bool SetControlText(int controlId, std::u16string_view text) override;
 
-    int m_nDirection;
+    // Before the windows that show it.
+    Project m_project;
     QLabel m_stcUsb;
     QProgressBar m_progress;
     QPushButton m_btnImport;
@@ -169,18 +170,15 @@ private:
     EditingKeys m_editingKeys;
     SpinPreviewButton m_btnPreview;
     AboutButton m_btnAbout;
-    EditorLink* m_pEditor = nullptr;
     RecoveryCopy* m_pRecovery = nullptr;
+    QTimer m_recoveryTimer;
     std::u16string m_strCaption;
-    bool m_bModified = false;
-    QTimer m_modifiedTimer;
-    std::u16string m_strBinPath;
     std::u16string m_strPicPath;
     std::u16string m_strImportPath;
     std::unique_ptr<DiscDitherer> m_importDisc;
     // The body of the last picture file read.
     std::vector<std::uint8_t> m_picData;
-    // The working image and the image of the last opened or saved state.
+    // The image read by Open and written by Save and Send.
     ProjectImages m_images;
     // After the controls it drives, so that it goes first and a transfer ends before they do.
     FanPanel m_fan;

@@ -44,7 +44,7 @@ void CVanecraftDlg::OnSavePicture()
     if (!UpdateData(true) || m_fan.IsBusy())
         return;
     const CVanecraftApp& app = CVanecraftApp::Instance();
-    if (m_wndList.List().Count() == 0) {
+    if (m_project.Count() == 0) {
         ShowWarning(app.Text(kMsgNoData));
         return;
     }
@@ -52,7 +52,7 @@ void CVanecraftDlg::OnSavePicture()
         CurrentFileDialogs().Ask(PictureDialogRequest(FileDialogRequest::Kind::Save, app.Text(kTxtSaveFile)));
     if (!path)
         return;
-    if (const FileProblem problem = WritePictureFile(*path, m_wndList.CurrentScreenColors()); !problem.Ok()) {
+    if (const FileProblem problem = WritePictureFile(*path, m_project.CurrentScreenColors()); !problem.Ok()) {
         ShowFileError(kMsgWriteFileError, *path, problem);
         return;
     }

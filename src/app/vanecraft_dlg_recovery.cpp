@@ -28,19 +28,16 @@ void CVanecraftDlg::OpenRecoveredWork(const RecoveredWork& work)
     if (ReadProjectImage(bytes, work.project.size(), *image) != ProjectFileError::None)
         return;
     EndEditorOperation();
-    if (!work.projectPath.empty() && m_images.CheckProjectFile(work.projectPath) == ProjectFileError::None)
+    // The changes are counted from the project as saved at its path, when it is there to read.
+    if (!work.projectPath.empty() && m_images.CheckProjectFile(work.projectPath) == ProjectFileError::None) {
         m_images.KeepWorkingAsSaved();
-    m_strBinPath = work.projectPath;
-    LoadDeviceImage(m_wndList.Screens(), *image);
-    ScreenList& list = m_wndList.List();
-    list.ScreensReplaced();
-    if (work.currentScreen > 0 && work.currentScreen < list.Count()) {
-        list.EnsureVisible(work.currentScreen);
-        list.ShowCurrentInEditor();
-        m_wndList.viewport()->update();
+        const auto saved = std::make_unique<CCBmpData>();
+        LoadDeviceImage(*saved, m_images.WorkingImage());
+        const bool counterClockwise = ImageTurnsCounterClockwise(m_images.WorkingImage());
+        m_project.MarkSavedAs(*saved, counterClockwise, !m_images.IsModified(*saved, counterClockwise));
     }
-    m_nDirection = ImageTurnsCounterClockwise(*image) ? 1 : 0;
+    m_project.SetPath(work.projectPath);
+    m_project.SetDirection(ImageTurnsCounterClockwise(*image) ? 1 : 0);
+    m_project.ReplaceScreens([&image](CCBmpData& screens) { LoadDeviceImage(screens, *image); }, work.currentScreen);
     UpdateData(false);
-    UpdateTitle();
-    CheckModified();
 }

@@ -7,11 +7,12 @@
 #include "device/picture_file.h"
 #include "device/picture_import.h"
 #include "device/project_images.h"
-#include "model/screen_set.h"
+#include "model/project.h"
 #include "platform/native_path.h"
 #include "platform/safe_file.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -160,21 +161,24 @@ ExitStatus RunBuild(const BuildRequest& request, CliContext& context)
                                 .arg(imported.leftOut)
                                 .toStdU16String());
 
-    CCBmpData screens;
-    screens.SetCount(static_cast<int>(imported.screens.size()));
-    for (int i = 0; i < screens.m_nCount; ++i)
-        screens.PackPixels(imported.screens[static_cast<std::size_t>(i)].data(), screens.Screen(i));
+    const auto project = std::make_unique<Project>();
+    project->ReplaceScreens([&imported](CCBmpData& screens) {
+        screens.SetCount(static_cast<int>(imported.screens.size()));
+        for (int i = 0; i < screens.m_nCount; ++i)
+            screens.PackPixels(imported.screens[static_cast<std::size_t>(i)].data(), screens.Screen(i));
+    });
+    project->SetDirection(request.counterClockwise ? 1 : 0);
     MadeFolders folders;
     FileProblem problem = folders.Make(output.parent_path().empty() ? "." : output.parent_path());
     if (problem.Ok()) {
         ProjectImages images;
-        problem = images.SaveProjectFile(output, screens, request.counterClockwise);
+        problem = SaveProjectFile(*project, images, output);
     }
     if (!problem.Ok()) {
         folders.Remove();
         ReportFileFailure(context.err, kMsgWriteFileError, output, problem);
         return ExitStatus::WriteError;
     }
-    context.out << "screens: " << screens.m_nCount << '\n';
+    context.out << "screens: " << project->Count() << '\n';
     return ExitStatus::Ok;
 }

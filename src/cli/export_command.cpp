@@ -4,7 +4,7 @@
 #include "cli/cli_texts.h"
 #include "cli/file_batch.h"
 #include "cli/made_folders.h"
-#include "cli/project_reading.h"
+#include "cli/project_opening.h"
 #include "cli/screen_pictures.h"
 #include "model/screen_set.h"
 #include "platform/display_name.h"
@@ -13,6 +13,7 @@
 #include <cerrno>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -46,11 +47,12 @@ QString Shown(const std::filesystem::path& path)
 
 ExitStatus RunExport(const QString& project, const QString& folder, CliContext& context)
 {
-    const ReadProject read = ReadProjectWithScreens(project, context.err, EditorText(kMsgNoData));
-    if (read.status != ExitStatus::Ok)
-        return read.status;
+    const auto opened = std::make_unique<OpenedProject>();
+    if (const ExitStatus status = OpenProjectWithScreens(project, context.err, EditorText(kMsgNoData), *opened);
+        status != ExitStatus::Ok)
+        return status;
     const std::filesystem::path target = NativePath(folder);
-    const std::vector<PlannedFile> files = PlanFiles(*read.screens, target);
+    const std::vector<PlannedFile> files = PlanFiles(opened->project.Screens(), target);
     for (const PlannedFile& file : files) {
         if (file.bytes.isEmpty()) {
             ReportFileFailure(context.err, kMsgWriteFileError, file.path, FileProblem::SystemError(ENOMEM));

@@ -1,20 +1,21 @@
 #include "cli/info_command.h"
 
 #include "cli/cli_texts.h"
-#include "cli/project_reading.h"
-#include "model/screen_set.h"
+#include "cli/project_opening.h"
+
+#include <memory>
 
 namespace {
 
 ExitStatus WriteInfo(const QString& project, CliContext& context)
 {
-    const ReadProject read = ReadProjectFile(project, context.err);
-    if (read.status != ExitStatus::Ok)
-        return read.status;
+    const auto opened = std::make_unique<OpenedProject>();
+    if (const ExitStatus status = OpenProject(project, context.err, *opened); status != ExitStatus::Ok)
+        return status;
     context.out << "valid: yes\n"
-                << "screens: " << read.screens->m_nCount << '\n'
-                << "direction: " << (read.counterClockwise ? "counter-clockwise" : "clockwise") << '\n'
-                << "bytes: " << read.length << '\n';
+                << "screens: " << opened->project.Count() << '\n'
+                << "direction: " << (opened->project.CounterClockwise() ? "counter-clockwise" : "clockwise") << '\n'
+                << "bytes: " << opened->images.ImageLength() << '\n';
     return ExitStatus::Ok;
 }
 

@@ -3,12 +3,13 @@
 #include "app/added_texts.h"
 #include "app/lang_table.h"
 #include "cli/cli_texts.h"
-#include "cli/project_reading.h"
+#include "cli/project_opening.h"
 #include "cli/terminal_progress.h"
 #include "device/chunk_transfer.h"
 #include "device/handshake.h"
 #include "device/project_images.h"
-#include "model/screen_set.h"
+
+#include <memory>
 
 namespace {
 
@@ -57,9 +58,10 @@ ExitStatus SendImage(HidLink& link, const ProjectImages& images, CliContext& con
 
 ExitStatus RunSend(const QString& project, CliContext& context)
 {
-    const ReadProject read = ReadProjectWithScreens(project, context.err, EditorText(kMsgNoDataSend));
-    if (read.status != ExitStatus::Ok)
-        return read.status;
+    const auto opened = std::make_unique<OpenedProject>();
+    if (const ExitStatus status = OpenProjectWithScreens(project, context.err, EditorText(kMsgNoDataSend), *opened);
+        status != ExitStatus::Ok)
+        return status;
     const std::unique_ptr<HidLink> link = context.makeLink();
     if (link->FindUsb(kFanProductId) == 0) {
         if (link->AccessDenied()) {
@@ -69,7 +71,7 @@ ExitStatus RunSend(const QString& project, CliContext& context)
         Report(context.err, kNoFan);
         return ExitStatus::FanAbsent;
     }
-    ProjectImages images;
-    images.BuildWorkingImage(*read.screens, read.counterClockwise);
+    ProjectImages& images = opened->images;
+    images.BuildWorkingImage(opened->project.Screens(), opened->project.CounterClockwise());
     return SendImage(*link, images, context);
 }

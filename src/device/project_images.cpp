@@ -1,6 +1,7 @@
 #include "device/project_images.h"
 
 #include "device/input_file.h"
+#include "model/project.h"
 #include "model/screen_set.h"
 #include "platform/safe_file.h"
 
@@ -49,4 +50,27 @@ bool ProjectImages::IsModified(const CCBmpData& screens, bool counterClockwise)
         return false;
     BuildWorkingImage(screens, counterClockwise);
     return *m_pImage != *m_pSavedImage;
+}
+
+ProjectFileError OpenProjectFile(Project& project, ProjectImages& images, const std::filesystem::path& path)
+{
+    if (const ProjectFileError error = images.CheckProjectFile(path); error != ProjectFileError::None)
+        return error;
+    images.KeepWorkingAsSaved();
+    const ImageBuffer& image = images.WorkingImage();
+    project.SetDirection(ImageTurnsCounterClockwise(image) ? 1 : 0);
+    project.ReplaceScreens([&image](CCBmpData& screens) { LoadDeviceImage(screens, image); });
+    // Rebuilt apart, so that the working image stays the file as read (its length the file's).
+    const auto rebuilt = std::make_unique<ImageBuffer>();
+    BuildDeviceImage(*rebuilt, project.Screens(), project.CounterClockwise());
+    project.MarkSaved(*rebuilt == images.SavedImage());
+    return ProjectFileError::None;
+}
+
+FileProblem SaveProjectFile(Project& project, ProjectImages& images, const std::filesystem::path& path)
+{
+    FileProblem problem = images.SaveProjectFile(path, project.Screens(), project.CounterClockwise());
+    if (problem.Ok())
+        project.MarkSaved();
+    return problem;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class CCBmpData;
+class Project;
 
 // The main window's two images of the project: the working image, rebuilt from the screens before
 // every save, modified check and transfer (or filled by opening a file), and the saved image, the
@@ -46,3 +47,14 @@ private:
     int m_nImageLen = static_cast<int>(kImageBufferBytes);
     FileProblem m_openProblem;
 };
+
+// Open of a project file, as both programs open one: the file read and checked into the images'
+// working image, then the project takes its screens (the first one edited) and its direction, as
+// saved. A file that is not exactly what this program would write of those screens (a header or a
+// length of another program) leaves the project modified until it is saved. On a refusal the
+// project is left as it was, and images.OpenProblem() says why a file could not be opened.
+ProjectFileError OpenProjectFile(Project& project, ProjectImages& images, const std::filesystem::path& path);
+
+// Save of the project, as both programs save one (ProjectImages::SaveProjectFile); on success the
+// project is as saved.
+FileProblem SaveProjectFile(Project& project, ProjectImages& images, const std::filesystem::path& path);

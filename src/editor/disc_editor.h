@@ -5,12 +5,12 @@
 // the cursors. The view that hosts it turns mouse events into Press, Move and Release with points
 // in canvas pixels (the scroll position added), paints Canvas() at (0, 0) on RGB(210, 210, 215),
 // and repaints what CanvasChanged names. Every visible change of the screen is handed to the
-// screen list at once; before each stroke an undo step of the screen is pushed there.
+// project at once; before each stroke an undo step of the screen is pushed there.
 //
-// Wiring: the host (EditorHost) gives the tool and the colours and takes the repaints; the screen
-// list (ScreenLink) keeps the undo history and the screens. The list reloads the editor through
-// SetScreenPixels after Undo, Redo and every change of screen; before that it ends the pending
-// operation, which for the editor is DropSelection.
+// Wiring: the host (EditorHost) gives the tool and the colours and takes the repaints; the project
+// (ScreenLink) keeps the undo history and the screens. The view that watches the project reloads
+// the editor through SetScreenPixels after Undo, Redo and every change of screen; before that the
+// frame ends the pending operation, which for the editor is DropSelection.
 
 #include "editor/disc_geometry.h"
 #include "editor/edit_tool.h"
@@ -59,7 +59,7 @@ public:
     DiscEditor(const DiscEditor&) = delete;
     DiscEditor& operator=(const DiscEditor&) = delete;
 
-    // The screen list to hand changes to and to keep the undo history; null for none.
+    // The project to hand changes to and to keep the undo history; null for none.
     void SetScreens(ScreenLink* screens) { m_pScreens = screens; }
     // The clipboard that Copy, Cut and Paste use; null for none (they do nothing).
     void SetClipboard(EditorClipboard* clipboard) { m_pClipboard = clipboard; }

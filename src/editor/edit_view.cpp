@@ -9,6 +9,7 @@
 #include "frame/make_cbmp_wnd.h"
 #include "frame/palette.h"
 #include "frame/text_dialog_link.h"
+#include "model/project.h"
 #include "platform/clipboard_format.h"
 #include "platform/qt_text.h"
 #include "platform/surface.h"
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <vector>
 
 namespace {
 
@@ -94,6 +96,34 @@ CEditCBmpView::CEditCBmpView(CMakeCBmpWnd* frame, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     viewport()->setCursor(Qt::ArrowCursor);
+}
+
+CEditCBmpView::~CEditCBmpView()
+{
+    if (m_pProject)
+        m_pProject->RemoveObserver(this);
+}
+
+void CEditCBmpView::SetProject(Project* project)
+{
+    if (m_pProject)
+        m_pProject->RemoveObserver(this);
+    m_pProject = project;
+    m_editor.SetScreens(project);
+    if (m_pProject)
+        m_pProject->AddObserver(this);
+}
+
+void CEditCBmpView::ProjectChanged(const ProjectChange& change)
+{
+    if (change.kind != ProjectChange::Kind::Current)
+        return;
+    // Without a current screen the editor shows black, not the screen it showed before.
+    std::vector<COLORREF> colours(kScreenPixels);
+    const CCBmpData& screens = m_pProject->Screens();
+    if (const std::uint8_t* packed = screens.Screen(change.index))
+        screens.UnpackPixels(packed, colours.data());
+    m_editor.SetScreenPixels(colours.data(), colours.size() * sizeof(COLORREF));
 }
 
 bool CEditCBmpView::OnCommand(int command)

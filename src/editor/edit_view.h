@@ -5,6 +5,7 @@
 #include "editor/editor_host.h"
 #include "editor/system_clipboard.h"
 #include "frame/scroll_wnd.h"
+#include "model/project_observer.h"
 #include "platform/surface.h"
 
 #include <QPoint>
@@ -15,24 +16,27 @@
 #include <optional>
 
 class CMakeCBmpWnd;
+class Project;
 class QMenu;
-class ScreenLink;
 
 constexpr int kEditViewId = 104;
 
 // The view in which the current screen is edited as the disc the fan shows: it hosts the disc
 // editor, hands it the mouse in canvas pixels, paints its canvas at (0, 0) on the view's grey, and
-// shows its cursors and context menu. It reads the tool from the frame that owns it.
-class CEditCBmpView : public CScrollWnd, private EditorHost {
+// shows its cursors and context menu. It reads the tool from the frame that owns it, and shows the
+// project's edited screen whenever the project says it is to be loaded again.
+class CEditCBmpView : public CScrollWnd, private EditorHost, private ProjectObserver {
     Q_OBJECT
 
 public:
     explicit CEditCBmpView(CMakeCBmpWnd* frame, QWidget* parent = nullptr);
+    ~CEditCBmpView() override;
 
     DiscEditor& Editor() { return m_editor; }
     const DiscEditor& Editor() const { return m_editor; }
-    // The screen list to hand every change to and keep the undo history with.
-    void SetScreens(ScreenLink* screens) { m_editor.SetScreens(screens); }
+    // The project whose edited screen the editor shows, hands every change to and keeps the undo
+    // history with; the view watches it from now on.
+    void SetProject(Project* project);
 
     int Zoom() const { return m_editor.Zoom(); }
     void SetZoom(int zoom, bool redraw) { m_editor.SetZoom(zoom, redraw); }
@@ -111,6 +115,9 @@ private:
     void CanvasResized(int width, int height) override;
     void SelectionChanged() override;
 
+    // The edited screen is loaded again when the project names it.
+    void ProjectChanged(const ProjectChange& change) override;
+
     // The canvas pixel at the view's top-left corner (negative beside the canvas).
     ScrollPoint FirstShown() const;
     // Lays the content out so that the view's top-left corner shows canvas pixel `first`; at rest,
@@ -129,6 +136,7 @@ private:
     std::optional<Rect> ComposeOverlay(const Rect& shown);
 
     CMakeCBmpWnd* m_pFrame;
+    Project* m_pProject = nullptr;
     DiscEditor m_editor;
     // Where the canvas lies in the scrolling content, across and down.
     ScrollPoint m_lead;

@@ -20,12 +20,13 @@ public:
     virtual int PasteMode() const = 0;
     // Records the screen as an undo step.
     virtual void PushUndo() = 0;
-    // Brings the canvas in line with the screen; with `notify` the screen list gets the screen.
+    // Brings the canvas in line with the screen; with `notify` the project gets the screen.
     virtual void Render(bool notify) = 0;
-    // The screen list's square picture of the current screen within the clip, copied to (0, 0) of
-    // the picture.
+    // The project's square picture of the edited screen within the clip, copied to (0, 0) of the
+    // picture.
     virtual void RenderSquare(const SquareClip& clip, Surface& picture) = 0;
-    // Hands the screen list a screen to show and keep (the screen with the floating content on it).
+    // Hands the project a screen to keep, which the list then shows (the screen with the floating
+    // content on it).
     virtual void ShowInList(const COLORREF* colours) = 0;
     // Makes the select tool the frame's tool, unless it is already.
     virtual void ChooseSelectTool() = 0;

@@ -16,12 +16,12 @@ int ScreenSteppedBy(int shown, int steps, int count)
     return ((std::max(shown, 0) + steps) % count + count) % count;
 }
 
-int ShownAfterChange(int shown, const ScreenSetChange& change, int countAfter)
+int ShownAfterChange(int shown, const ProjectChange& change, int countAfter)
 {
     if (countAfter <= 0)
         return -1;
     int next = shown;
-    using Kind = ScreenSetChange::Kind;
+    using Kind = ProjectChange::Kind;
     switch (change.kind) {
     case Kind::Content:
         break;
@@ -43,6 +43,8 @@ int ShownAfterChange(int shown, const ScreenSetChange& change, int countAfter)
         break;
     case Kind::Replaced:
         next = 0;
+        break;
+    default:
         break;
     }
     return std::clamp(next, 0, countAfter - 1);

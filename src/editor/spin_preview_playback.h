@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/screen_set_watcher.h"
+#include "model/project_observer.h"
 
 // How the spin preview goes through the screens: in their order, round and round, at a rate the
 // user chooses in screens per second.
@@ -18,5 +18,6 @@ int ScreenSteppedBy(int shown, int steps, int count);
 
 // The screen to show after a change of the set, which has `countAfter` screens now: the same
 // screen where it went, the one that took its place when it was deleted (the last when it was
-// the last), the first after the whole set was replaced; −1 for an empty set.
-int ShownAfterChange(int shown, const ScreenSetChange& change, int countAfter);
+// the last), the first after the whole set was replaced; −1 for an empty set. Changes that leave the
+// screens as they are leave the screen shown too.
+int ShownAfterChange(int shown, const ProjectChange& change, int countAfter);

@@ -21,7 +21,7 @@ public:
     virtual void TakeSnapshot() = 0;
     // The screen back as the snapshot holds it.
     virtual void RestoreSnapshot() = 0;
-    // Shows what the stroke changed and hands the screen to the list if anything did.
+    // Shows what the stroke changed and hands the screen to the project if anything did.
     virtual void Refresh() = 0;
     // Where the cells show on the canvas at the current zoom.
     virtual const DiscLayout& Layout() const = 0;

@@ -4,6 +4,7 @@
 #include "editor/disc_geometry.h"
 #include "editor/edit_tool.h"
 #include "model/led_palette.h"
+#include "model/project.h"
 #include "text/input_text_dlg.h"
 
 #include <QContextMenuEvent>
@@ -32,6 +33,22 @@ CMakeCBmpWnd::CMakeCBmpWnd(QWidget* parent)
     m_wndStatus.SetZoom(m_pView->Zoom());
     UpdateToolBar();
     RecalcLayout();
+}
+
+CMakeCBmpWnd::~CMakeCBmpWnd()
+{
+    if (m_pProject)
+        m_pProject->RemoveObserver(this);
+}
+
+void CMakeCBmpWnd::SetProject(Project* project)
+{
+    if (m_pProject)
+        m_pProject->RemoveObserver(this);
+    m_pProject = project;
+    m_pView->SetProject(project);
+    if (m_pProject)
+        m_pProject->AddObserver(this);
 }
 
 void CMakeCBmpWnd::OnCommand(int id)
@@ -137,11 +154,6 @@ void CMakeCBmpWnd::EndPendingOperation()
         OnCommand(kCmdToolArrow);
     else if (m_nTool == kToolSelect)
         m_pView->DropSelection();
-}
-
-void CMakeCBmpWnd::SetScreenPixels(const COLORREF* colours, std::size_t byteCount)
-{
-    m_pView->SetScreenPixels(colours, byteCount);
 }
 
 void CMakeCBmpWnd::resizeEvent(QResizeEvent* event)

@@ -4,31 +4,34 @@
 #include "frame/edit_tool_bar.h"
 #include "frame/status_line.h"
 #include "frame/text_dialog_link.h"
-#include "model/editor_link.h"
+#include "model/project_observer.h"
 
 #include <QFrame>
 #include <QTimer>
 
 #include <memory>
 
-class ScreenLink;
+class Project;
 
 // The editor frame: the tool palette at the left and the editor beside it. It owns the current
 // tool and paste mode, turns the palette's clicks into changes of tool, colours, paste mode and
 // zoom, and keeps the palette's pressed and enabled states in step, at every change of tool and
 // twice a second for the rest. It holds the text tool's dialog, shown only while the text tool is
 // current. Under the editor a status line shows the LED under the pointer, the zoom and the colours.
-class CMakeCBmpWnd : public QFrame, public EditorLink {
+// Before the project's screens change under the editor, its pending selection ends and the text
+// dialog hides.
+class CMakeCBmpWnd : public QFrame, private ProjectObserver {
     Q_OBJECT
 
 public:
     explicit CMakeCBmpWnd(QWidget* parent = nullptr);
+    ~CMakeCBmpWnd() override;
 
     CEditCBmpView& View() { return *m_pView; }
     CEditToolBar& ToolBar() { return m_wndToolBar; }
     CStatusLine& StatusLine() { return m_wndStatus; }
-    // The screen list whose current screen the editor shows.
-    void SetScreens(ScreenLink* screens) { m_pView->SetScreens(screens); }
+    // The project whose edited screen the editor shows.
+    void SetProject(Project* project);
     // The text tool's dialog; null for none.
     TextDialogLink* TextDialog() const { return m_pTextDlg.get(); }
     // Replaces the text tool's dialog (null for none).
@@ -37,12 +40,13 @@ public:
     // A command of the palette or one sent to the frame; the editor view has the first go at it.
     void OnCommand(int id);
     // Makes the tool current. With −1 the pending selection ends but the tool stays.
-    void SetTool(int nTool) override;
+    void SetTool(int nTool);
     void UpdateToolBar();
     void RecalcLayout();
 
-    void EndPendingOperation() override;
-    void SetScreenPixels(const COLORREF* colours, std::size_t byteCount) override;
+    // Before a project is opened, the set is cleared or the language changes: the text tool gives
+    // way to the arrow tool and a selection is dropped.
+    void EndPendingOperation();
 
     int m_nTool = 1;
     int m_nPasteMode = kPasteOpaque;
@@ -53,6 +57,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void ProjectChanging() override { SetTool(-1); }
+    void ProjectChanged(const ProjectChange&) override {}
+
     void SetPasteMode(int mode);
     void FocusView();
     // Shows or hides the text dialog for the tool about to be current; true when the keyboard
@@ -66,6 +73,7 @@ private:
     CStatusLine m_wndStatus;
     CEditCBmpWnd m_wndEdit;
     CEditCBmpView* m_pView;
+    Project* m_pProject = nullptr;
     std::unique_ptr<TextDialogLink> m_pTextDlg;
     // Whether the dialog has been moved to the frame's centre, which its first showing waits for.
     bool m_bTextDlgPlaced = false;

@@ -5,8 +5,8 @@
 class Surface;
 struct SquareClip;
 
-// What the editor asks of the screen list beside it: the undo history of the screen it shows and
-// taking that screen back after each change. The screen list answers.
+// What the editor asks of the document: the undo history of the screen it shows and taking that
+// screen back after each change. The project answers.
 class ScreenLink {
 public:
     virtual ~ScreenLink() = default;
@@ -16,7 +16,7 @@ public:
     // already holds exactly this screen).
     virtual int PushUndo() = 0;
     // Takes the newest undo step off; with `apply` the screen goes back to it (and the step keeps
-    // the screen as it was, for Redo), the list repaints and the editor is reloaded.
+    // the screen as it was, for Redo), and the editor is reloaded.
     virtual bool UndoStep(bool apply) = 0;
     // Brings back the screen of the last undone step, reloading the editor.
     virtual bool Redo() = 0;

@@ -109,9 +109,9 @@ std::optional<ListKey> NavigationKey(int key)
 
 } // namespace
 
-CListCBmpView::CListCBmpView(QWidget* parent)
+CListCBmpView::CListCBmpView(Project& project, QWidget* parent)
     : CScrollWnd(parent)
-    , m_list(*this)
+    , m_list(*this, project)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
@@ -136,10 +136,10 @@ void CListCBmpView::OnCommand(int command)
 
 void CListCBmpView::RenderSquare(int index, std::optional<QPoint> position, SquareClip clip, QPainter& painter)
 {
-    if (!::RenderSquare(m_list.m_screens, index, clip, m_bmpMem))
+    if (!::RenderSquare(Screens(), index, clip, m_bmpMem))
         return;
     if (!position) {
-        const ItemRect place = ThumbnailRect(index < 0 ? m_list.m_screens.m_nCurIndex : index);
+        const ItemRect place = ThumbnailRect(index < 0 ? Screens().m_nCurIndex : index);
         position = QPoint(place.left, place.top);
     }
     QImage picture(kThumbSize, kThumbSize, QImage::Format_RGB32);
@@ -170,7 +170,7 @@ void CListCBmpView::OnDraw(QPainter& painter)
 
 void CListCBmpView::DrawPreviewMark(QPainter& painter, int i)
 {
-    if (!m_list.m_screens.IsValidIndex(i))
+    if (!Screens().IsValidIndex(i))
         return;
     const ItemRect mark = PreviewMarkRect(i);
     const QPoint corners[] = {{mark.left, mark.top}, {mark.left, mark.bottom},
@@ -325,7 +325,7 @@ void CListCBmpView::CopyScreen()
         return;
     auto* data = new QMimeData;
     data->setData(ClipboardFormatMime(kScreenClipboardFormat),
-                  QByteArray(reinterpret_cast<const char*>(packed), static_cast<qsizetype>(m_list.m_screens.ScreenBytes())));
+                  QByteArray(reinterpret_cast<const char*>(packed), static_cast<qsizetype>(Screens().ScreenBytes())));
     QApplication::clipboard()->setMimeData(data);
 }
 

@@ -9,7 +9,6 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 class QMenu;
 
@@ -26,17 +25,15 @@ class CListCBmpView : public CScrollWnd, private ScreenListWindow {
     Q_OBJECT
 
 public:
-    explicit CListCBmpView(QWidget* parent = nullptr);
+    // The list of the project's screens.
+    explicit CListCBmpView(Project& project, QWidget* parent = nullptr);
 
     ScreenList& List() { return m_list; }
     const ScreenList& List() const { return m_list; }
-    CCBmpData& Screens() { return m_list.m_screens; }
-    void SetEditor(EditorLink* editor) { m_list.SetEditor(editor); }
+    const CCBmpData& Screens() const { return m_list.Document().Screens(); }
 
     // Runs a command of the list's menu or keys.
     void OnCommand(int command);
-    void SetCurrentScreenPixels(const COLORREF* colours) { m_list.SetCurrentScreenPixels(colours); }
-    std::vector<COLORREF> CurrentScreenColors() const { return m_list.CurrentScreenColors(); }
     // Draws screen `index` (negative: the editor's) as its disc, limited to `clip`, at `position`
     // of the painter, or at the item's place in the list when no position is given.
     void RenderSquare(int index, std::optional<QPoint> position, SquareClip clip, QPainter& painter);

@@ -38,7 +38,7 @@ TEST_F(EditorWiring, APencilStrokeRedrawsTheThumbnailAndAScreenChangeReloadsTheE
     Drag(QPoint(100, 280), QPoint(200, 300));
     const std::vector<COLORREF> drawn = EditorPixels();
     ASSERT_NE(drawn, std::vector<COLORREF>(kScreenPixels, 0));
-    EXPECT_EQ(List().CurrentScreenColors(), drawn);
+    EXPECT_EQ(dialog->Document().CurrentScreenColors(), drawn);
     EXPECT_NE(Thumbnails(), before);
 
     List().OnCommand(kCmdAddNew);
@@ -55,11 +55,11 @@ TEST_F(EditorWiring, UndoAndRedoKeysWalkTheShownScreensHistory)
     Drag(QPoint(280, 100), QPoint(280, 140));
     QTest::keyClick(&View(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(EditorPixels(), first);
-    EXPECT_EQ(List().CurrentScreenColors(), first);
+    EXPECT_EQ(dialog->Document().CurrentScreenColors(), first);
     QTest::keyClick(&View(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(List().CurrentScreenColors(), std::vector<COLORREF>(kScreenPixels, 0));
+    EXPECT_EQ(dialog->Document().CurrentScreenColors(), std::vector<COLORREF>(kScreenPixels, 0));
     QTest::keyClick(&View(), Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(List().CurrentScreenColors(), first);
+    EXPECT_EQ(dialog->Document().CurrentScreenColors(), first);
 }
 
 TEST_F(EditorWiring, ClearingTheSetOrOpeningEndsTheTextAndSelectTools)

@@ -15,7 +15,7 @@ protected:
     {
         QTest::mouseClick(Window(), button, key, OnCanvas(at));
     }
-    int Undos() { return List().List().UndoCount(); }
+    int Undos() { return dialog->Document().UndoCount(); }
 };
 
 // Alt and a click, and Ctrl and a click where the window manager keeps Alt for itself.

@@ -68,7 +68,7 @@ TEST_F(FileDrop, AProjectWithUnsavedChangesAsksFirstAndOpensWithoutADialog)
 {
     Open();
     WriteBytes(temp.Path("show.Bin"), OneRedLedProject());
-    List().Screens().Screen(0)[7] = 0x24;
+    SetScreenByte(dialog->Document(), 0, 7, 0x24);
 
     boxes.answers = {IDCANCEL};
     Drop({UrlOf("show.Bin")});
@@ -80,7 +80,7 @@ TEST_F(FileDrop, AProjectWithUnsavedChangesAsksFirstAndOpensWithoutADialog)
     Drop({UrlOf("show.Bin")});
     EXPECT_EQ(boxes.shown.size(), 2u);
     EXPECT_TRUE(files.requests.empty()) << "a dropped file needs no dialog";
-    EXPECT_EQ(List().CurrentScreenColors()[31 * 256], LedPalette[kPaletteRed]);
+    EXPECT_EQ(dialog->Document().CurrentScreenColors()[31 * 256], LedPalette[kPaletteRed]);
     EXPECT_EQ(app.m_recent.Paths(), std::vector<std::u16string>{PathOf("show.Bin")});
 
     // The checks of an opened project hold for a dropped one.
@@ -107,8 +107,8 @@ TEST_F(FileDrop, APictureFloatsAndAPictureFileLoads)
     WriteBytes(temp.Path("one.pic"), pic);
     Drop({UrlOf("one.pic")});
     EXPECT_FALSE(View().Editor().HasSelection()) << "loading a picture file drops the selection first";
-    EXPECT_EQ(List().CurrentScreenColors()[0], LedPalette[kPaletteRed]);
-    EXPECT_EQ(List().CurrentScreenColors()[1], LedPalette[kPaletteBlack]);
+    EXPECT_EQ(dialog->Document().CurrentScreenColors()[0], LedPalette[kPaletteRed]);
+    EXPECT_EQ(dialog->Document().CurrentScreenColors()[1], LedPalette[kPaletteBlack]);
 }
 
 // Shift proposes a move; the dragging program is told of a copy and the file stays.
@@ -151,7 +151,7 @@ TEST_F(FileDrop, ARefusedDropSaysWhyInTheCurrentLanguage)
          u"只能拖放本机上的文件。"},
     };
     Open();
-    List().Screens().Screen(0)[7] = 0x24;
+    SetScreenByte(dialog->Document(), 0, 7, 0x24);
     for (int language : {0, 1}) {
         app.m_languages.m_nCurLang = language;
         for (const Case& c : cases) {

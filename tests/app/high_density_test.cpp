@@ -46,7 +46,7 @@ protected:
         for (COLORREF& colour : screen)
             colour = LedPalette[random() % LedPalette.size()];
         dialog->MakeWnd().View().SetScreenPixels(screen.data(), screen.size() * sizeof(COLORREF));
-        dialog->ListView().SetCurrentScreenPixels(screen.data());
+        dialog->Document().SetCurrentScreenPixels(screen.data());
     }
 };
 

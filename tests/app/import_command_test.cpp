@@ -29,11 +29,11 @@ protected:
     std::u16string PathOf(const std::string& name) { return temp.Path(name).u16string(); }
     void Click(int id) { Control<QPushButton>(id).click(); }
     CEditCBmpView& View() { return dialog->MakeWnd().View(); }
-    std::vector<COLORREF> ListScreen() { return dialog->ListView().CurrentScreenColors(); }
+    std::vector<COLORREF> ListScreen() { return dialog->Document().CurrentScreenColors(); }
     void ShowScreen(const std::vector<COLORREF>& screen)
     {
         View().SetScreenPixels(screen.data(), screen.size() * sizeof(COLORREF));
-        dialog->ListView().SetCurrentScreenPixels(screen.data());
+        dialog->Document().SetCurrentScreenPixels(screen.data());
     }
     // The colours that occur on the list's current screen.
     std::set<COLORREF> ColoursOnScreen()
@@ -72,7 +72,7 @@ protected:
     ScreenLeds ScreenAt(int i)
     {
         ScreenLeds leds;
-        dialog->ListView().List().m_screens.UnpackPixels(dialog->ListView().List().m_screens.Screen(i), leds.data());
+        dialog->Document().Screens().UnpackPixels(dialog->Document().Screens().Screen(i), leds.data());
         return leds;
     }
 

@@ -68,6 +68,15 @@ public:
     }
 };
 
+// Screen i's byte `at` of the project set to `value`, as a stroke would change it.
+inline void SetScreenByte(Project& project, int screen, std::size_t at, std::uint8_t value)
+{
+    const std::uint8_t* packed = project.Screens().Screen(screen);
+    std::vector<std::uint8_t> bytes(packed, packed + project.Screens().ScreenBytes());
+    bytes[at] = value;
+    project.SetScreen(screen, bytes);
+}
+
 // A project file without screens: the header alone, its count 0.
 inline std::vector<std::uint8_t> EmptyProject()
 {

@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, ClearAnsweredNoChangesNothingAndYesLeavesOneBlackScreen)
     CListCBmpView& list = dlg.ListView();
     list.OnCommand(kCmdAddNew);
     list.OnCommand(kCmdAddNew);
-    list.Screens().Screen(1)[0] = 0x3F;
+    SetScreenByte(dlg.Document(), 1, 0, 0x3F);
 
     boxes.answers = {IDNO};
     Control<QPushButton>(kIdClear).click();

@@ -17,7 +17,7 @@ protected:
     void Click(int id) { Control<QPushButton>(id).click(); }
     CEditCBmpView& View() { return dialog->MakeWnd().View(); }
     std::vector<COLORREF> EditorPixels() { return {View().Editor().Pixels().begin(), View().Editor().Pixels().end()}; }
-    std::vector<COLORREF> ListScreen() { return dialog->ListView().CurrentScreenColors(); }
+    std::vector<COLORREF> ListScreen() { return dialog->Document().CurrentScreenColors(); }
 
     TempDir temp;
 };
@@ -29,7 +29,7 @@ TEST_F(PictureCommands, SaveThenLoadBringsTheScreenBack)
     screen[0] = LedPalette[kPaletteRed];
     screen[8191] = LedPalette[6];
     View().SetScreenPixels(screen.data(), screen.size() * sizeof(COLORREF));
-    dialog->ListView().SetCurrentScreenPixels(screen.data());
+    dialog->Document().SetCurrentScreenPixels(screen.data());
 
     files.answers = {PathOf("one.pic")};
     Click(kIdSavePic);
@@ -105,7 +105,7 @@ TEST_F(PictureCommands, SavingWarnsWithoutScreensAndReportsAFailedWrite)
     EXPECT_EQ(boxes.shown[0].text.substr(0, writeError.size()), writeError);
     EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Error);
 
-    dialog->ListView().Screens().SetCount(0);
+    dialog->Document().ReplaceScreens([](CCBmpData& screens) { screens.SetCount(0); });
     ASSERT_EQ(dialog->ListView().List().Count(), 0);
     Click(kIdSavePic);
     ASSERT_EQ(boxes.shown.size(), 2u);

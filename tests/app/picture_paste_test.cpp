@@ -33,13 +33,13 @@ TEST_F(PicturePaste, APictureFromAnotherProgramFloatsShrunkAndCentredAsAnImport)
     EXPECT_EQ(CurrentSelection().Scale(), 1);
     EXPECT_EQ(CurrentSelection().Cells(), (InclusiveRect{0, 210, 559, 349}));
     EXPECT_EQ(dialog->MakeWnd().m_nTool, kToolSelect);
-    const std::vector<COLORREF> screen = dialog->ListView().CurrentScreenColors();
+    const std::vector<COLORREF> screen = dialog->Document().CurrentScreenColors();
     EXPECT_GT(std::count(screen.begin(), screen.end(), LedPalette[kPaletteRed]), 0) << "reduced to red";
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(1120, 280)) << "the clipboard keeps the picture";
 
     // One undo step takes the paste back.
     QTest::keyClick(&View(), Qt::Key_Z, Qt::ControlModifier);
-    const std::vector<COLORREF> undone = dialog->ListView().CurrentScreenColors();
+    const std::vector<COLORREF> undone = dialog->Document().CurrentScreenColors();
     EXPECT_EQ(std::count(undone.begin(), undone.end(), LedPalette[kPaletteRed]), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "main_window_fixture.h"
 
+#include "editor/editor_menu.h"
 #include "model/led_palette.h"
 #include "model/screen_list_view.h"
 #include "support/temp_dir.h"
@@ -25,7 +26,7 @@ TEST_F(ProjectCommands, OpenSaveReopenLeavesNothingModified)
 {
     Open();
     List().OnCommand(kCmdAddNew);
-    List().Screens().Screen(1)[7] = 0x24;
+    SetScreenByte(dialog->Document(), 1, 7, 0x24);
     Control<QRadioButton>(kIdCounterClockwise).click();
 
     files.answers = {PathOf("show.bin")};
@@ -65,10 +66,38 @@ TEST_F(ProjectCommands, OpenSaveReopenLeavesNothingModified)
     EXPECT_FALSE(dialog->isVisible());
 }
 
+// The title follows every change as it is made, with no event processed in between: a stroke,
+// its undo back to the saved screen, the direction chosen and chosen back, a save.
+TEST_F(ProjectCommands, TheTitleMarksUnsavedChangesAsTheyAreMadeAndUndone)
+{
+    Open();
+    const auto marked = [&] { return dialog->windowTitle().endsWith(QLatin1Char('*')); };
+    ASSERT_FALSE(marked());
+    CEditCBmpView& view = dialog->MakeWnd().View();
+    const Point centre = view.Editor().Geometry().Centre();
+    view.Editor().Press({centre.x, centre.y - 200}, MouseButton::Left);
+    view.Editor().Release({centre.x, centre.y - 200}, MouseButton::Left);
+    EXPECT_TRUE(marked()) << "a stroke";
+    view.OnCommand(kCmdEditUndo);
+    EXPECT_FALSE(marked()) << "undone back to the screen as saved";
+
+    Control<QRadioButton>(kIdCounterClockwise).click();
+    EXPECT_TRUE(marked()) << "the direction";
+    Control<QRadioButton>(kIdClockwise).click();
+    EXPECT_FALSE(marked());
+
+    List().OnCommand(kCmdAddNew);
+    EXPECT_TRUE(marked()) << "a screen added";
+    files.answers = {PathOf("marked.Bin")};
+    Click(kIdSave);
+    EXPECT_FALSE(marked());
+    EXPECT_TRUE(dialog->windowTitle().endsWith(QStringLiteral("marked.Bin")));
+}
+
 TEST_F(ProjectCommands, ARefusedFileChangesNothing)
 {
     Open();
-    List().Screens().Screen(0)[0] = 0x07;
+    SetScreenByte(dialog->Document(), 0, 0, 0x07);
     const struct {
         const char* name;
         std::vector<std::uint8_t> bytes;
@@ -170,7 +199,7 @@ TEST_F(ProjectCommands, AProjectWithoutScreensLeavesTheEditorBlackAndIdleUntilAS
     ASSERT_EQ(List().List().Count(), 1);
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, onTheDisc);
     EXPECT_NE(editorPixels(), black);
-    EXPECT_EQ(List().CurrentScreenColors(), editorPixels());
+    EXPECT_EQ(dialog->Document().CurrentScreenColors(), editorPixels());
 }
 
 } // namespace

@@ -141,7 +141,7 @@ TEST_F(RecentProjectsMenu, OpenedAndSavedProjectsAreOfferedAndAMissingOneLeavesT
     EXPECT_TRUE(items[1]->text().endsWith(QStringLiteral("first.bin")));
 
     // Opening from the list runs Open's steps: the unsaved screen is offered for saving first.
-    dialog->ListView().Screens().Screen(0)[0] = 0x24;
+    SetScreenByte(dialog->Document(), 0, 0, 0x24);
     boxes.answers = {IDNO};
     items[1]->trigger();
     EXPECT_EQ(boxes.Texts(), std::vector<std::u16string>{u"The content has been modified,do you want to save it?"});

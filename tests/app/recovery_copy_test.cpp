@@ -24,9 +24,22 @@ RecoveredWork SomeWork(int count = 2, int current = 1, std::u16string path = u"/
     return {PatternProject(count, true, seed), current, std::move(path), 1'765'000'000'000};
 }
 
-WorkState StateOf(const RecoveredWork& work, bool unsaved = true)
+WorkState StateOf(const RecoveredWork& work)
 {
-    return {work.project, unsaved, work.currentScreen, work.projectPath};
+    return {work.project, work.currentScreen, work.projectPath};
+}
+
+// The work changed at `now`: the copy is told, and writes when a copy is due.
+void Change(RecoveryCopy& copy, const RecoveredWork& work, RecoveryCopy::Clock::time_point now, bool unsaved = true)
+{
+    copy.Changed(unsaved, now);
+    copy.WriteIfDue([&] { return StateOf(work); }, now);
+}
+
+// Time passes up to `now` with the work as it was.
+void Wait(RecoveryCopy& copy, const RecoveredWork& work, RecoveryCopy::Clock::time_point now)
+{
+    copy.WriteIfDue([&] { return StateOf(work); }, now);
 }
 
 std::optional<RecoveredWork> ReadCopy(const fs::path& file)
@@ -131,13 +144,13 @@ TEST_F(RecoveryCopyTest, WritesAFewSecondsAfterTheLastChangeAndNothingWhileNothi
     const RecoveredWork first = SomeWork(2, 1, u"/p/a.Bin", 1);
     const RecoveredWork second = SomeWork(3, 2, u"/p/a.Bin", 2);
 
-    copy.Observe(StateOf(first), t0);
-    copy.Observe(StateOf(second), t0 + 1s);
-    copy.Observe(StateOf(second), t0 + 2900ms);
+    Change(copy, first, t0);
+    Change(copy, second, t0 + 1s);
+    Wait(copy, second, t0 + 2900ms);
     copy.Flush();
     EXPECT_FALSE(fs::exists(copy.File())) << "the last change was less than 2 s ago";
 
-    copy.Observe(StateOf(second), t0 + 3s);
+    Wait(copy, second, t0 + 3s);
     copy.Flush();
     const auto written = ReadCopy(copy.File());
     ASSERT_TRUE(written.has_value());
@@ -148,7 +161,7 @@ TEST_F(RecoveryCopyTest, WritesAFewSecondsAfterTheLastChangeAndNothingWhileNothi
 
     fs::remove(copy.File());
     for (std::chrono::milliseconds t = 4s; t < 120s; t += 500ms)
-        copy.Observe(StateOf(second), t0 + t);
+        Wait(copy, second, t0 + t);
     copy.Flush();
     EXPECT_FALSE(fs::exists(copy.File())) << "nothing changed, nothing written";
 }
@@ -159,11 +172,11 @@ TEST_F(RecoveryCopyTest, ChangesWithoutAPauseAreCopiedWithinTwentyFiveSeconds)
     auto t = t0;
     int seed = 0;
     for (; t < t0 + 25s; t += 500ms) {
-        copy.Observe(StateOf(SomeWork(1, 0, u"", ++seed)), t);
+        Change(copy, SomeWork(1, 0, u"", ++seed), t);
         copy.Flush();
         ASSERT_FALSE(fs::exists(copy.File())) << "written before the bound, at " << (t - t0).count();
     }
-    copy.Observe(StateOf(SomeWork(1, 0, u"", ++seed)), t);
+    Change(copy, SomeWork(1, 0, u"", ++seed), t);
     copy.Flush();
     const auto written = ReadCopy(copy.File());
     ASSERT_TRUE(written.has_value());
@@ -177,17 +190,17 @@ TEST_F(RecoveryCopyTest, GoesWhenNothingIsUnsavedAndWhenTheProgramClosesNormally
         RecoveryCopy copy(Folder());
         file = copy.File();
         const RecoveredWork work = SomeWork();
-        copy.Observe(StateOf(work), t0);
-        copy.Observe(StateOf(work), t0 + 3s);
+        Change(copy, work, t0);
+        Wait(copy, work, t0 + 3s);
         copy.Flush();
         ASSERT_TRUE(fs::exists(file));
         // Saved, or another project opened over the work.
-        copy.Observe(StateOf(work, false), t0 + 4s);
+        Change(copy, work, t0 + 4s, false);
         copy.Flush();
         EXPECT_FALSE(fs::exists(file));
 
-        copy.Observe(StateOf(work), t0 + 5s);
-        copy.Observe(StateOf(work), t0 + 8s);
+        Change(copy, work, t0 + 5s);
+        Wait(copy, work, t0 + 8s);
         copy.Flush();
         ASSERT_TRUE(fs::exists(file));
         EXPECT_TRUE(fs::exists(file.string() + ".lock")) << "held while the program runs";
@@ -209,8 +222,8 @@ TEST_F(RecoveryCopyTest, OffersTheCopiesOfEndedProgramsNewestFirstAndNeverThoseO
     WriteBytes(olderFile.string() + ".lock", {});
     fs::last_write_time(olderFile.string() + ".lock", fs::file_time_type::clock::now() - 2min);
     const RecoveredWork runningWork = SomeWork(3, 0, u"", 3);
-    running.Observe(StateOf(runningWork), t0);
-    running.Observe(StateOf(runningWork), t0 + 3s);
+    Change(running, runningWork, t0);
+    Wait(running, runningWork, t0 + 3s);
     running.Flush();
 
     RecoveryCopy next(Folder());
@@ -290,8 +303,8 @@ TEST_F(RecoveryCopyTest, AFolderThatCannotBeMadeStopsTheCopiesWithOneLine)
     {
         RecoveryCopy copy(temp.Path("file") / "recovery");
         EXPECT_FALSE(copy.Active());
-        copy.Observe(StateOf(SomeWork()), t0);
-        copy.Observe(StateOf(SomeWork()), t0 + 3s);
+        Change(copy, SomeWork(), t0);
+        Wait(copy, SomeWork(), t0 + 3s);
         EXPECT_FALSE(copy.OfferOrphans([](const RecoveredWork&) { return true; }).has_value());
     }
     const std::string err = testing::internal::GetCapturedStderr();
@@ -303,8 +316,8 @@ TEST_F(RecoveryCopyTest, AFullDiskStopsTheCopiesWithOneLineAndKeepsTheLastGoodOn
 {
     RecoveryCopy copy(Folder());
     const RecoveredWork small = SomeWork(1, 0, u"", 1);
-    copy.Observe(StateOf(small), t0);
-    copy.Observe(StateOf(small), t0 + 3s);
+    Change(copy, small, t0);
+    Wait(copy, small, t0 + 3s);
     copy.Flush();
     ASSERT_EQ(ReadCopy(copy.File())->project, small.project);
 
@@ -313,8 +326,8 @@ TEST_F(RecoveryCopyTest, AFullDiskStopsTheCopiesWithOneLineAndKeepsTheLastGoodOn
         const FileSizeLimit disk(6000);
         auto t = t0 + 4s;
         for (int seed = 2; seed < 5; ++seed, t += 3s) {
-            copy.Observe(StateOf(SomeWork(3, 0, u"", seed)), t);
-            copy.Observe(StateOf(SomeWork(3, 0, u"", seed)), t + 2s);
+            Change(copy, SomeWork(3, 0, u"", seed), t);
+            Wait(copy, SomeWork(3, 0, u"", seed), t + 2s);
             copy.Flush();
         }
     }
@@ -325,7 +338,7 @@ TEST_F(RecoveryCopyTest, AFullDiskStopsTheCopiesWithOneLineAndKeepsTheLastGoodOn
     EXPECT_EQ(CopiesIn(Folder()).size(), 1u);
     EXPECT_EQ(NamesIn(Folder()).size(), 2u) << "no temporary file is left";
 
-    copy.Observe(StateOf(small, false), t0 + 60s);
+    Change(copy, small, t0 + 60s, false);
     copy.Flush();
     EXPECT_FALSE(fs::exists(copy.File())) << "a saved project still removes it";
 }

@@ -23,7 +23,7 @@ protected:
         Pixels screen(kScreenPixels);
         for (COLORREF& colour : screen)
             colour = LedPalette[random() % LedPalette.size()];
-        List().SetCurrentScreenPixels(screen.data());
+        dialog->Document().SetCurrentScreenPixels(screen.data());
         List().List().ShowCurrentInEditor();
     }
 
@@ -81,7 +81,7 @@ TEST_F(SelectionSteps, EveryChangeASelectionMakesIsOneStepThatUndoTakesBack)
         ASSERT_NE(changed, before) << c.name;
         Type(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Stored(), before) << c.name;
-        EXPECT_EQ(EditorPixels(), List().CurrentScreenColors()) << c.name;
+        EXPECT_EQ(EditorPixels(), dialog->Document().CurrentScreenColors()) << c.name;
         Type(Qt::Key_Y, Qt::ControlModifier);
         EXPECT_EQ(Stored(), changed) << c.name;
         Type(Qt::Key_Z, Qt::ControlModifier);

@@ -38,12 +38,13 @@ protected:
     // n screens, screen i all in palette colour i + 1, the first current.
     void MakeScreens(int n)
     {
-        Screens().m_screens.SetCount(n);
-        for (int i = 0; i < n; ++i) {
-            const Pixels colours(kScreenPixels, LedPalette[static_cast<std::size_t>(i + 1)]);
-            Screens().m_screens.PackPixels(colours.data(), Screens().m_screens.Screen(i));
-        }
-        Screens().ScreensReplaced();
+        dialog->Document().ReplaceScreens([n](CCBmpData& screens) {
+            screens.SetCount(n);
+            for (int i = 0; i < n; ++i) {
+                const Pixels colours(kScreenPixels, LedPalette[static_cast<std::size_t>(i + 1)]);
+                screens.PackPixels(colours.data(), screens.Screen(i));
+            }
+        });
     }
 
     // The colour the preview shows at the spot of an LED.
@@ -69,6 +70,7 @@ TEST_F(SpinPreview, F5OrTheButtonOpensItPlayingFromTheFirstScreenAndClosingLeave
     MakeScreens(3);
     EXPECT_TRUE(Button().toolTip().endsWith(QStringLiteral("(F5)"))) << Button().toolTip().toStdString();
     EXPECT_EQ(Button().Preview(), nullptr) << "nothing is made before it is first opened";
+    const std::size_t watching = dialog->Document().ObserverCount();
 
     Screens().LeftButtonDown(40, 96 + 40);
     QTest::keyClick(Window(), Qt::Key_F5);
@@ -88,7 +90,7 @@ TEST_F(SpinPreview, F5OrTheButtonOpensItPlayingFromTheFirstScreenAndClosingLeave
         EXPECT_FALSE(Preview().isVisible()) << how;
         EXPECT_FALSE(Button().isChecked()) << how;
         EXPECT_FALSE(Preview().IsTimerRunning()) << how;
-        EXPECT_EQ(Screens().Watcher(), nullptr) << how;
+        EXPECT_EQ(dialog->Document().ObserverCount(), watching) << how;
         EXPECT_EQ(Screens().PreviewedItem(), -1) << how;
         EXPECT_FALSE(Marked(0)) << how;
     };
@@ -272,7 +274,7 @@ TEST_F(SpinPreview, TheDirectionNamesTheTurnAndLeavesEveryColumnInItsPlace)
     MakeScreens(1);
     Pixels colours(kScreenPixels, LedPalette[kPaletteBlack]);
     colours[PixelNumber(0, 10)] = LedPalette[kPaletteRed];
-    Screens().SetCurrentScreenPixels(colours.data());
+    dialog->Document().SetCurrentScreenPixels(colours.data());
     OpenPreview();
     Preview().PlayButton().click();
     const QImage clockwise = Preview().Canvas().Frame();

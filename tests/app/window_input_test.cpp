@@ -31,8 +31,8 @@ TEST_F(WindowInput, AQuickSecondPencilClickOnANearbyCellDrawsThere)
     Click(OnCanvas(first));
     QuickClick(OnCanvas(second));
     EXPECT_EQ(EditorPixels(), expected);
-    EXPECT_EQ(List().CurrentScreenColors(), expected);
-    EXPECT_EQ(List().List().UndoCount(), 2);
+    EXPECT_EQ(dialog->Document().CurrentScreenColors(), expected);
+    EXPECT_EQ(dialog->Document().UndoCount(), 2);
 }
 
 // The wheel between two quick clicks at one place puts another thumbnail under the second.
@@ -40,7 +40,7 @@ TEST_F(WindowInput, TwoQuickClicksOnTwoThumbnailsChooseEach)
 {
     for (int i = 1; i < 21; ++i)
         List().OnCommand(kCmdAddNew);
-    List().Screens().Screen(2)[0] = 0x07;  // the first LED of screen 3 white
+    SetScreenByte(dialog->Document(), 2, 0, 0x07);  // the first LED of screen 3 white
     List().ScrollToPosition({0, 0});
     const QPoint place = At(*List().viewport(), QPoint(40, 50));
 
@@ -103,7 +103,7 @@ TEST_F(WindowInput, ARightClickDuringADragOpensNoMenuAndTheStrokeEndsWithItsRele
         QTest::mouseMove(Window(), OnCanvas({280, 450}));
         QTest::mouseMove(Window(), OnCanvas({400, 300}));
         EXPECT_EQ(EditorPixels(), dragged) << c.tool;
-        EXPECT_EQ(List().CurrentScreenColors(), dragged) << c.tool;
+        EXPECT_EQ(dialog->Document().CurrentScreenColors(), dragged) << c.tool;
         View().OnCommand(kCmdEditClearAll);
     }
 }

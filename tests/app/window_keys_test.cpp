@@ -38,8 +38,8 @@ protected:
         return {{"list", &List()}, {"button", &Control(kIdClear)}, {"disc", &View()}};
     }
 
-    int Undos() { return List().List().UndoCount(); }
-    int Redos() { return List().List().RedoCount(); }
+    int Undos() { return dialog->Document().UndoCount(); }
+    int Redos() { return dialog->Document().RedoCount(); }
 };
 
 TEST_F(WindowKeysTest, UndoAndRedoReachTheEditorOnceWhereverTheFocusIs)
@@ -201,7 +201,7 @@ TEST_F(WindowKeysTest, EscapeEndsWhatIsInProgressAndNothingElse)
     QTest::mouseMove(Window(), OnCanvas({400, 420}));
     QTest::mouseRelease(Window(), Qt::LeftButton, {}, OnCanvas({400, 420}));
     EXPECT_EQ(EditorPixels(), drawn) << "the line ended where Escape found it";
-    EXPECT_EQ(List().CurrentScreenColors(), drawn);
+    EXPECT_EQ(dialog->Document().CurrentScreenColors(), drawn);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(dialog->isVisible());
 

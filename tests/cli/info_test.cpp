@@ -68,6 +68,13 @@ TEST_F(InfoTest, EveryRefusalHasItsStatusAndTheEditorsMessage)
     }
 }
 
+// The length is the file's, also where it holds more than its screens need.
+TEST_F(InfoTest, TheLengthIsTheFilesWhateverItsScreensNeed)
+{
+    WriteBytes(dir.Path("longer.Bin"), ProjectBytes(1, 5000));
+    EXPECT_EQ(Run({"info", Path("longer.Bin")}).out, "valid: yes\nscreens: 1\ndirection: clockwise\nbytes: 5000\n");
+}
+
 TEST_F(InfoTest, AFileThatCannotBeOpenedIsRefusedWithOpenFileErrorAndWhy)
 {
     std::filesystem::create_directory(dir.Path("folder.Bin"));

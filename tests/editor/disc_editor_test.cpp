@@ -69,13 +69,13 @@ TEST_F(DiscEditorTest, APictureFileBodyGivesItsRedGreenAndBlueBytesAsOneUndoStep
     std::fill_n(expected.begin(), 25, RGB(255, 0, 255));
     EXPECT_TRUE(SameCells(Pixels(), expected));
     EXPECT_TRUE(SameCells(ListScreen(), expected));
-    EXPECT_EQ(list.UndoCount(), 2);
+    EXPECT_EQ(project.UndoCount(), 2);
 
     editor.LoadPicturePixels(nullptr, 100);
     editor.LoadPicturePixels(body.data(), 0);
     editor.LoadPicturePixels(body.data(), -4);
     EXPECT_TRUE(SameCells(Pixels(), expected));
-    EXPECT_EQ(list.UndoCount(), 2);
+    EXPECT_EQ(project.UndoCount(), 2);
 
     std::vector<std::uint8_t> longBody(40000, 255);
     editor.LoadPicturePixels(longBody.data(), static_cast<std::ptrdiff_t>(longBody.size()));
@@ -87,8 +87,7 @@ TEST_F(DiscEditorTest, APictureFileBodyGivesItsRedGreenAndBlueBytesAsOneUndoStep
 TEST_F(DiscEditorTest, WithTheSetEmptyTheEditorShowsBlackAndDrawsNothingUntilAScreenIsAdded)
 {
     Stroke(kToolPencil, {PointAt(5.5, 5.5), PointAt(5.5, 40.5)});
-    list.m_screens.SetCount(0);
-    list.ScreensReplaced();
+    project.ReplaceScreens([](CCBmpData& screens) { screens.SetCount(0); });
     EXPECT_EQ(list.m_nCur, -1);
     EXPECT_TRUE(SameCells(Pixels(), ScreenOf(kBlack))) << "the screen shown before is gone";
     DiscCanvas black(editor.Geometry());
@@ -107,17 +106,17 @@ TEST_F(DiscEditorTest, WithTheSetEmptyTheEditorShowsBlackAndDrawsNothingUntilASc
     EXPECT_TRUE(SameCells(Pixels(), ScreenOf(kBlack)));
     EXPECT_TRUE(host.changes.empty()) << "nothing repainted";
     EXPECT_EQ(listWindow.redraws, redraws) << "nothing handed to the list";
-    EXPECT_EQ(list.UndoCount(), 0);
+    EXPECT_EQ(project.UndoCount(), 0);
     const std::optional<EditorContextMenu> menu = editor.ContextMenuAt(Point{600, 100}, false);
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->items.back(), (EditorMenuItem{kCmdEditClearAll, false}));
 
-    std::vector<std::uint8_t> pasted(list.m_screens.ScreenBytes(), 0);
+    std::vector<std::uint8_t> pasted(project.Screens().ScreenBytes(), 0);
     pasted[0] = 0x02;  // the first LED green
     list.PasteScreen(pasted);
     EXPECT_EQ(Pixels()[0], kGreen) << "the added screen is shown";
     Stroke(kToolPencil, {PointAt(10.5, 10.5)});
-    EXPECT_EQ(list.UndoCount(), 1);
+    EXPECT_EQ(project.UndoCount(), 1);
     EXPECT_TRUE(SameCells(ListScreen(), Pixels()));
 }
 
@@ -191,7 +190,7 @@ TEST_F(DiscEditorTest, ToolsWithoutStrokesAndForeignCommandsDoNothing)
     for (const int tool : {int{kToolArrow}, int{kToolText}, 2, 9, 16, -1})
         Stroke(tool, {PointAt(5.5, 5.5), PointAt(20.5, 90.5)});
     EXPECT_TRUE(SameCells(Pixels(), ScreenOf(kBlack)));
-    EXPECT_EQ(list.UndoCount(), 0);
+    EXPECT_EQ(project.UndoCount(), 0);
     EXPECT_FALSE(editor.OnCommand(7772));
     EXPECT_FALSE(editor.OnControlCharacter(kCtrlC)) << "Ctrl+C copies only with the select tool";
 }
@@ -204,7 +203,7 @@ TEST_F(DiscEditorTest, AStrokeBelongsToTheButtonThatStartedIt)
     editor.Press(PointAt(5.5, 5.5), MouseButton::Left);
     editor.Press(PointAt(5.5, 5.5), MouseButton::Right);
     editor.Release(PointAt(5.5, 5.5), MouseButton::Right);
-    EXPECT_EQ(list.UndoCount(), 1);
+    EXPECT_EQ(project.UndoCount(), 1);
     EXPECT_EQ(std::count(editor.Pixels().begin(), editor.Pixels().end(), kGreen), 0);
     editor.Move(PointAt(5.5, 15.5));
     editor.Release(PointAt(5.5, 15.5), MouseButton::Left);
@@ -246,7 +245,7 @@ TEST_F(DiscEditorTest, AMoveWithoutTheStrokesButtonEndsItWhereTheButtonWasLastHe
         editor.Move(PointAt(20.5, 150.5), {true, true});
         EXPECT_TRUE(SameCells(Pixels(), released)) << "tool " << c.tool;
         EXPECT_TRUE(SameCells(ListScreen(), released)) << "tool " << c.tool;
-        EXPECT_EQ(list.UndoCount(), 1) << "tool " << c.tool;
+        EXPECT_EQ(project.UndoCount(), 1) << "tool " << c.tool;
         editor.Undo();
     }
 }
@@ -264,7 +263,7 @@ TEST_F(DiscEditorTest, ASecondPressOfTheStrokesButtonEndsItAndStartsTheNext)
     editor.Press(next, MouseButton::Left);
     editor.Release(next, MouseButton::Left);
     const ScreenArray drawn = Pixels();
-    EXPECT_EQ(list.UndoCount(), 2);
+    EXPECT_EQ(project.UndoCount(), 2);
 
     editor.Undo();
     editor.Undo();

@@ -29,11 +29,11 @@ TEST_F(DrawingTools, APencilClickColoursTheCellsUnderItOnceAtTheRelease)
     host.tool = kToolPencil;
     editor.Press(point, MouseButton::Left);
     EXPECT_TRUE(SameCells(Pixels(), ScreenOf(kBlack))) << "nothing is drawn at the press";
-    EXPECT_EQ(list.UndoCount(), 1);
+    EXPECT_EQ(project.UndoCount(), 1);
     editor.Release(point, MouseButton::Left);
     EXPECT_TRUE(SameCells(Pixels(), CellsUnder(editor.Geometry(), point, kRed)));
     EXPECT_TRUE(SameCells(ListScreen(), Pixels())) << "the list holds what the editor shows";
-    EXPECT_EQ(list.UndoCount(), 1);
+    EXPECT_EQ(project.UndoCount(), 1);
 }
 
 TEST_F(DrawingTools, TheRightButtonDrawsInTheBackgroundColourOnlyWithThePencil)
@@ -48,7 +48,7 @@ TEST_F(DrawingTools, TheRightButtonDrawsInTheBackgroundColourOnlyWithThePencil)
         Stroke(tool, {PointAt(5.5, 10.5), PointAt(20.5, 30.5)}, MouseButton::Right);
         EXPECT_TRUE(SameCells(Pixels(), before)) << "tool " << tool;
     }
-    EXPECT_EQ(list.UndoCount(), 1);
+    EXPECT_EQ(project.UndoCount(), 1);
 }
 
 TEST_F(DrawingTools, ASegmentFromOutsideTheCanvasIntoItIsDrawnOneWhollyOutsideIsNot)
@@ -81,7 +81,7 @@ TEST_F(DrawingTools, ASegmentFromOutsideTheCanvasIntoItIsDrawnOneWhollyOutsideIs
     const ScreenArray before = Pixels();
     Stroke(kToolLine, {{-5, inner.y}, PointAt(20.5, 192.5)});
     EXPECT_TRUE(SameCells(Pixels(), before));
-    EXPECT_EQ(list.UndoCount(), 1);
+    EXPECT_EQ(project.UndoCount(), 1);
 }
 
 TEST_F(DrawingTools, ASectorFrom250To3CoversTheColumnsAcrossColumnZero)
@@ -196,7 +196,7 @@ TEST_F(DrawingTools, AFillStaysWithinTheRegionBoundedByAnotherColour)
             ASSERT_EQ(filled[CellAt(row, column)], expected) << "row " << row << " column " << column;
         }
     }
-    EXPECT_EQ(list.UndoCount(), 2);
+    EXPECT_EQ(project.UndoCount(), 2);
 }
 
 // Cells of a chequerboard touch their like only at corners; the marks at the corners keep the

@@ -34,9 +34,8 @@ protected:
         // The frame's first size, with room for the status line under the editor.
         frame.resize(630, 580 + CStatusLine::kHeight);
         frame.show();
-        list.SetEditor(&frame);
         list.OnInitialUpdate();
-        frame.SetScreens(&list);
+        frame.SetProject(&project);
     }
 
     QWidget* Viewport() { return view.viewport(); }
@@ -79,10 +78,11 @@ protected:
     }
 
     CVanecraftApp app;
+    Project project;
     CMakeCBmpWnd frame;
     CEditCBmpView& view = frame.View();
     QuietListWindow listWindow;
-    ScreenList list{listWindow};
+    ScreenList list{listWindow, project};
 };
 
 TEST_F(EditView, ShowsTheCanvasInTheMiddleOfTheViewsGrey)
@@ -125,7 +125,7 @@ TEST_F(EditView, ADragPaintsTheListsScreenAsItGoes)
     EXPECT_NE(Pixels(), ScreenOf(kBlack)) << "drawn before the release";
     EXPECT_GT(listWindow.redraws, 0);
     QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, ClientOf(to));
-    const auto stored = list.CurrentScreenColors();
+    const auto stored = project.CurrentScreenColors();
     EXPECT_TRUE(std::equal(stored.begin(), stored.end(), Pixels().begin()));
 }
 
@@ -258,7 +258,7 @@ TEST_F(EditView, TheFloatingContentAndItsFrameArePaintedWhereTheViewShowsThem)
     ScreenArray screen;
     for (std::size_t i = 0; i < screen.size(); ++i)
         screen[i] = LedPalette[(i / kScreenColumns + i / 40) % LedPalette.size()];
-    list.SetCurrentScreenPixels(screen.data());
+    project.SetCurrentScreenPixels(screen.data());
     view.SetScreenPixels(screen.data(), sizeof screen);
     frame.OnCommand(kCmdToolSelect);
     view.OnCommand(kCmdEditSelectAll);

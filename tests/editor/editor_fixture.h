@@ -2,8 +2,8 @@
 
 #include "editor/disc_editor.h"
 #include "editor/editor_host.h"
-#include "model/editor_link.h"
 #include "model/led_palette.h"
+#include "model/project.h"
 #include "model/screen_list.h"
 
 #include "cell_expect.h"
@@ -56,16 +56,24 @@ public:
     void WarnSetFull(int) override {}
 };
 
-// What the frame does for the list: ends the editor's selection and loads the screens.
-class EditorLinkToEditor : public EditorLink {
+// What the frame and the view do for the project: end the editor's selection and load the screens.
+class EditorLinkToEditor : public ProjectObserver {
 public:
-    explicit EditorLinkToEditor(DiscEditor& editor) : m_editor(editor) {}
-    void SetTool(int) override { m_editor.DropSelection(); }
-    void EndPendingOperation() override { m_editor.DropSelection(); }
-    void SetScreenPixels(const COLORREF* colours, std::size_t byteCount) override { m_editor.SetScreenPixels(colours, byteCount); }
+    EditorLinkToEditor(DiscEditor& editor, const Project& project) : m_editor(editor), m_project(project) {}
+    void ProjectChanging() override { m_editor.DropSelection(); }
+    void ProjectChanged(const ProjectChange& change) override
+    {
+        if (change.kind != ProjectChange::Kind::Current)
+            return;
+        std::vector<COLORREF> colours(kScreenPixels);
+        if (const std::uint8_t* packed = m_project.Screens().Screen(change.index))
+            m_project.Screens().UnpackPixels(packed, colours.data());
+        m_editor.SetScreenPixels(colours.data(), colours.size() * sizeof(COLORREF));
+    }
 
 private:
     DiscEditor& m_editor;
+    const Project& m_project;
 };
 
 // An editor wired to a real screen list of `screens` black screens, the first one shown.
@@ -73,15 +81,16 @@ class EditorFixture : public ::testing::Test {
 protected:
     FakeHost host;
     QuietListWindow listWindow;
-    ScreenList list{listWindow};
+    Project project;
+    ScreenList list{listWindow, project};
     DiscEditor editor{host};
-    EditorLinkToEditor link{editor};
+    EditorLinkToEditor link{editor, project};
 
     void SetUp() override
     {
-        list.SetEditor(&link);
+        project.AddObserver(&link);
         list.OnInitialUpdate();
-        editor.SetScreens(&list);
+        editor.SetScreens(&project);
     }
 
     // The canvas point at the given ring and column position (real numbers, as the tools read
@@ -111,7 +120,7 @@ protected:
     ScreenArray ListScreen() const
     {
         ScreenArray colours;
-        const auto stored = list.CurrentScreenColors();
+        const auto stored = project.CurrentScreenColors();
         std::copy(stored.begin(), stored.end(), colours.begin());
         return colours;
     }

@@ -13,7 +13,7 @@ TEST_F(EditorUndo, ElevenStrokesThenTenUndosGiveThePictureAfterTheFirst)
         Stroke(kToolPencil, {PointAt(i * 2 + 0.5, i * 20 + 0.5)});
         after.push_back(Pixels());
     }
-    EXPECT_EQ(list.UndoCount(), 10);
+    EXPECT_EQ(project.UndoCount(), 10);
     for (int i = 9; i >= 0; --i) {
         editor.Undo();
         ASSERT_TRUE(SameCells(Pixels(), after[static_cast<std::size_t>(i)])) << "after undo back to stroke " << i + 1;
@@ -30,9 +30,9 @@ TEST_F(EditorUndo, AStrokeThatChangesNothingIsSkippedByUndo)
     Stroke(kToolPencil, {PointAt(5.5, 5.5)});
     const ScreenArray first = Pixels();
     Stroke(kToolPencil, {PointAt(5.5, 5.5)});  // the same cells again: nothing changes
-    EXPECT_EQ(list.UndoCount(), 2) << "the step is pushed: it differs from the newest one";
+    EXPECT_EQ(project.UndoCount(), 2) << "the step is pushed: it differs from the newest one";
     Stroke(kToolPencil, {PointAt(5.5, 5.5)});
-    EXPECT_EQ(list.UndoCount(), 2) << "now the newest step equals the screen";
+    EXPECT_EQ(project.UndoCount(), 2) << "now the newest step equals the screen";
 
     editor.Undo();
     EXPECT_TRUE(SameCells(Pixels(), ScreenOf(kBlack))) << "one real change back";
@@ -45,10 +45,10 @@ TEST_F(EditorUndo, ANewStrokeAfterUndoEndsRedo)
     Stroke(kToolPencil, {PointAt(5.5, 5.5)});
     Stroke(kToolPencil, {PointAt(8.5, 50.5)});
     editor.Undo();
-    EXPECT_EQ(list.RedoCount(), 1);
+    EXPECT_EQ(project.RedoCount(), 1);
     Stroke(kToolLine, {PointAt(20.5, 100.5), PointAt(25.5, 140.5)});
     const ScreenArray drawn = Pixels();
-    EXPECT_EQ(list.RedoCount(), 0);
+    EXPECT_EQ(project.RedoCount(), 0);
     editor.Redo();
     EXPECT_TRUE(SameCells(Pixels(), drawn));
 }
@@ -63,23 +63,23 @@ TEST_F(EditorUndo, EachScreenKeepsItsOwnHistoryWhereverItMoves)
     list.LeftButtonDown(20, 20);  // back to screen 0
     ASSERT_EQ(list.m_nCur, 0);
     EXPECT_TRUE(SameCells(Pixels(), ScreenOf(kBlack)));
-    EXPECT_EQ(list.UndoCount(), 0);
+    EXPECT_EQ(project.UndoCount(), 0);
     host.drawing = kGreen;
     Stroke(kToolPencil, {PointAt(9.5, 9.5)});
     Stroke(kToolPencil, {PointAt(19.5, 9.5)});
-    EXPECT_EQ(list.UndoCount(), 2);
+    EXPECT_EQ(project.UndoCount(), 2);
 
     // Screen 0 moves down below screen 1 and keeps its history there.
     list.OnCommand(kCmdMoveDown);
     ASSERT_EQ(list.m_nCur, 1);
-    EXPECT_EQ(list.UndoCount(), 2);
+    EXPECT_EQ(project.UndoCount(), 2);
     editor.Undo();
     editor.Undo();
     EXPECT_TRUE(SameCells(Pixels(), ScreenOf(kBlack)));
 
     list.LeftButtonDown(20, 20);  // the drawn red screen, now first
     EXPECT_TRUE(SameCells(Pixels(), second));
-    EXPECT_EQ(list.UndoCount(), 1);
+    EXPECT_EQ(project.UndoCount(), 1);
     editor.Undo();
     EXPECT_TRUE(SameCells(Pixels(), ScreenOf(kBlack)));
 }
@@ -92,7 +92,7 @@ TEST_F(EditorUndo, ClearAllFillsTheBackgroundColourAsOneStep)
     EXPECT_TRUE(editor.OnCommand(kCmdEditClearAll));
     EXPECT_TRUE(SameCells(Pixels(), ScreenOf(kBlue)));
     EXPECT_TRUE(SameCells(ListScreen(), ScreenOf(kBlue)));
-    EXPECT_EQ(list.UndoCount(), 2);
+    EXPECT_EQ(project.UndoCount(), 2);
     EXPECT_TRUE(editor.OnControlCharacter(kCtrlZ));
     EXPECT_TRUE(SameCells(Pixels(), drawn));
     EXPECT_TRUE(editor.OnControlCharacter(kCtrlY));

@@ -80,7 +80,7 @@ protected:
 
     void ShowScreen(const ScreenArray& screen)
     {
-        list.SetCurrentScreenPixels(screen.data());
+        project.SetCurrentScreenPixels(screen.data());
         editor.SetScreenPixels(screen.data(), sizeof screen);
     }
 
@@ -218,7 +218,7 @@ TEST_F(SelectionTest, SelectAllThenCopyWritesTheWholeGridInLedColours)
     ShowPattern();
     host.tool = kToolSelect;
     EXPECT_TRUE(editor.OnCommand(kCmdEditSelectAll));
-    EXPECT_EQ(list.UndoCount(), 1) << "Select All is one undo step";
+    EXPECT_EQ(project.UndoCount(), 1) << "Select All is one undo step";
     EXPECT_EQ(editor.CurrentSelection().Cells(), (InclusiveRect{0, 0, 69, 69}));
     const Surface& lifted = editor.CurrentSelection().Floating();
     EXPECT_TRUE(std::ranges::any_of(lifted.Pixels(), [](COLORREF c) { return PaletteIndex(c) < 0; }))
@@ -277,7 +277,7 @@ TEST_F(SelectionTest, PasteFloatsAtTheFirstCellWithTheSelectTool)
     ASSERT_TRUE(editor.HasSelection());
     EXPECT_EQ(editor.CurrentSelection().Cells(), (InclusiveRect{0, 0, 2, 1}));
     EXPECT_EQ(editor.CurrentSelection().Scale(), 8);
-    EXPECT_EQ(list.UndoCount(), 1);
+    EXPECT_EQ(project.UndoCount(), 1);
 
     clipboard.block = std::vector<std::uint8_t>{70, 0, 0, 0, 70, 0, 0, 0, 1, 2, 3};
     editor.OnCommand(kCmdEditPaste);

@@ -4,7 +4,7 @@
 
 namespace {
 
-using Kind = ScreenSetChange::Kind;
+using Kind = ProjectChange::Kind;
 
 TEST(SpinPreviewPlayback, StepsGoRoundTheSetEitherWay)
 {
@@ -30,7 +30,7 @@ TEST(SpinPreviewPlayback, TheShownScreenStaysTheSameScreenWhenTheSetChanges)
 {
     struct Case {
         int shown;
-        ScreenSetChange change;
+        ProjectChange change;
         int countAfter;
         int expected;
     };

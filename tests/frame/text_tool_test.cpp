@@ -86,33 +86,33 @@ protected:
         auto owned = std::make_unique<FakeTextDialog>(frame);
         dialog = owned.get();
         frame.SetTextDialog(std::move(owned));
-        list.SetEditor(&frame);
         list.OnInitialUpdate();
-        frame.SetScreens(&list);
+        frame.SetProject(&project);
         frame.resize(630, 580);
     }
 
     COLORREF ListLed(int row, int column) const
     {
-        return list.CurrentScreenColors()[static_cast<std::size_t>(row * kScreenColumns + column)];
+        return project.CurrentScreenColors()[static_cast<std::size_t>(row * kScreenColumns + column)];
     }
 
     CVanecraftApp app;
+    Project project;
     CMakeCBmpWnd frame;
     QuietListWindow listWindow;
-    ScreenList list{listWindow};
+    ScreenList list{listWindow, project};
     FakeTextDialog* dialog = nullptr;
 };
 
 TEST_F(TextTool, ChoosingItPushesOneUndoStepAndShowsTheDialog)
 {
     ASSERT_TRUE(frame.ToolBar().Button(kCmdToolText)->isEnabled());
-    const int undoSteps = list.UndoCount();
+    const int undoSteps = project.UndoCount();
     frame.OnCommand(kCmdToolText);
     EXPECT_EQ(frame.m_nTool, kToolText);
     EXPECT_TRUE(dialog->shown);
     EXPECT_EQ(dialog->focuses, 1);
-    EXPECT_EQ(list.UndoCount(), undoSteps + 1);
+    EXPECT_EQ(project.UndoCount(), undoSteps + 1);
 
     // Choosing it again only shows the dialog again, hidden by a change of screen.
     frame.SetTool(-1);
@@ -121,7 +121,7 @@ TEST_F(TextTool, ChoosingItPushesOneUndoStepAndShowsTheDialog)
     frame.OnCommand(kCmdToolText);
     EXPECT_TRUE(dialog->shown);
     EXPECT_EQ(dialog->focuses, 2);
-    EXPECT_EQ(list.UndoCount(), undoSteps + 1);
+    EXPECT_EQ(project.UndoCount(), undoSteps + 1);
 
     frame.OnCommand(kCmdToolLine);
     EXPECT_FALSE(dialog->shown);
@@ -182,7 +182,7 @@ TEST_F(TextTool, SquareTextIsMappedOntoTheDisc)
     Surface picture(256, 128, kBlack);
     picture.FillRect({0, 0, 70, 70}, kBlue);
     dialog->Type(picture);
-    const std::vector<COLORREF> screen = list.CurrentScreenColors();
+    const std::vector<COLORREF> screen = project.CurrentScreenColors();
     EXPECT_TRUE(std::all_of(screen.begin(), screen.begin() + kScreenColumns, [](COLORREF c) { return c == kBlue; }))
         << "the outer ring";
     EXPECT_GT(std::count(screen.begin(), screen.end(), kBlue), kScreenPixels * 99 / 100);

@@ -1,7 +1,7 @@
 #include "model/screen_list.h"
 
-#include "model/editor_link.h"
 #include "model/led_palette.h"
+#include "model/project.h"
 #include "model/screen_format.h"
 
 #include <gtest/gtest.h>
@@ -37,50 +37,52 @@ public:
     void WarnSetFull(int maxScreens) override { warnings.push_back(maxScreens); }
 };
 
-// Records what the list asks of the editor, and how many screens the set held at each call.
-class FakeEditor : public EditorLink {
+// Records what the project asks of the editor (to let go of its selection, to show a screen), and
+// how many screens the set held when it was asked to let go.
+class FakeEditor : public ProjectObserver {
 public:
-    explicit FakeEditor(const ScreenList& list) : m_list(list) {}
+    explicit FakeEditor(const Project& project) : m_project(project) {}
     std::vector<int> countsAtSetTool;
     std::vector<COLORREF> shown;
     int screensShown = 0;
 
-    void SetTool(int nTool) override
+    void ProjectChanging() override { countsAtSetTool.push_back(m_project.Count()); }
+    void ProjectChanged(const ProjectChange& change) override
     {
-        EXPECT_EQ(nTool, -1);
-        countsAtSetTool.push_back(m_list.Count());
-    }
-    void EndPendingOperation() override {}
-    void SetScreenPixels(const COLORREF* colours, std::size_t byteCount) override
-    {
-        ASSERT_EQ(byteCount, kScreenPixels * sizeof(COLORREF));
-        shown.assign(colours, colours + kScreenPixels);
+        if (change.kind != ProjectChange::Kind::Current)
+            return;
+        shown.assign(kScreenPixels, 0);
+        if (const std::uint8_t* packed = m_project.Screens().Screen(change.index))
+            m_project.Screens().UnpackPixels(packed, shown.data());
         ++screensShown;
     }
 
 private:
-    const ScreenList& m_list;
+    const Project& m_project;
 };
 
 // A list of n screens, screen i marked by its first byte i + 1 (pixel 0 gets palette index i + 1).
 class ListFixture : public testing::Test {
 protected:
     FakeWindow window;
-    ScreenList list{window};
-    FakeEditor editor{list};
+    Project project;
+    ScreenList list{window, project};
+    FakeEditor editor{project};
 
+    void SetUp() override { project.AddObserver(&editor); }
     void Make(int n)
     {
-        list.SetEditor(&editor);
         list.OnInitialUpdate();
-        list.m_screens.SetCount(n);
-        for (int i = 0; i < n; ++i)
-            list.m_screens.Screen(i)[0] = static_cast<std::uint8_t>(i + 1);
-        list.UpdateContentSize();
+        project.ReplaceScreens([n](CCBmpData& screens) {
+            screens.SetCount(n);
+            for (int i = 0; i < n; ++i)
+                screens.Screen(i)[0] = static_cast<std::uint8_t>(i + 1);
+        });
+        list.m_bSelected = false;
         editor.countsAtSetTool.clear();
         editor.screensShown = 0;
     }
-    int Mark(int i) { return list.m_screens.Screen(i)[0]; }
+    int Mark(int i) { return project.Screens().Screen(i)[0]; }
     std::vector<int> Marks()
     {
         std::vector<int> marks;
@@ -118,7 +120,7 @@ TEST_F(ListFixture, ItemRectsFollowTheCellsAndStopAtTheEnd)
 {
     Make(3);
     EXPECT_EQ(list.GetItemRect(2), (ItemRect{8, 200, 77, 269}));
-    list.m_screens.m_nCurIndex = 1;
+    project.SetCurrent(1);
     EXPECT_EQ(list.GetItemRect(-1), (ItemRect{8, 104, 77, 173}));
     EXPECT_EQ(list.GetItemRect(3), std::nullopt);
 }
@@ -128,7 +130,7 @@ TEST_F(ListFixture, StartsWithOneBlackScreenCurrent)
     list.OnInitialUpdate();
     EXPECT_EQ(list.Count(), 1);
     EXPECT_EQ(list.m_nCur, 0);
-    EXPECT_EQ(list.m_screens.m_nCurIndex, 0);
+    EXPECT_EQ(project.Current(), 0);
     EXPECT_EQ(window.contentHeight, 96);
 }
 
@@ -139,7 +141,7 @@ TEST_F(ListFixture, PageDownWithAThreeHundredPixelClientMovesThreeItemsOn)
     EXPECT_EQ(list.m_nCur, 3);
     EXPECT_TRUE(list.m_bSelected);
     EXPECT_EQ(window.scrollY, 4 * 96 - 300);
-    EXPECT_EQ(list.m_screens.m_nCurIndex, 3);
+    EXPECT_EQ(project.Current(), 3);
     EXPECT_EQ(editor.shown[0], LedPalette[4]);
 
     list.OnKey(ListKey::PageDown);
@@ -175,7 +177,7 @@ TEST_F(ListFixture, DeleteItemMakesTheNextOrThePreviousCurrent)
     list.OnCommand(kCmdDeleteItem);
     EXPECT_EQ(Marks(), (std::vector<int>{1, 2}));
     EXPECT_EQ(list.m_nCur, 1);
-    EXPECT_EQ(list.m_screens.m_nCurIndex, 1);
+    EXPECT_EQ(project.Current(), 1);
     EXPECT_EQ(editor.shown[0], LedPalette[2]);
     EXPECT_EQ(editor.countsAtSetTool.front(), 3) << "the editor lets go before the set changes";
 
@@ -234,7 +236,7 @@ TEST_F(ListFixture, MenuForAnotherItemAllowsOnlyWhatMakesSenseThere)
     list.OnCommand(kCmdMoveToCurrent);
     EXPECT_EQ(Marks(), (std::vector<int>{1, 3, 4, 2, 5}));
     EXPECT_EQ(list.m_nCur, 3);
-    EXPECT_EQ(list.m_screens.m_nCurIndex, 3);
+    EXPECT_EQ(project.Current(), 3);
     EXPECT_EQ(editor.screensShown, 0) << "the editor still shows the moved screen";
 }
 
@@ -252,7 +254,7 @@ TEST_F(ListFixture, MenuOnTheCurrentItemOrOnNoItem)
     for (int command : {kCmdMoveToCurrent, kCmdInsertToCurrent, kCmdMoveUp, kCmdDeleteItem})
         EXPECT_FALSE(list.IsMenuCommandEnabled(command)) << command;
 
-    list.m_screens.SetCount(0);
+    project.ReplaceScreens([](CCBmpData& screens) { screens.SetCount(0); });
     EXPECT_FALSE(list.PrepareContextMenu(40, 40));
 }
 
@@ -267,7 +269,7 @@ TEST_F(ListFixture, MovesKeepTheMovedScreenCurrent)
     EXPECT_EQ(list.m_nCur, 2);
     list.OnCommand(kCmdMoveDown);
     EXPECT_EQ(Marks(), (std::vector<int>{2, 3, 1}));
-    EXPECT_EQ(list.m_screens.m_nCurIndex, 2);
+    EXPECT_EQ(project.Current(), 2);
 }
 
 TEST_F(ListFixture, InsertionsPutABlackScreenInPlaceAndShowIt)
@@ -313,7 +315,7 @@ TEST_F(ListFixture, CopyThenPasteInsertsACopyBeforeTheCurrentScreen)
     list.PasteScreen(block);
     EXPECT_EQ(Marks(), (std::vector<int>{1, 2, 3, 3}));
     EXPECT_EQ(list.m_nCur, 2);
-    EXPECT_TRUE(std::equal(block.begin(), block.end(), list.m_screens.Screen(2)));
+    EXPECT_TRUE(std::equal(block.begin(), block.end(), project.Screens().Screen(2)));
     EXPECT_EQ(editor.shown[0], LedPalette[3]);
 }
 
@@ -321,16 +323,16 @@ TEST_F(ListFixture, APastedBlockIsReadOnlyWithinItsLengthAndAScreensLength)
 {
     Make(1);
     list.PasteScreen(std::vector<std::uint8_t>{0xFF, 0x07});
-    EXPECT_EQ(list.m_screens.Screen(0)[0], 0xFF);
-    EXPECT_EQ(list.m_screens.Screen(0)[1], 0x07);
-    EXPECT_TRUE(std::all_of(list.m_screens.Screen(0) + 2, list.m_screens.Screen(0) + 3072, [](auto b) { return b == 0; }));
+    EXPECT_EQ(project.Screens().Screen(0)[0], 0xFF);
+    EXPECT_EQ(project.Screens().Screen(0)[1], 0x07);
+    EXPECT_TRUE(std::all_of(project.Screens().Screen(0) + 2, project.Screens().Screen(0) + 3072, [](auto b) { return b == 0; }));
 
     std::vector<std::uint8_t> longBlock(5000, 0x24);
     list.PasteScreen(longBlock);
     EXPECT_EQ(list.Count(), 3);
-    EXPECT_TRUE(std::all_of(list.m_screens.Screen(0), list.m_screens.Screen(0) + 3072, [](auto b) { return b == 0x24; }));
+    EXPECT_TRUE(std::all_of(project.Screens().Screen(0), project.Screens().Screen(0) + 3072, [](auto b) { return b == 0x24; }));
 
-    list.m_screens.SetCount(0);
+    project.ReplaceScreens([](CCBmpData& screens) { screens.SetCount(0); });
     list.PasteScreen(longBlock);
     EXPECT_EQ(list.Count(), 1);
     EXPECT_EQ(list.m_nCur, 0);
@@ -342,21 +344,22 @@ TEST_F(ListFixture, TheEditorsChangeGoesIntoItsScreenAndThumbnail)
     list.LeftButtonDown(40, 96 + 40);
     std::vector<COLORREF> colours(kScreenPixels, LedPalette[0]);
     colours[0] = LedPalette[7];
-    list.SetCurrentScreenPixels(colours.data());
+    project.SetCurrentScreenPixels(colours.data());
     EXPECT_EQ(Mark(1), 7);
     EXPECT_EQ(window.redrawn, (std::vector<int>{1}));
-    EXPECT_EQ(list.CurrentScreenColors(), colours);
+    EXPECT_EQ(project.CurrentScreenColors(), colours);
 
-    list.m_screens.m_nCurIndex = 5;
-    list.SetCurrentScreenPixels(colours.data());
+    project.SetCurrent(5);
+    project.SetCurrentScreenPixels(colours.data());
     EXPECT_EQ(window.redrawn.size(), 1u);
-    EXPECT_TRUE(list.CurrentScreenColors().empty());
+    EXPECT_TRUE(project.CurrentScreenColors().empty());
 }
 
-class RecordingWatcher : public ScreenSetWatcher {
+// Records the changes of the screens the project tells.
+class RecordingWatcher : public ProjectObserver {
 public:
     struct Told {
-        ScreenSetChange::Kind kind;
+        ProjectChange::Kind kind;
         int index;
         int to;
         int count;  // screens in the set when it was told
@@ -364,9 +367,10 @@ public:
     explicit RecordingWatcher(const ScreenList& list) : m_list(list) {}
     std::vector<Told> told;
 
-    void ScreensChanged(const ScreenSetChange& change) override
+    void ProjectChanged(const ProjectChange& change) override
     {
-        told.push_back({change.kind, change.index, change.to, m_list.Count()});
+        if (change.TouchesScreens())
+            told.push_back({change.kind, change.index, change.to, m_list.Count()});
     }
 
 private:
@@ -385,13 +389,13 @@ void PrintTo(const RecordingWatcher::Told& t, std::ostream* out)
 
 TEST_F(ListFixture, EveryChangeOfTheScreensIsToldToTheWatcherOnceItIsMade)
 {
-    using Kind = ScreenSetChange::Kind;
+    using Kind = ProjectChange::Kind;
     Make(3);
     RecordingWatcher watcher(list);
-    list.SetWatcher(&watcher);
+    project.AddObserver(&watcher);
     std::vector<COLORREF> colours(kScreenPixels, LedPalette[2]);
 
-    list.SetCurrentScreenPixels(colours.data());     // a stroke on screen 0
+    project.SetCurrentScreenPixels(colours.data());  // a stroke on screen 0
     list.OnCommand(kCmdMoveDown);                    // 0 → 1
     list.OnCommand(kCmdInsertNew);                   // before 1
     list.OnCommand(kCmdAddNew);                      // at the end, 4
@@ -399,10 +403,10 @@ TEST_F(ListFixture, EveryChangeOfTheScreensIsToldToTheWatcherOnceItIsMade)
     ASSERT_TRUE(list.PrepareContextMenu(40, 40 - window.scrollY));
     list.OnCommand(kCmdMoveToCurrent);               // 3 → 0
     list.PasteScreen(std::vector<std::uint8_t>(3072, 0));  // before 0
-    list.PushUndo();
-    list.SetCurrentScreenPixels(colours.data());
-    list.UndoStep(true);                              // screen 0 goes back
-    list.ScreensReplaced();
+    project.PushUndo();
+    project.SetCurrentScreenPixels(colours.data());
+    project.UndoStep(true);                           // screen 0 goes back
+    project.ReplaceScreens([](CCBmpData&) {});
     list.OnCommand(kCmdDeleteAll);
     const std::vector<RecordingWatcher::Told> expected = {
         {Kind::Content, 0, -1, 3},  {Kind::Moved, 0, 1, 3},     {Kind::Inserted, 1, -1, 4},
@@ -424,8 +428,8 @@ TEST_F(ListFixture, EveryChangeOfTheScreensIsToldToTheWatcherOnceItIsMade)
                                 {Kind::Content, 0, -1, 1}, {Kind::Inserted, 1, -1, 2}, {Kind::Content, 1, -1, 2}}));
     watcher.told.clear();
 
-    list.SetWatcher(nullptr);
-    list.SetCurrentScreenPixels(colours.data());
+    project.RemoveObserver(&watcher);
+    project.SetCurrentScreenPixels(colours.data());
     EXPECT_TRUE(watcher.told.empty());
 }
 

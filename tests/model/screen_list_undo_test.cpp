@@ -1,10 +1,11 @@
-#include "model/editor_link.h"
 #include "model/led_palette.h"
+#include "model/project.h"
 #include "model/screen_list.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -22,73 +23,82 @@ public:
 };
 
 // Counts the screens loaded into the editor and the selections ended before.
-class CountingEditor : public EditorLink {
+class CountingEditor : public ProjectObserver {
 public:
     int ended = 0;
     int loaded = 0;
     std::uint8_t firstByte = 0;
-    const ScreenList* list = nullptr;
+    const Project* project = nullptr;
 
-    void SetTool(int) override { ++ended; }
-    void EndPendingOperation() override {}
-    void SetScreenPixels(const COLORREF*, std::size_t) override
+    void ProjectChanging() override { ++ended; }
+    void ProjectChanged(const ProjectChange& change) override
     {
+        if (change.kind != ProjectChange::Kind::Current)
+            return;
         ++loaded;
-        firstByte = list->m_screens.Screen(list->m_screens.m_nCurIndex)[0];
+        if (const std::uint8_t* packed = project->Screens().Screen(project->Current()))
+            firstByte = packed[0];
     }
 };
 
 class ScreenListUndo : public ::testing::Test {
 protected:
     SilentWindow window;
-    ScreenList list{window};
+    Project project;
+    ScreenList list{window, project};
     CountingEditor editor;
 
     void SetUp() override
     {
-        editor.list = &list;
-        list.SetEditor(&editor);
+        editor.project = &project;
+        project.AddObserver(&editor);
         list.OnInitialUpdate();
     }
 
-    void Mark(std::uint8_t value) { list.m_screens.Screen(list.m_screens.m_nCurIndex)[0] = value; }
+    void Mark(std::uint8_t value)
+    {
+        std::vector<std::uint8_t> screen(project.Screens().Screen(project.Current()),
+                                         project.Screens().Screen(project.Current()) + project.Screens().ScreenBytes());
+        screen[0] = value;
+        project.SetScreen(project.Current(), screen);
+    }
 };
 
 TEST_F(ScreenListUndo, UndoAndRedoReloadTheEditorAfterEndingItsSelection)
 {
-    EXPECT_EQ(list.PushUndo(), 1);
+    EXPECT_EQ(project.PushUndo(), 1);
     Mark(7);
-    ASSERT_TRUE(list.UndoStep(true));
+    ASSERT_TRUE(project.UndoStep(true));
     EXPECT_EQ(editor.ended, 1);
     EXPECT_EQ(editor.loaded, 1);
     EXPECT_EQ(editor.firstByte, 0);
-    EXPECT_EQ(list.RedoCount(), 1);
-    ASSERT_TRUE(list.Redo());
+    EXPECT_EQ(project.RedoCount(), 1);
+    ASSERT_TRUE(project.Redo());
     EXPECT_EQ(editor.loaded, 2);
     EXPECT_EQ(editor.firstByte, 7);
 
     // Dropping a step leaves the editor alone.
-    EXPECT_EQ(list.PushUndo(), 2);
-    EXPECT_TRUE(list.TopEqualsCurrent());
-    ASSERT_TRUE(list.UndoStep(false));
+    EXPECT_EQ(project.PushUndo(), 2);
+    EXPECT_TRUE(project.TopEqualsCurrent());
+    ASSERT_TRUE(project.UndoStep(false));
     EXPECT_EQ(editor.loaded, 2);
-    EXPECT_EQ(list.UndoCount(), 1);
+    EXPECT_EQ(project.UndoCount(), 1);
 }
 
 TEST_F(ScreenListUndo, WithoutACurrentScreenNothingHappens)
 {
-    list.PushUndo();
-    list.m_screens.m_nCurIndex = 3;
-    EXPECT_EQ(list.PushUndo(), 0);
-    EXPECT_FALSE(list.UndoStep(true));
-    EXPECT_FALSE(list.Redo());
-    EXPECT_FALSE(list.TopEqualsCurrent());
-    EXPECT_EQ(list.UndoCount(), 0);
-    list.m_screens.RemoveAll();
-    list.m_screens.m_nCurIndex = 0;
-    EXPECT_EQ(list.PushUndo(), 0);
-    EXPECT_FALSE(list.UndoStep(true));
-    EXPECT_EQ(editor.loaded, 0);
+    project.PushUndo();
+    project.SetCurrent(3);
+    const int loaded = editor.loaded;
+    EXPECT_EQ(project.PushUndo(), 0);
+    EXPECT_FALSE(project.UndoStep(true));
+    EXPECT_FALSE(project.Redo());
+    EXPECT_FALSE(project.TopEqualsCurrent());
+    EXPECT_EQ(project.UndoCount(), 0);
+    project.ReplaceScreens([](CCBmpData& screens) { screens.RemoveAll(); });
+    EXPECT_EQ(project.PushUndo(), 0);
+    EXPECT_FALSE(project.UndoStep(true));
+    EXPECT_EQ(editor.loaded, loaded + 1) << "only the emptied set was shown";
 }
 
 } // namespace
@@ -100,8 +110,8 @@ namespace {
 // held, and the screen that was current stays current and shown.
 TEST_F(ScreenListUndo, FilledScreensTakeOneUndoStepEachAndStopAtTheLimit)
 {
-    list.m_screens.InsertScreen(1);
-    list.m_screens.InsertScreen(2);
+    project.InsertScreen(1);
+    project.InsertScreen(2);
     list.m_nCur = 1;
     list.ShowCurrentInEditor();
     Mark(0x55);
@@ -113,22 +123,22 @@ TEST_F(ScreenListUndo, FilledScreensTakeOneUndoStepEachAndStopAtTheLimit)
     EXPECT_EQ(list.FillScreens(4, fillWith), 4);
     EXPECT_EQ(list.Count(), 5);
     EXPECT_EQ(list.m_nCur, 1);
-    EXPECT_EQ(list.m_screens.m_nCurIndex, 1);
+    EXPECT_EQ(project.Current(), 1);
     EXPECT_EQ(editor.loaded, loaded + 1);
     std::vector<COLORREF> colours(kScreenPixels);
     for (int i = 1; i < 5; ++i) {
-        list.m_screens.UnpackPixels(list.m_screens.Screen(i), colours.data());
+        project.Screens().UnpackPixels(project.Screens().Screen(i), colours.data());
         EXPECT_EQ(std::ranges::count(colours, LedPalette[static_cast<std::size_t>(i)]), kScreenPixels) << "screen " << i;
-        list.m_screens.m_nCurIndex = i;
-        EXPECT_EQ(list.UndoCount(), 1) << "screen " << i;
+        project.SetCurrent(i);
+        EXPECT_EQ(project.UndoCount(), 1) << "screen " << i;
     }
-    list.m_screens.m_nCurIndex = 1;
-    ASSERT_TRUE(list.UndoStep(true));
-    EXPECT_EQ(list.m_screens.Screen(1)[0], 0x55);
+    project.SetCurrent(1);
+    ASSERT_TRUE(project.UndoStep(true));
+    EXPECT_EQ(project.Screens().Screen(1)[0], 0x55);
 
-    list.m_nCur = kMaxScreens - 2;
     while (list.Count() < kMaxScreens - 1)
-        list.m_screens.InsertScreen(list.Count());
+        project.InsertScreen(list.Count());
+    list.m_nCur = kMaxScreens - 2;
     EXPECT_EQ(list.FillScreens(5, fillWith), 2);
     EXPECT_EQ(list.Count(), kMaxScreens);
     EXPECT_EQ(list.m_nCur, kMaxScreens - 2);

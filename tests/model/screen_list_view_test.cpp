@@ -39,15 +39,28 @@ protected:
         view.Create(nullptr, QRect(8, 44, 106, 302), kListViewId);
         view.setFocus();
     }
+    // Screen i's byte `at` set to `value`.
+    void Poke(int i, std::size_t at, std::uint8_t value)
+    {
+        std::vector<std::uint8_t> bytes(project.Screens().Screen(i), project.Screens().Screen(i) + 3072);
+        bytes[at] = value;
+        project.SetScreen(i, bytes);
+    }
+    void SetCount(int n)
+    {
+        project.ReplaceScreens([n](CCBmpData& screens) { screens.SetCount(n); });
+    }
+
     CVanecraftApp app;
-    CListCBmpView view;
+    Project project;
+    CListCBmpView view{project};
 };
 
 TEST_F(ListView, PaintsEachThumbnailAsItsDiscAndTheSelectedLabelAsABlueBand)
 {
     view.OnCommand(kCmdAddNew);
     std::vector<COLORREF> colours(kScreenPixels, LedPalette[5]);
-    view.SetCurrentScreenPixels(colours.data());
+    project.SetCurrentScreenPixels(colours.data());
     SquarePicture disc;
     ASSERT_TRUE(RenderSquare(view.Screens(), 1, {}, disc));
 
@@ -67,7 +80,7 @@ TEST_F(ListView, PaintsEachThumbnailAsItsDiscAndTheSelectedLabelAsABlueBand)
 
 TEST_F(ListView, CtrlCThenCtrlVInsertsACopyOfTheCurrentScreenBeforeIt)
 {
-    view.Screens().Screen(0)[100] = 0x5A;
+    Poke(0, 100, 0x5A);
     Key(view, Qt::Key_C, Qt::ControlModifier);
     Key(view, Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(view.List().Count(), 2);
@@ -110,7 +123,7 @@ TEST_F(ListView, AddNewOnAFullSetWarnsWithTheLimit)
 {
     WarningBoxes boxes;
     MessageBoxes* previous = InstallMessageBoxes(&boxes);
-    view.Screens().SetCount(kMaxScreens);
+    SetCount(kMaxScreens);
     view.OnCommand(kCmdAddNew);
     InstallMessageBoxes(previous);
     EXPECT_EQ(boxes.texts, (std::vector<std::u16string>{u"最多21个图!"}));
@@ -119,8 +132,7 @@ TEST_F(ListView, AddNewOnAFullSetWarnsWithTheLimit)
 
 TEST_F(ListView, PageDownWithAThreeHundredPixelClientScrollsThreeItemsOn)
 {
-    view.Screens().SetCount(10);
-    view.List().UpdateContentSize();
+    SetCount(10);
     Key(view, Qt::Key_PageDown);
     EXPECT_EQ(view.List().m_nCur, 3);
     EXPECT_EQ(view.verticalScrollBar()->value(), 4 * 96 - 300);
@@ -128,8 +140,7 @@ TEST_F(ListView, PageDownWithAThreeHundredPixelClientScrollsThreeItemsOn)
 
 TEST_F(ListView, TabAndArrowsStayInTheListWithEnterAndEscape)
 {
-    view.Screens().SetCount(3);
-    view.List().UpdateContentSize();
+    SetCount(3);
     Key(view, Qt::Key_Tab);
     Key(view, Qt::Key_Down);
     EXPECT_EQ(view.List().m_nCur, 2);

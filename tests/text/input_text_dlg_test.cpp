@@ -46,9 +46,8 @@ protected:
         frame = std::make_unique<CMakeCBmpWnd>();
         dialog = dynamic_cast<CInputTextDlg*>(frame->TextDialog());
         ASSERT_NE(dialog, nullptr);
-        list.SetEditor(frame.get());
         list.OnInitialUpdate();
-        frame->SetScreens(&list);
+        frame->SetProject(&project);
         frame->resize(630, 580);
         frame->show();
     }
@@ -60,7 +59,7 @@ protected:
 
     int CountInList(COLORREF colour) const
     {
-        const std::vector<COLORREF> screen = list.CurrentScreenColors();
+        const std::vector<COLORREF> screen = project.CurrentScreenColors();
         return static_cast<int>(std::count(screen.begin(), screen.end(), colour));
     }
     // The size field loses the focus, as when the user moves on.
@@ -80,7 +79,8 @@ protected:
     RecordingBoxes boxes;
     MessageBoxes* previousBoxes = nullptr;
     QuietListWindow listWindow;
-    ScreenList list{listWindow};
+    Project project;
+    ScreenList list{listWindow, project};
     std::unique_ptr<CMakeCBmpWnd> frame;
     CInputTextDlg* dialog = nullptr;
 };
@@ -149,10 +149,10 @@ TEST_F(TextDialog, ATypedSizeIsHeldToTheRangeWhenTheFieldIsLeft)
 
 TEST_F(TextDialog, ChoosingTheTextToolShowsTheDialogAndTypingChangesTheScreen)
 {
-    const int undoSteps = list.UndoCount();
+    const int undoSteps = project.UndoCount();
     frame->OnCommand(kCmdToolText);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(list.UndoCount(), undoSteps + 1);
+    EXPECT_EQ(project.UndoCount(), undoSteps + 1);
     Type("H");
     ASSERT_EQ(dialog->InputWindow().Line().CharCount(), 1);
     const int red = CountInList(kRed);
@@ -192,12 +192,12 @@ TEST_F(TextDialog, AFieldOutOfRangeShowsTheRangeAndKeepsTheValueReadBefore)
 {
     frame->OnCommand(kCmdToolText);
     Type("H");
-    const std::vector<COLORREF> before = list.CurrentScreenColors();
+    const std::vector<COLORREF> before = project.CurrentScreenColors();
     dialog->m_editX.setText(QStringLiteral("300"));
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_EQ(boxes.texts[0], u"Please enter an integer between -256 and 256.");
     EXPECT_EQ(dialog->m_nOffsetX, 0);
-    EXPECT_EQ(list.CurrentScreenColors(), before);
+    EXPECT_EQ(project.CurrentScreenColors(), before);
 
     // The font does not change while a field is wrong.
     dialog->m_chkBold.click();

@@ -1,10 +1,8 @@
-#include "cli/project_reading.h"
+#include "cli/project_opening.h"
 
 #include "app/file_messages.h"
 #include "app/lang_table.h"
 #include "cli/cli_texts.h"
-#include "device/project_images.h"
-#include "model/screen_set.h"
 #include "platform/native_path.h"
 
 ExitStatus StatusOf(ProjectFileError error)
@@ -50,34 +48,24 @@ QString CauseOf(ProjectFileError error, const std::filesystem::path& path)
 
 } // namespace
 
-ReadProject ReadProjectFile(const QString& path, std::ostream& err)
+ExitStatus OpenProject(const QString& path, std::ostream& err, OpenedProject& opened)
 {
-    ReadProject project;
-    ProjectImages images;
     const std::filesystem::path file = NativePath(path);
-    const ProjectFileError error = images.CheckProjectFile(file);
-    project.status = StatusOf(error);
-    if (error == ProjectFileError::Open) {
-        ReportFileFailure(err, kMsgOpenFileError, file, images.OpenProblem());
-        return project;
-    }
-    if (error != ProjectFileError::None) {
+    const ProjectFileError error = OpenProjectFile(opened.project, opened.images, file);
+    if (error == ProjectFileError::Open)
+        ReportFileFailure(err, kMsgOpenFileError, file, opened.images.OpenProblem());
+    else if (error != ProjectFileError::None)
         Report(err, path, EditorText(ProjectFileMessage(error)), CauseOf(error, file));
-        return project;
-    }
-    project.screens = std::make_unique<CCBmpData>();
-    LoadDeviceImage(*project.screens, images.WorkingImage());
-    project.counterClockwise = ImageTurnsCounterClockwise(images.WorkingImage());
-    project.length = images.ImageLength();
-    return project;
+    return StatusOf(error);
 }
 
-ReadProject ReadProjectWithScreens(const QString& path, std::ostream& err, std::u16string_view noScreens)
+ExitStatus OpenProjectWithScreens(const QString& path, std::ostream& err, std::u16string_view noScreens,
+                                  OpenedProject& opened)
 {
-    ReadProject project = ReadProjectFile(path, err);
-    if (project.status == ExitStatus::Ok && project.screens->m_nCount == 0) {
+    const ExitStatus status = OpenProject(path, err, opened);
+    if (status == ExitStatus::Ok && opened.project.Count() == 0) {
         Report(err, path, noScreens);
-        project.status = ExitStatus::NoScreens;
+        return ExitStatus::NoScreens;
     }
-    return project;
+    return status;
 }
