@@ -69,7 +69,7 @@ CVanecraftDlg::CVanecraftDlg(QWidget* parent)
           m_btnOpen, []() -> const std::vector<std::u16string>& { return CVanecraftApp::Instance().m_recent.Paths(); },
           [this](const std::u16string& path) { OpenRecentProject(path); })
     , m_btnImportOptions(m_btnImport, CVanecraftApp::Instance().m_import)
-    , m_wndMake(this)
+    , m_wndMake(CVanecraftApp::Instance().m_editorSettings, this)
     , m_editingKeys(*this, m_wndMake, m_wndList)
     , m_btnPreview(*this, m_wndList.List(), m_radCounterClockwise)
     , m_btnAbout(*this)
@@ -201,7 +201,7 @@ void CVanecraftDlg::OnShortcut(int command)
             m_wndMake.OnCommand(command);
         return;
     }
-    if (command == kCmdEditSelectAll && m_wndMake.m_nTool != kToolSelect)
+    if (command == kCmdEditSelectAll && m_wndMake.Settings().Tool() != kToolSelect)
         m_wndMake.OnCommand(kCmdToolSelect);
     m_wndMake.View().OnCommand(command);
 }

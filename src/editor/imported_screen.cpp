@@ -3,25 +3,17 @@
 #include "editor/disc_editor.h"
 #include "editor/editor_clipboard.h"
 #include "editor/editor_host.h"
+#include "editor/editor_settings.h"
 
 #include <algorithm>
 
-// A host that holds the select tool and the paste rule, with nothing to repaint.
+// A host with nothing to repaint; the select tool is its tool from the start.
 class ScreenImporter::Host final : public EditorHost {
 public:
-    Host(int pasteMode, COLORREF background) : m_pasteMode(pasteMode), m_background(background) {}
-    int Tool() const override { return kToolSelect; }
-    COLORREF DrawingColour() const override { return RGB(255, 255, 255); }
-    COLORREF BackgroundColour() const override { return m_background; }
-    int PasteMode() const override { return m_pasteMode; }
     void ChooseSelectTool() override {}
     void CanvasChanged(const Rect&) override {}
     void CanvasResized(int, int) override {}
     void SelectionChanged() override {}
-
-private:
-    int m_pasteMode;
-    COLORREF m_background;
 };
 
 // A clipboard of this one picture, never the system's.
@@ -41,13 +33,28 @@ QSize StandardCanvasSize()
     return {side, side};
 }
 
+namespace {
+
+// The select tool with the paste rule, at the zoom the screens are made at.
+std::unique_ptr<EditorSettings> ImportSettings(int pasteMode, COLORREF background, int zoom)
+{
+    auto settings = std::make_unique<EditorSettings>();
+    settings->SetTool(kToolSelect);
+    settings->SetBackgroundColour(background);
+    settings->SetPasteMode(pasteMode);
+    settings->SetZoom(zoom);
+    return settings;
+}
+
+} // namespace
+
 ScreenImporter::ScreenImporter(int pasteMode, COLORREF background, int zoom)
-    : m_host(std::make_unique<Host>(pasteMode, background)),
+    : m_settings(ImportSettings(pasteMode, background, zoom)),
+      m_host(std::make_unique<Host>()),
       m_clipboard(std::make_unique<Clipboard>()),
-      m_editor(std::make_unique<DiscEditor>(*m_host))
+      m_editor(std::make_unique<DiscEditor>(*m_host, *m_settings))
 {
     m_editor->SetClipboard(m_clipboard.get());
-    m_editor->SetZoom(zoom, false);
 }
 
 ScreenImporter::~ScreenImporter() = default;

@@ -18,6 +18,7 @@ using ScreenLeds = std::array<COLORREF, kScreenPixels>;
 QSize StandardCanvasSize();
 
 class DiscEditor;
+class EditorSettings;
 
 // Makes screens of pictures one after another with one editor kept between them, as the frames of
 // an animation or a build of many pictures need: the same paste and drop as ImportedScreen.
@@ -33,6 +34,7 @@ public:
 private:
     class Host;
     class Clipboard;
+    std::unique_ptr<EditorSettings> m_settings;
     std::unique_ptr<Host> m_host;
     std::unique_ptr<Clipboard> m_clipboard;
     std::unique_ptr<DiscEditor> m_editor;
