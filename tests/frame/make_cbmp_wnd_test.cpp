@@ -161,6 +161,29 @@ TEST_F(MakeCBmpWnd, CommandsSentToTheFrameReachTheEditorFirst)
     EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](COLORREF c) { return c == LedPalette[4]; }));
 }
 
+// Whoever changes the settings (the eyedropper, the input line's colour menu, a key), the palette,
+// the status line and the editor show it at once, without a refresh of their own.
+TEST_F(MakeCBmpWnd, PaletteStatusLineAndEditorFollowTheSettings)
+{
+    EditorSettings& settings = app.m_editorSettings;
+    settings.SetDrawingColour(LedPalette[5]);
+    settings.SetBackgroundColour(LedPalette[7]);
+    settings.SetTool(kToolSelect);
+    settings.SetPasteMode(kPasteTransparent);
+    EXPECT_EQ(Pressed({kCmdColourRed, kCmdColourMagenta, kCmdBackBlack, kCmdBackWhite}),
+              (std::vector<int>{kCmdColourMagenta, kCmdBackWhite}));
+    EXPECT_EQ(Pressed(kToolButtons), std::vector<int>{kCmdToolSelect});
+    EXPECT_EQ(Pressed({kCmdPasteOpaque, kCmdPasteTransparent}), std::vector<int>{kCmdPasteTransparent});
+    EXPECT_TRUE(Button(kCmdPasteTransparent).isEnabled());
+    EXPECT_EQ(frame.StatusLine().DrawingSwatch(), LedPalette[5]);
+    EXPECT_EQ(frame.StatusLine().BackgroundSwatch(), LedPalette[7]);
+
+    settings.SetZoom(12);
+    EXPECT_EQ(frame.View().Zoom(), 12);
+    EXPECT_EQ(frame.View().Scroll().TotalSize(), (ScrollExtent{70 * 12, 70 * 12}));
+    EXPECT_TRUE(frame.StatusLine().ZoomText().endsWith(QStringLiteral(" 12"))) << frame.StatusLine().ZoomText().toStdString();
+}
+
 TEST_F(MakeCBmpWnd, PaletteAndEditorShareTheFrame)
 {
     const QRect client = frame.contentsRect();
