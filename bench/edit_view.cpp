@@ -50,7 +50,7 @@ public:
         m_dialog.resize(size);
         if (shown)
             m_dialog.show();
-        View().SetZoom(zoom, true);
+        View().SetZoom(zoom);
         const std::vector<COLORREF> screen = BenchScreen();
         m_dialog.Document().SetCurrentScreenPixels(screen.data());
         m_dialog.ListView().List().ShowCurrentInEditor();
@@ -99,7 +99,7 @@ void BM_ViewPencilMove(benchmark::State& state)
         if (angle > 2 * std::numbers::pi * (lap + 1)) {
             state.PauseTiming();
             bench.Send(QEvent::MouseButtonRelease, bench.OnCircle(radius(), angle));
-            g_crCurColor = LedPalette[static_cast<std::size_t>(1 + ++lap % 7)];
+            CVanecraftApp::Instance().m_editorSettings.SetDrawingColour(LedPalette[static_cast<std::size_t>(1 + ++lap % 7)]);
             bench.Send(QEvent::MouseButtonPress, bench.OnCircle(radius(), angle));
             state.ResumeTiming();
         }

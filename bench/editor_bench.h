@@ -7,6 +7,7 @@
 #include "editor/disc_canvas.h"
 #include "editor/disc_editor.h"
 #include "editor/editor_host.h"
+#include "editor/editor_settings.h"
 #include "model/led_palette.h"
 #include "model/project.h"
 #include "model/render_square.h"
@@ -20,18 +21,17 @@
 
 class BenchHost : public EditorHost {
 public:
-    int tool = kToolPencil;
-    COLORREF drawing = LedPalette[1];
+    explicit BenchHost(EditorSettings& settings) : m_settings(settings) {}
+
     int changes = 0;
 
-    int Tool() const override { return tool; }
-    COLORREF DrawingColour() const override { return drawing; }
-    COLORREF BackgroundColour() const override { return LedPalette[0]; }
-    int PasteMode() const override { return kPasteOpaque; }
-    void ChooseSelectTool() override { tool = kToolSelect; }
+    void ChooseSelectTool() override { m_settings.SetTool(kToolSelect); }
     void CanvasChanged(const Rect&) override { ++changes; }
     void CanvasResized(int, int) override {}
     void SelectionChanged() override {}
+
+private:
+    EditorSettings& m_settings;
 };
 
 // The list's window redraws a thumbnail as the real one does: the disc picture of the screen.
@@ -58,17 +58,19 @@ private:
 };
 
 struct EditorBench {
-    BenchHost host;
+    // The pencil in red on black.
+    EditorSettings settings;
+    BenchHost host{settings};
     Project project;
     ThumbnailWindow window{project};
     ScreenList list{window, project};
-    DiscEditor editor{host};
+    DiscEditor editor{host, settings};
 
     explicit EditorBench(int zoom)
     {
         list.OnInitialUpdate();
         editor.SetScreens(&project);
-        editor.SetZoom(zoom);
+        settings.SetZoom(zoom);
         std::mt19937 random(3);
         std::vector<COLORREF> screen(kScreenPixels);
         for (int i = 0; i < kScreenPixels; ++i)

@@ -40,7 +40,7 @@ void BM_PencilMove(benchmark::State& state)
         if (angle > 2 * std::numbers::pi * (lap + 1)) {
             state.PauseTiming();
             bench.editor.Release(bench.OnCircle(radius(), angle), MouseButton::Left);
-            bench.host.drawing = LedPalette[static_cast<std::size_t>(1 + ++lap % 7)];
+            bench.settings.SetDrawingColour(LedPalette[static_cast<std::size_t>(1 + ++lap % 7)]);
             bench.editor.Press(bench.OnCircle(radius(), angle), MouseButton::Left);
             state.ResumeTiming();
         }
@@ -59,7 +59,7 @@ void BM_PencilMove(benchmark::State& state)
 void BM_FilledEllipseMove(benchmark::State& state)
 {
     EditorBench bench(static_cast<int>(state.range(0)));
-    bench.host.tool = kToolFilledEllipse;
+    bench.settings.SetTool(kToolFilledEllipse);
     const int width = bench.editor.Geometry().CanvasWidth();
     const Point start{width / 8, width / 6};
     bench.editor.Press(start, MouseButton::Left);
@@ -82,7 +82,7 @@ void BM_FilledEllipseMove(benchmark::State& state)
 void BM_SelectionMove(benchmark::State& state)
 {
     EditorBench bench(static_cast<int>(state.range(0)));
-    bench.host.tool = kToolSelect;
+    bench.settings.SetTool(kToolSelect);
     bench.editor.OnCommand(kCmdEditSelectAll);
     const int zoom = bench.editor.Zoom();
     Point at{10 * zoom, 10 * zoom};
@@ -114,11 +114,11 @@ void BM_QPainterWholeDisc(benchmark::State& state)
 void BM_FillClick(benchmark::State& state)
 {
     EditorBench bench(static_cast<int>(state.range(0)));
-    bench.host.tool = kToolFill;
+    bench.settings.SetTool(kToolFill);
     const Point point = bench.OnCircle(bench.editor.Geometry().OuterRadius() - 3, 1.0);
     int colour = 1;
     for (auto _ : state) {
-        bench.host.drawing = LedPalette[static_cast<std::size_t>(colour++ % 7 + 1)];
+        bench.settings.SetDrawingColour(LedPalette[static_cast<std::size_t>(colour++ % 7 + 1)]);
         bench.editor.Press(point, MouseButton::Left);
         bench.editor.Release(point, MouseButton::Left);
     }

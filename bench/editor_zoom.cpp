@@ -32,10 +32,10 @@ void BM_ZoomChange(benchmark::State& state)
     const int zoom = static_cast<int>(state.range(0));
     EditorBench bench(OtherZoom(zoom));
     for (auto _ : state) {
-        bench.editor.SetZoom(zoom);
+        bench.settings.SetZoom(zoom);
         benchmark::DoNotOptimize(bench.editor.Canvas().Pixels().data());
         state.PauseTiming();
-        bench.editor.SetZoom(OtherZoom(zoom));
+        bench.settings.SetZoom(OtherZoom(zoom));
         state.ResumeTiming();
     }
 }
@@ -44,7 +44,7 @@ void BM_FirstZoomTo20InProcess(benchmark::State& state)
 {
     EditorBench bench(8);
     for (auto _ : state) {
-        bench.editor.SetZoom(20);
+        bench.settings.SetZoom(20);
         benchmark::DoNotOptimize(bench.editor.Canvas().Pixels().data());
     }
 }
@@ -59,7 +59,7 @@ void BM_FirstMove(benchmark::State& state)
     const int zoom = static_cast<int>(state.range(1));
     const bool far = state.range(2) != 0;
     EditorBench bench(zoom);
-    bench.host.tool = tool;
+    bench.settings.SetTool(tool);
     const DiscGeometry& geometry = bench.editor.Geometry();
     const Point press = bench.OnCircle(geometry.OuterRadius() - 8.5 * zoom, 0.8);
     const Point centre = geometry.Centre();
@@ -70,8 +70,8 @@ void BM_FirstMove(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         bench.editor.SetScreenPixels(picture.data(), picture.size() * sizeof(COLORREF));
-        bench.editor.SetZoom(OtherZoom(zoom));
-        bench.editor.SetZoom(zoom);
+        bench.settings.SetZoom(OtherZoom(zoom));
+        bench.settings.SetZoom(zoom);
         state.ResumeTiming();
         bench.editor.Press(press, MouseButton::Left);
         if (tool == kToolFill)
@@ -92,7 +92,7 @@ void BM_FirstEllipseAfterStart(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto bench = std::make_unique<EditorBench>(8);
-        bench->host.tool = kToolFilledEllipse;
+        bench->settings.SetTool(kToolFilledEllipse);
         const Point press = bench->OnCircle(bench->editor.Geometry().OuterRadius() - 8.5 * 8, 0.8);
         state.ResumeTiming();
         bench->editor.Press(press, MouseButton::Left);

@@ -29,7 +29,7 @@ void BM_WheelZoomAtPointer19To20(benchmark::State& state)
     CVanecraftDlg dialog;
     dialog.show();
     CEditCBmpView& view = dialog.MakeWnd().View();
-    view.SetZoom(19, true);
+    view.SetZoom(19);
     QApplication::processEvents();
     const QPoint pointer(200, 300);
     for (auto _ : state) {

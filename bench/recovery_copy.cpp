@@ -72,7 +72,7 @@ void BM_PencilStrokeWithRecovery(benchmark::State& state)
         angle += 3.0 / radius();
         if (angle > 2 * std::numbers::pi * (lap + 1)) {
             bench.editor.Release(bench.OnCircle(radius(), angle), MouseButton::Left);
-            bench.host.drawing = LedPalette[static_cast<std::size_t>(1 + ++lap % 7)];
+            bench.settings.SetDrawingColour(LedPalette[static_cast<std::size_t>(1 + ++lap % 7)]);
             bench.editor.Press(bench.OnCircle(radius(), angle), MouseButton::Left);
         }
         now += std::chrono::milliseconds(1);

@@ -118,7 +118,7 @@ void BM_TypeCharEndToEnd(benchmark::State& state)
     host.rasterize = [&](char16_t code, CharGlyph& glyph) { return RasterizeChar(font, kInputCellFormat, code, glyph); };
     host.textChanged = [&] {
         composer.RenderText(line, settings, kDrawing, kBackground);
-        bench.editor.OnTextReady(composer.Output(), kTextStrip);
+        bench.editor.OnTextReady(composer.Output());
     };
     SizeForFont(line, PointsToPixels(24).height);
     int typed = 0;
@@ -142,12 +142,12 @@ void BM_TypeCharInDialog(benchmark::State& state)
 {
     CVanecraftApp app;
     app.m_strSysFont = BenchFontFamily().toStdU16String();
-    g_crCurColor = kDrawing;
-    g_crBkColor = kBackground;
+    app.m_editorSettings.SetDrawingColour(kDrawing);
+    app.m_editorSettings.SetBackgroundColour(kBackground);
     Project project;
     ThumbnailWindow window{project};
     ScreenList list{window, project};
-    CMakeCBmpWnd frame;
+    CMakeCBmpWnd frame(app.m_editorSettings);
     list.OnInitialUpdate();
     frame.SetProject(&project);
     frame.OnCommand(kCmdToolText);

@@ -6,9 +6,6 @@
 
 #include <string>
 
-COLORREF g_crCurColor = LedPalette[kPaletteRed];
-COLORREF g_crBkColor = LedPalette[kPaletteBlack];
-
 namespace {
 
 CVanecraftApp* g_pApp = nullptr;
@@ -84,10 +81,10 @@ void CVanecraftApp::LoadSettings(const ProfileSnapshot& ini)
     m_nSysFontW = values.sysFontW;
     m_nSysFontH = values.sysFontH;
     m_languages.m_nCurLang = values.langIndex;
-    g_crCurColor = LedPalette[static_cast<std::size_t>(values.curColourIndex)];
-    g_crBkColor = LedPalette[static_cast<std::size_t>(values.bkColourIndex)];
+    m_editorSettings.SetDrawingColour(LedPalette[static_cast<std::size_t>(values.curColourIndex)]);
+    m_editorSettings.SetBackgroundColour(LedPalette[static_cast<std::size_t>(values.bkColourIndex)]);
     m_nChrGap = values.chrGap;
-    m_nTxtBmpMode = values.txtBmpMode;
+    m_editorSettings.SetTextMode(values.txtBmpMode);
     m_recent.Read(ini);
     m_import.Read(ini);
 }
@@ -101,10 +98,10 @@ void CVanecraftApp::SaveSettings()
     values.sysFontW = m_nSysFontW;
     values.sysFontH = m_nSysFontH;
     values.langIndex = m_languages.m_nCurLang;
-    values.curColourIndex = PaletteIndex(g_crCurColor);
-    values.bkColourIndex = PaletteIndex(g_crBkColor);
+    values.curColourIndex = PaletteIndex(m_editorSettings.DrawingColour());
+    values.bkColourIndex = PaletteIndex(m_editorSettings.BackgroundColour());
     values.chrGap = m_nChrGap;
-    values.txtBmpMode = m_nTxtBmpMode;
+    values.txtBmpMode = m_editorSettings.TextMode();
     const Profile profile(m_strIniPath);
     WriteSettings(profile, values);
     m_recent.Write(profile);

@@ -7,6 +7,7 @@
 #include "app/qt_translation.h"
 #include "app/recent_projects.h"
 #include "app/settings_place.h"
+#include "editor/editor_settings.h"
 #include "platform/colorref.h"
 
 #include <QFont>
@@ -18,13 +19,10 @@ class CListCBmpView;
 class CMakeCBmpWnd;
 class ProfileSnapshot;
 
-// The current drawing and background colours, shared by the editor, its frame and the text tools.
-extern COLORREF g_crCurColor;
-extern COLORREF g_crBkColor;
-
 // The program's single application object: its settings, read from the ini file beside the
 // program (an installed program's in the user's config folder) at start and written back at exit,
-// the language blocks, and the windows that the others reach each other through.
+// the language blocks, the editor's settings (whose colours and text mode the file keeps), and the
+// windows that the others reach each other through.
 class CVanecraftApp {
 public:
     CVanecraftApp();
@@ -66,7 +64,8 @@ public:
     int m_nSysFontW = 6;
     int m_nSysFontH = 12;
     int m_nChrGap = 2;
-    int m_nTxtBmpMode = 0;
+    // The main window hands them to the editor, its palette and the text tool.
+    EditorSettings m_editorSettings;
     CListCBmpView* m_pListView = nullptr;
     CMakeCBmpWnd* m_pMakeWnd = nullptr;
     CursorTable m_hCursors;

@@ -72,7 +72,7 @@ CVanecraftDlg::CVanecraftDlg(QWidget* parent, TransferClock& fanClock)
           [this](const std::u16string& path) { OpenRecentProject(path); })
     , m_btnImportOptions(m_btnImport, CVanecraftApp::Instance().m_import)
     , m_wndList(m_project)
-    , m_wndMake(this)
+    , m_wndMake(CVanecraftApp::Instance().m_editorSettings, this)
     , m_editingKeys(*this, m_wndMake, m_wndList)
     , m_btnPreview(*this, m_project, m_wndList.List(), m_radCounterClockwise)
     , m_btnAbout(*this)
@@ -211,7 +211,7 @@ void CVanecraftDlg::OnShortcut(int command)
             m_wndMake.OnCommand(command);
         return;
     }
-    if (command == kCmdEditSelectAll && m_wndMake.m_nTool != kToolSelect)
+    if (command == kCmdEditSelectAll && m_wndMake.Settings().Tool() != kToolSelect)
         m_wndMake.OnCommand(kCmdToolSelect);
     m_wndMake.View().OnCommand(command);
 }

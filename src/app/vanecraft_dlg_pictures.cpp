@@ -109,7 +109,8 @@ void CVanecraftDlg::ImportFrames(PictureFile& file, const std::u16string& path)
         return;
     }
     const DiscDitherer* ditherer = app.m_import.Dither() ? &ImportDisc(kDefaultZoom) : nullptr;
-    ScreenImporter importer(m_wndMake.m_nPasteMode, g_crBkColor);
+    const EditorSettings& settings = m_wndMake.Settings();
+    ScreenImporter importer(settings.PasteMode(), settings.BackgroundColour());
     list.FillScreens(static_cast<int>(frames.size()), [&](int k, std::span<COLORREF, kScreenPixels> screen) {
         const QImage& frame = frames[static_cast<std::size_t>(k)];
         ScreenLeds leds;

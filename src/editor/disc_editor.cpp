@@ -8,6 +8,7 @@
 #include "editor/disc_mapping.h"
 #include "editor/editor_clipboard.h"
 #include "editor/editor_host.h"
+#include "editor/editor_settings.h"
 #include "editor/ellipse_stroke.h"
 #include "editor/fill_tool.h"
 #include "editor/pencil_tool.h"
@@ -39,8 +40,6 @@ public:
 
     const DiscGeometry& Geometry() const override { return m_editor.m_geometry; }
     ScreenColours Pixels() override { return m_editor.m_Pixels; }
-    COLORREF BackgroundColour() const override { return m_editor.m_host.BackgroundColour(); }
-    int PasteMode() const override { return m_editor.m_host.PasteMode(); }
     void Render(bool notify) override { m_editor.Refresh(notify ? Notify::Always : Notify::Never); }
     void RenderSquare(const SquareClip& clip, Surface& picture) override
     {
@@ -101,9 +100,10 @@ ShapeTool::Draw RingsDraw(bool sector)
 
 } // namespace
 
-DiscEditor::DiscEditor(EditorHost& host)
+DiscEditor::DiscEditor(EditorHost& host, const EditorSettings& settings)
     : m_host(host),
-      m_geometry(kDefaultZoom),
+      m_settings(settings),
+      m_geometry(settings.Zoom()),
       m_canvas(std::make_unique<DiscCanvas>(m_geometry)),
       m_scratch(std::make_unique<Surface>()),
       m_cellMap(std::make_unique<CanvasCellMap>()),
@@ -111,7 +111,9 @@ DiscEditor::DiscEditor(EditorHost& host)
       m_bmStrip(std::make_unique<Surface>(kScreenColumns, kScreenRows)),
       m_bmSquare(std::make_unique<Surface>(kSquareSize, kSquareSize)),
       m_env(std::make_unique<Environment>(*this)),
-      m_selection(std::make_unique<Selection>(*m_env))
+      m_selection(std::make_unique<Selection>(*m_env, settings)),
+      m_zoomFollowed(QObject::connect(&settings, &EditorSettings::ZoomChanged, [this] { FollowZoom(); })),
+      m_pasteModeFollowed(QObject::connect(&settings, &EditorSettings::PasteModeChanged, [this] { ApplyFloating(); }))
 {
     m_tools[kToolPencil] = std::make_unique<PencilTool>();
     m_tools[kToolLine] = Shape([](ToolEnvironment& env, Point start, Point end) {
@@ -133,25 +135,27 @@ DiscEditor::DiscEditor(EditorHost& host)
     RenderAll();
 }
 
-DiscEditor::~DiscEditor() = default;
+DiscEditor::~DiscEditor()
+{
+    QObject::disconnect(m_zoomFollowed);
+    QObject::disconnect(m_pasteModeFollowed);
+}
 
 const Surface& DiscEditor::Canvas() const
 {
     return m_canvas->Canvas();
 }
 
-void DiscEditor::SetZoom(int zoom, bool redraw)
+void DiscEditor::FollowZoom()
 {
-    if (zoom < kMinZoom || zoom > kMaxZoom || zoom == Zoom())
-        return;
-    m_geometry.BuildVertexTables(zoom);
+    m_geometry.BuildVertexTables(m_settings.Zoom());
     m_canvas->Rebuild(m_geometry);
     m_bStrokesPrepared = false;
     PrepareStrokes();
     RenderAll();
     m_host.CanvasResized(m_geometry.CanvasWidth(), m_geometry.CanvasWidth());
-    m_selection->ZoomChanged(redraw);
-    if (redraw && m_pScreens && !m_selection->Exists())
+    m_selection->ZoomChanged();
+    if (m_pScreens && !m_selection->Exists())
         m_pScreens->SetCurrentScreenPixels(m_Pixels.data());
 }
 
@@ -192,15 +196,15 @@ void DiscEditor::StartText()
     TakeSnapshot();
 }
 
-void DiscEditor::OnTextReady(const Surface& picture, int textMode)
+void DiscEditor::OnTextReady(const Surface& picture)
 {
     if (!HasScreen())
         return;
-    const bool square = textMode == kTextSquare;
+    const bool square = m_settings.TextMode() == kTextSquare;
     Surface& laid = square ? *m_bmSquare : *m_bmStrip;
     BlockCopy(laid, {0, 0}, picture, laid.Bounds());
     m_Pixels = *m_pSnapshot;
-    const PasteRule rule{m_host.PasteMode(), m_host.BackgroundColour()};
+    const PasteRule rule{m_settings.PasteMode(), m_settings.BackgroundColour()};
     if (square)
         SquareToDisc(TheSquareMap(), laid, std::nullopt, rule, m_Pixels);
     else
@@ -216,7 +220,7 @@ void DiscEditor::Press(Point point, MouseButton button)
     if (m_pStrokeTool || !HasScreen())
         return;
     point = ClampToDrawingSpace(point);
-    const int tool = m_host.Tool();
+    const int tool = m_settings.Tool();
     if (tool == kToolSelect) {
         m_selection->Press(point, button, CanvasRect().Contains(point));
         m_ptLastHeld = point;
@@ -224,7 +228,7 @@ void DiscEditor::Press(Point point, MouseButton button)
     }
     if (button == MouseButton::Right && tool != kToolPencil)
         return;
-    m_crStroke = button == MouseButton::Right ? m_host.BackgroundColour() : m_host.DrawingColour();
+    m_crStroke = button == MouseButton::Right ? m_settings.BackgroundColour() : m_settings.DrawingColour();
     StrokeTool* stroke = ToolFor(tool);
     if (!stroke || !CanvasRect().Contains(point))
         return;
@@ -286,11 +290,11 @@ std::optional<COLORREF> DiscEditor::ColourAt(Point point) const
 
 CursorSlot DiscEditor::CursorAt(Point point) const
 {
-    if (m_host.Tool() == kToolSelect) {
+    if (m_settings.Tool() == kToolSelect) {
         if (const auto cursor = m_selection->CursorAt(point))
             return *cursor;
     }
-    return CanvasRect().Contains(point) ? ToolCursor(m_host.Tool()) : kCursorArrow;
+    return CanvasRect().Contains(point) ? ToolCursor(m_settings.Tool()) : kCursorArrow;
 }
 
 bool DiscEditor::OnCommand(int command)
@@ -332,7 +336,7 @@ bool DiscEditor::OnCommand(int command)
 
 bool DiscEditor::OnControlCharacter(int code)
 {
-    const bool select = m_host.Tool() == kToolSelect;
+    const bool select = m_settings.Tool() == kToolSelect;
     if (code == kCtrlZ)
         Undo();
     else if (code == kCtrlY)
@@ -348,7 +352,7 @@ bool DiscEditor::OnControlCharacter(int code)
 
 void DiscEditor::OnDeleteKey()
 {
-    if (m_host.Tool() == kToolSelect)
+    if (m_settings.Tool() == kToolSelect)
         m_selection->Delete();
 }
 
@@ -427,7 +431,7 @@ void DiscEditor::ClearAll()
     m_pStrokeTool = nullptr;
     PushUndo();
     DropSelection();
-    m_Pixels.fill(m_host.BackgroundColour());
+    m_Pixels.fill(m_settings.BackgroundColour());
     Refresh(Notify::Always);
 }
 
@@ -435,7 +439,7 @@ std::optional<EditorContextMenu> DiscEditor::ContextMenuAt(std::optional<Point> 
 {
     if (!canvasPoint || m_pStrokeTool)
         return std::nullopt;
-    const int tool = m_host.Tool();
+    const int tool = m_settings.Tool();
     if (tool == kToolPencil && CanvasRect().Contains(*canvasPoint))
         return std::nullopt;
     EditorMenuState state;

@@ -7,10 +7,12 @@
 // and repaints what CanvasChanged names. Every visible change of the screen is handed to the
 // project at once; before each stroke an undo step of the screen is pushed there.
 //
-// Wiring: the host (EditorHost) gives the tool and the colours and takes the repaints; the project
-// (ScreenLink) keeps the undo history and the screens. The view that watches the project reloads
-// the editor through SetScreenPixels after Undo, Redo and every change of screen; before that the
-// frame ends the pending operation, which for the editor is DropSelection.
+// Wiring: the settings (EditorSettings) give the tool, the colours, the paste mode, the zoom and the
+// text mode, and the editor follows their changes of zoom and paste mode; the host (EditorHost)
+// takes the repaints; the project (ScreenLink) keeps the undo history and the screens. The view
+// that watches the project reloads the editor through SetScreenPixels after Undo, Redo and every
+// change of screen; before that the frame ends the pending operation, which for the editor is
+// DropSelection.
 
 #include "editor/disc_geometry.h"
 #include "editor/edit_tool.h"
@@ -26,10 +28,13 @@
 #include <optional>
 #include <span>
 
+#include <QMetaObject>
+
 class CanvasCellMap;
 class DiscCanvas;
 class EditorClipboard;
 class EditorHost;
+class EditorSettings;
 class Selection;
 class ScreenLink;
 class StrokeTool;
@@ -51,9 +56,9 @@ constexpr int kCmdTextReady = 108;
 
 class DiscEditor {
 public:
-    // A black screen at zoom 8. The constructor calls nothing on the host, so a window can hold
-    // the editor as a member of itself.
-    explicit DiscEditor(EditorHost& host);
+    // A black screen at the settings' zoom. The constructor calls nothing on the host, so a window
+    // can hold the editor as a member of itself.
+    DiscEditor(EditorHost& host, const EditorSettings& settings);
     ~DiscEditor();
 
     DiscEditor(const DiscEditor&) = delete;
@@ -65,9 +70,6 @@ public:
     void SetClipboard(EditorClipboard* clipboard) { m_pClipboard = clipboard; }
 
     int Zoom() const { return m_geometry.Zoom(); }
-    // Zoom 4 … 20; other values and the current one are ignored. The canvas is rebuilt at the new
-    // size (the host hears CanvasResized); with `redraw` the screen list is handed the screen.
-    void SetZoom(int zoom, bool redraw = true);
     const DiscGeometry& Geometry() const { return m_geometry; }
     // Always (0, 0, 70 × zoom, 70 × zoom).
     Rect CanvasRect() const { return m_geometry.Canvas(); }
@@ -90,11 +92,11 @@ public:
     // The text tool was chosen: an undo step of the screen is pushed and the screen kept for the
     // text to be laid over.
     void StartText();
-    // Lays the text picture over the screen as it was at the snapshot, with the frame's paste mode:
-    // for the strip text mode its top left 256 × 32 pixels one per LED, for the square mode its top
-    // left 70 × 70 pixels mapped onto the disc. Handed to the list; nothing while the list has no
+    // Lays the text picture over the screen as it was at the snapshot, with the paste mode: for the
+    // strip text mode its top left 256 × 32 pixels one per LED, for the square mode its top left
+    // 70 × 70 pixels mapped onto the disc. Handed to the list; nothing while the list has no
     // screen.
-    void OnTextReady(const Surface& picture, int textMode);
+    void OnTextReady(const Surface& picture);
 
     // The mouse, in canvas pixels. The right button draws only with the pencil; other tools
     // ignore it (it opens the context menu). Nothing is drawn while the list has no screen.
@@ -162,6 +164,9 @@ private:
     // it shows, and tells the host where it changed.
     void Refresh(Notify notify);
     void RenderAll();
+    // The settings' zoom changed: the canvas is rebuilt at the new size (the host hears
+    // CanvasResized) and the screen list is handed the screen.
+    void FollowZoom();
     // Whether there is a screen to draw on: none while the list's set is empty. Without a list the
     // editor draws on its own screen.
     bool HasScreen() const;
@@ -170,6 +175,7 @@ private:
     StrokeTool* ToolFor(int tool) const;
 
     EditorHost& m_host;
+    const EditorSettings& m_settings;
     ScreenLink* m_pScreens = nullptr;
     DiscGeometry m_geometry;
     std::unique_ptr<DiscCanvas> m_canvas;
@@ -201,4 +207,6 @@ private:
     std::unique_ptr<Environment> m_env;
     std::unique_ptr<Selection> m_selection;
     EditorClipboard* m_pClipboard = nullptr;
+    QMetaObject::Connection m_zoomFollowed;
+    QMetaObject::Connection m_pasteModeFollowed;
 };

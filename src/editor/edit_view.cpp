@@ -2,6 +2,7 @@
 
 #include "app/lang_table.h"
 #include "app/vanecraft_app.h"
+#include "editor/editor_settings.h"
 #include "editor/selection.h"
 #include "editor/selection_block.h"
 #include "editor/selection_frame.h"
@@ -86,10 +87,11 @@ bool ClipboardCanPaste()
 
 } // namespace
 
-CEditCBmpView::CEditCBmpView(CMakeCBmpWnd* frame, QWidget* parent)
+CEditCBmpView::CEditCBmpView(CMakeCBmpWnd* frame, EditorSettings& settings, QWidget* parent)
     : CScrollWnd(parent)
     , m_pFrame(frame)
-    , m_editor(*this)
+    , m_settings(settings)
+    , m_editor(*this, settings)
 {
     m_editor.SetClipboard(&m_clipboard);
     setFrameShape(QFrame::NoFrame);
@@ -145,7 +147,7 @@ void CEditCBmpView::OnTextReady()
 {
     const TextDialogLink* dialog = m_pFrame ? m_pFrame->TextDialog() : nullptr;
     if (dialog)
-        m_editor.OnTextReady(dialog->TextPicture(), CVanecraftApp::Instance().m_nTxtBmpMode);
+        m_editor.OnTextReady(dialog->TextPicture());
 }
 
 std::unique_ptr<QMenu> CEditCBmpView::CreateContextMenu(std::optional<QPoint> clientPos)
@@ -292,15 +294,15 @@ std::optional<Rect> CEditCBmpView::ComposeOverlay(const Rect& shown)
     BlockCopy(picture, {0, 0}, canvas, area);
     const auto local = [&area](const InclusiveRect& pixels) { return pixels.Offset(-area.left, -area.top); };
     const auto onCanvas = [&](const InclusiveRect& pixels) { return local(FrameOnCanvas(pixels, canvas.Width())); };
-    const int thickness = Tool() == kToolSelect ? 1 : 2;
+    const int thickness = m_settings.Tool() == kToolSelect ? 1 : 2;
     if (selection.Exists()) {
         const InclusiveRect pixels = local(selection.PixelRect());
         const Rect to{pixels.left, pixels.top, pixels.right + 1, pixels.bottom + 1};
         const Rect from{0, 0, selection.Cells().Width(), selection.Cells().Height()};
-        if (PasteMode() == kPasteTransparent) {
+        if (m_settings.PasteMode() == kPasteTransparent) {
             // The canvas shows faintly through the content; where the content leaves the
             // background colour out, the canvas blended over itself is the canvas.
-            BlendOverTransparent(picture, to, selection.Floating(), from, BackgroundColour(), 50);
+            BlendOverTransparent(picture, to, selection.Floating(), from, m_settings.BackgroundColour(), 50);
         } else {
             BlendConstant(picture, to, selection.Floating(), from, 200);
         }
@@ -373,7 +375,7 @@ void CEditCBmpView::ZoomAt(int zoom, QPoint anchor)
         return;
     const ScrollPoint first = FirstShown();
     const Point target = ScrollAfterZoom({first.x, first.y}, {anchor.x(), anchor.y()}, from, zoom);
-    SetZoom(zoom, true);
+    SetZoom(zoom);
     ShowCanvasFrom({target.x, target.y}, false);
     DoPaint();
 }
@@ -412,29 +414,14 @@ bool CEditCBmpView::focusNextPrevChild(bool)
     return false;
 }
 
-int CEditCBmpView::Tool() const
+void CEditCBmpView::SetZoom(int zoom)
 {
-    return m_pFrame ? m_pFrame->m_nTool : kToolArrow;
-}
-
-COLORREF CEditCBmpView::DrawingColour() const
-{
-    return g_crCurColor;
-}
-
-COLORREF CEditCBmpView::BackgroundColour() const
-{
-    return g_crBkColor;
-}
-
-int CEditCBmpView::PasteMode() const
-{
-    return m_pFrame ? m_pFrame->m_nPasteMode : kPasteOpaque;
+    m_settings.SetZoom(zoom);
 }
 
 void CEditCBmpView::ChooseSelectTool()
 {
-    if (m_pFrame && m_pFrame->m_nTool != kToolSelect)
+    if (m_pFrame && m_settings.Tool() != kToolSelect)
         m_pFrame->OnCommand(kCmdToolSelect);
 }
 
@@ -450,8 +437,6 @@ void CEditCBmpView::CanvasChanged(const Rect& region)
 
 void CEditCBmpView::CanvasResized(int, int)
 {
-    if (m_pFrame)
-        m_pFrame->StatusLine().SetZoom(Zoom());
     ShowCanvasFrom(FirstShown(), true);
 }
 
@@ -459,7 +444,7 @@ bool CEditCBmpView::PicksColour(Qt::KeyboardModifiers modifiers) const
 {
     // Alt and a click is often the window manager's, for moving the window; Ctrl and a click
     // means nothing else with these tools.
-    return (modifiers & (Qt::AltModifier | Qt::ControlModifier)) && DrawsColour(Tool());
+    return (modifiers & (Qt::AltModifier | Qt::ControlModifier)) && DrawsColour(m_settings.Tool());
 }
 
 bool CEditCBmpView::PickColour(const QMouseEvent& event)
@@ -468,9 +453,10 @@ bool CEditCBmpView::PickColour(const QMouseEvent& event)
     if (!button || !PicksColour(event.modifiers()))
         return false;
     if (const std::optional<COLORREF> colour = m_editor.ColourAt(CanvasPoint(event.position()))) {
-        (*button == MouseButton::Left ? g_crCurColor : g_crBkColor) = *colour;
-        if (m_pFrame)
-            m_pFrame->UpdateToolBar();
+        if (*button == MouseButton::Left)
+            m_settings.SetDrawingColour(*colour);
+        else
+            m_settings.SetBackgroundColour(*colour);
     }
     return true;
 }

@@ -17,19 +17,21 @@
 
 class CMakeCBmpWnd;
 class Project;
+class EditorSettings;
 class QMenu;
 
 constexpr int kEditViewId = 104;
 
 // The view in which the current screen is edited as the disc the fan shows: it hosts the disc
 // editor, hands it the mouse in canvas pixels, paints its canvas at (0, 0) on the view's grey, and
-// shows its cursors and context menu. It reads the tool from the frame that owns it, and shows the
+// shows its cursors and context menu. The tool, colours, paste mode, zoom and text mode are the
+// editor's settings, which the view changes with the wheel and the eyedropper. It shows the
 // project's edited screen whenever the project says it is to be loaded again.
 class CEditCBmpView : public CScrollWnd, private EditorHost, private ProjectObserver {
     Q_OBJECT
 
 public:
-    explicit CEditCBmpView(CMakeCBmpWnd* frame, QWidget* parent = nullptr);
+    CEditCBmpView(CMakeCBmpWnd* frame, EditorSettings& settings, QWidget* parent = nullptr);
     ~CEditCBmpView() override;
 
     DiscEditor& Editor() { return m_editor; }
@@ -39,7 +41,8 @@ public:
     void SetProject(Project* project);
 
     int Zoom() const { return m_editor.Zoom(); }
-    void SetZoom(int zoom, bool redraw) { m_editor.SetZoom(zoom, redraw); }
+    // Sets the settings' zoom, which the editor follows.
+    void SetZoom(int zoom);
     // Changes the zoom keeping the disc point under `anchor` (a client point) where it is on the
     // screen, and shows the result at once. The view's content then reaches past the canvas as far
     // as that needs, until the view is scrolled back to the canvas or resized.
@@ -71,8 +74,6 @@ public:
         if (m_editor.HasSelection())
             setFocus(Qt::OtherFocusReason);
     }
-    // Lays the floating selection again, after the paste mode changed.
-    void ApplyFloating() { m_editor.ApplyFloating(); }
 
     // Runs one of the editor's commands (menu 169 and its keys, and the text dialog's
     // kCmdTextReady); false for a command it leaves to the frame.
@@ -106,10 +107,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    int Tool() const override;
-    COLORREF DrawingColour() const override;
-    COLORREF BackgroundColour() const override;
-    int PasteMode() const override;
     void ChooseSelectTool() override;
     void CanvasChanged(const Rect& region) override;
     void CanvasResized(int width, int height) override;
@@ -137,6 +134,7 @@ private:
 
     CMakeCBmpWnd* m_pFrame;
     Project* m_pProject = nullptr;
+    EditorSettings& m_settings;
     DiscEditor m_editor;
     // Where the canvas lies in the scrolling content, across and down.
     ScrollPoint m_lead;

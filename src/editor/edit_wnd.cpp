@@ -2,9 +2,9 @@
 
 #include <QResizeEvent>
 
-CEditCBmpWnd::CEditCBmpWnd(CMakeCBmpWnd* frame, QWidget* parent)
+CEditCBmpWnd::CEditCBmpWnd(CMakeCBmpWnd* frame, EditorSettings& settings, QWidget* parent)
     : QWidget(parent)
-    , m_wndView(frame)
+    , m_wndView(frame, settings)
 {
     m_wndView.Create(this, QRect(), kEditViewId);
     setFocusProxy(&m_wndView);

@@ -14,7 +14,7 @@ class CEditCBmpWnd : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CEditCBmpWnd(CMakeCBmpWnd* frame, QWidget* parent = nullptr);
+    CEditCBmpWnd(CMakeCBmpWnd* frame, EditorSettings& settings, QWidget* parent = nullptr);
 
     CEditCBmpView& View() { return m_wndView; }
 

@@ -1,21 +1,14 @@
 #pragma once
 
-#include "platform/colorref.h"
 #include "platform/rect.h"
 
-// What the disc editor needs of the window that hosts it: the frame's current tool, paste mode and
-// the two drawing colours, read whenever a stroke or a selection needs them, the repaints of the
-// canvas, and the switch to the select tool when something is pasted.
+// What the disc editor needs of the window that hosts it: the repaints of the canvas, and the
+// switch to the select tool when something is pasted. The tool, the colours and the paste mode it
+// reads from the editor's settings.
 class EditorHost {
 public:
     virtual ~EditorHost() = default;
 
-    virtual int Tool() const = 0;
-    // The current drawing colour and the background colour.
-    virtual COLORREF DrawingColour() const = 0;
-    virtual COLORREF BackgroundColour() const = 0;
-    // How a floating selection is laid over the LEDs (kPasteTransparent or kPasteOpaque).
-    virtual int PasteMode() const = 0;
     // Makes the select tool the frame's tool, unless it is already.
     virtual void ChooseSelectTool() = 0;
 

@@ -2,6 +2,7 @@
 
 #include "editor/cell_strokes.h"
 #include "editor/editor_clipboard.h"
+#include "editor/editor_settings.h"
 #include "editor/floating_content.h"
 #include "editor/selection_block.h"
 #include "editor/selection_site.h"
@@ -36,9 +37,9 @@ InclusiveRect ClampedToGrid(const InclusiveRect& cells)
 
 } // namespace
 
-Selection::Selection(SelectionSite& site)
+Selection::Selection(SelectionSite& site, const EditorSettings& settings)
     : m_site(site),
-      m_scale(site.Geometry().Zoom()),
+      m_settings(settings),
       m_floating(kFloatingSide, kFloatingSide),
       m_square(kSquareSize, kSquareSize)
 {
@@ -94,7 +95,7 @@ void Selection::Move(Point point)
         m_rcDrag = KeepNearCanvas(m_rcDrag.Offset(point.x - m_ptLast.x, point.y - m_ptLast.y), geometry.CanvasWidth(),
                                   geometry.Zoom());
         m_ptLast = point;
-        const InclusiveRect corner = CellsOf(m_rcDrag, m_scale);
+        const InclusiveRect corner = CellsOf(m_rcDrag, Scale());
         const InclusiveRect cells{corner.left, corner.top, corner.left + m_cells->Width() - 1,
                                   corner.top + m_cells->Height() - 1};
         if (cells != *m_cells) {
@@ -105,7 +106,7 @@ void Selection::Move(Point point)
         return;
     }
     case Drag::Resizing:
-        m_rcSelSaved = CellsOf(MoveHandle(m_rcDrag, m_handle, point), m_scale);
+        m_rcSelSaved = CellsOf(MoveHandle(m_rcDrag, m_handle, point), Scale());
         m_site.Repaint();
         return;
     }
@@ -128,7 +129,7 @@ void Selection::Release(Point)
         m_bFloatMoved = true;
         ApplyFloating();
     } else if (drag == Drag::Making) {
-        const InclusiveRect cells = ClampedToGrid(CellsOf(m_rcDrag, m_scale));
+        const InclusiveRect cells = ClampedToGrid(CellsOf(m_rcDrag, Scale()));
         m_site.Repaint();
         if (cells.Width() > 1 || cells.Height() > 1) {
             m_cells = cells;
@@ -154,7 +155,7 @@ std::optional<InclusiveRect> Selection::RubberBand() const
 {
     if (m_drag != Drag::Making)
         return std::nullopt;
-    const InclusiveRect cells = CellsOf(m_rcDrag, m_scale);
+    const InclusiveRect cells = CellsOf(m_rcDrag, Scale());
     if (cells.Width() == 1 && cells.Height() == 1)
         return std::nullopt;
     return cells;
@@ -174,7 +175,7 @@ void Selection::Lift()
     m_site.RenderSquare(SquareClip{m_cells->left, m_cells->top, m_cells->right, m_cells->bottom}, m_floating);
     const InclusiveRect area = PixelRect();
     StrokeRect(m_site.Geometry(), pixels, {area.left, area.top}, {area.right, area.bottom}, true,
-               m_site.BackgroundColour());
+               m_settings.BackgroundColour());
     m_site.Render(false);
     m_bFloatMoved = false;
     ApplyFloating();
@@ -191,15 +192,15 @@ void Selection::ApplyFloating()
         m_site.ShowInList(m_snapshot.data());
         return;
     }
-    const COLORREF background = m_site.BackgroundColour();
+    const COLORREF background = m_settings.BackgroundColour();
     Surface& base = BasePicture();
     base.Fill(background);
     BlockCopy(base, {m_cells->left, m_cells->top}, m_floating, Rect{0, 0, m_cells->Width(), m_cells->Height()});
     const ScreenColours pixels = m_site.Pixels();
     std::copy(pixels.begin(), pixels.end(), m_Composite.begin());
     const Rect clip{m_cells->left, m_cells->top, m_cells->right + 1, m_cells->bottom + 1};
-    const PasteRule rule{m_site.PasteMode(), background};
-    if (m_scale == 1)
+    const PasteRule rule{m_settings.PasteMode(), background};
+    if (m_bPictureScale)
         BitmapToDisc(m_site.Geometry(), base, clip, rule, m_Composite);
     else
         SquareToDisc(TheSquareMap(), base, clip, rule, m_Composite);
@@ -252,7 +253,7 @@ void Selection::Copy(EditorClipboard& clipboard) const
     for (COLORREF& colour : content.Pixels())
         colour = ReducedToLeds(colour);
     const QImage picture = SurfaceToImage(content);
-    if (m_scale == 1) {
+    if (m_bPictureScale) {
         clipboard.Put(picture, nullptr);
         return;
     }
@@ -285,7 +286,7 @@ void Selection::PastePicture(const QImage& picture)
     if (picture.isNull())
         return;
     Drop();
-    m_scale = 1;
+    m_bPictureScale = true;
     m_site.ChooseSelectTool();
     const Surface content = FloatingFromPicture(picture);
     const int canvas = m_site.Geometry().CanvasWidth();
@@ -301,15 +302,17 @@ void Selection::SelectAll()
     Lift();
 }
 
-void Selection::ZoomChanged(bool redraw)
+int Selection::Scale() const
 {
-    if (m_scale != 1 || !Exists())
-        m_scale = m_site.Geometry().Zoom();
+    return m_bPictureScale ? 1 : m_site.Geometry().Zoom();
+}
+
+void Selection::ZoomChanged()
+{
     if (!Exists())
         return;
     m_rcDrag = PixelRect();
-    if (redraw)
-        ApplyFloating();
+    ApplyFloating();
 }
 
 void Selection::End()
@@ -317,13 +320,13 @@ void Selection::End()
     m_cells.reset();
     m_drag = Drag::None;
     m_bFloatMoved = false;
-    m_scale = m_site.Geometry().Zoom();
+    m_bPictureScale = false;
     m_site.Repaint();
 }
 
 Surface& Selection::BasePicture()
 {
-    if (m_scale != 1)
+    if (!m_bPictureScale)
         return m_square;
     const int canvas = m_site.Geometry().CanvasWidth();
     if (m_canvasBase.Width() != canvas)

@@ -19,20 +19,23 @@
 #include <optional>
 
 class EditorClipboard;
+class EditorSettings;
 class QImage;
 class SelectionSite;
 
 class Selection {
 public:
-    explicit Selection(SelectionSite& site);
+    // The paste mode and the background colour, which the content is laid with and lifted to, come
+    // from the settings.
+    Selection(SelectionSite& site, const EditorSettings& settings);
 
     bool Exists() const { return m_cells.has_value(); }
     // The selection's cells; only while one exists.
     const InclusiveRect& Cells() const { return *m_cells; }
     // Canvas pixels per selection cell: the zoom, or 1 for a picture pasted from outside.
-    int Scale() const { return m_scale; }
+    int Scale() const;
     // The canvas pixels the selection covers; only while one exists.
-    InclusiveRect PixelRect() const { return PixelRectOf(*m_cells, m_scale); }
+    InclusiveRect PixelRect() const { return PixelRectOf(*m_cells, Scale()); }
     // The floating content at one pixel a cell, from (0, 0).
     const Surface& Floating() const { return m_floating; }
     bool FloatMoved() const { return m_bFloatMoved; }
@@ -81,8 +84,8 @@ public:
     // The whole grid lifted, as one undo step.
     void SelectAll();
     // After the zoom changed: a grid selection takes the new zoom as its scale, one pasted from
-    // outside keeps one pixel a cell. With `redraw` the floating content is laid again.
-    void ZoomChanged(bool redraw);
+    // outside keeps one pixel a cell; the floating content is laid again.
+    void ZoomChanged();
 
 private:
     enum class Drag { None, Making, Moving, Resizing };
@@ -94,8 +97,10 @@ private:
     Surface& BasePicture();
 
     SelectionSite& m_site;
+    const EditorSettings& m_settings;
     std::optional<InclusiveRect> m_cells;
-    int m_scale;
+    // A picture pasted from outside lies at one canvas pixel a cell; a grid selection at the zoom.
+    bool m_bPictureScale = false;
     // The selection in canvas pixels: the drag rectangle while it is made, then where the last move
     // left it; moves and resizes start from it.
     InclusiveRect m_rcDrag{};

@@ -8,7 +8,7 @@ class Surface;
 struct SquareClip;
 
 // What a selection needs of the editor that holds it: the screen it lifts content off and lays it
-// back onto, the colours and paste mode of the frame, the screen list, and the window's repaint.
+// back onto, the screen list, the select tool, and the window's repaint.
 class SelectionSite {
 public:
     virtual ~SelectionSite() = default;
@@ -16,8 +16,6 @@ public:
     virtual const DiscGeometry& Geometry() const = 0;
     // The screen being edited.
     virtual ScreenColours Pixels() = 0;
-    virtual COLORREF BackgroundColour() const = 0;
-    virtual int PasteMode() const = 0;
     // Records the screen as an undo step.
     virtual void PushUndo() = 0;
     // Brings the canvas in line with the screen; with `notify` the project gets the screen.

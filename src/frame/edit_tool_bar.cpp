@@ -1,5 +1,6 @@
 #include "frame/edit_tool_bar.h"
 
+#include "editor/editor_settings.h"
 #include "res/resources.h"
 
 #include <QContextMenuEvent>
@@ -13,8 +14,9 @@ constexpr int kTop = 2;
 
 } // namespace
 
-CEditToolBar::CEditToolBar(QWidget* parent)
+CEditToolBar::CEditToolBar(const EditorSettings& settings, QWidget* parent)
     : QWidget(parent)
+    , m_settings(settings)
 {
     int y = kTop;
     int picture = 0;
@@ -43,6 +45,21 @@ CEditToolBar::CEditToolBar(QWidget* parent)
         y += kButtonHeight;
     }
     setFixedWidth(kWidth);
+    connect(&settings, &EditorSettings::ToolChanged, this, &CEditToolBar::ShowSettings);
+    connect(&settings, &EditorSettings::PasteModeChanged, this, &CEditToolBar::ShowSettings);
+    connect(&settings, &EditorSettings::DrawingColourChanged, this, &CEditToolBar::ShowSettings);
+    connect(&settings, &EditorSettings::BackgroundColourChanged, this, &CEditToolBar::ShowSettings);
+    ShowSettings();
+}
+
+void CEditToolBar::ShowSettings()
+{
+    const PaletteState state{m_settings.Tool(), m_settings.PasteMode(), m_settings.DrawingColour(),
+                             m_settings.BackgroundColour()};
+    for (int command : kPaletteItems) {
+        if (const std::optional<PaletteButtonState> shown = PaletteButtonStateOf(command, state))
+            SetButtonState(command, *shown);
+    }
 }
 
 void CEditToolBar::SetButtonState(int command, PaletteButtonState state)

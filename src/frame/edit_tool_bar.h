@@ -9,6 +9,8 @@
 #include <map>
 #include <vector>
 
+class EditorSettings;
+
 // A palette button: shows pressed only when the frame says so, never by being clicked.
 class CPaletteButton : public QToolButton {
     Q_OBJECT
@@ -21,8 +23,8 @@ protected:
 };
 
 // The editor's tool palette: flat buttons with the palette's pictures, two to a row, the groups
-// parted by a line. Its clicks go to the command handler; its pressed and enabled states are set
-// from outside.
+// parted by a line. Its clicks go to the command handler; its pressed and enabled states follow the
+// editor's settings at every change of tool, paste mode or colour.
 class CEditToolBar : public QWidget {
     Q_OBJECT
 
@@ -32,10 +34,11 @@ public:
     static constexpr int kButtonHeight = 25;
     static constexpr int kSeparatorHeight = 8;
 
-    explicit CEditToolBar(QWidget* parent = nullptr);
+    explicit CEditToolBar(const EditorSettings& settings, QWidget* parent = nullptr);
 
     void SetCommandHandler(std::function<void(int)> handler) { m_onCommand = std::move(handler); }
-    void SetButtonState(int command, PaletteButtonState state);
+    // Brings every button's pressed and enabled state in line with the settings.
+    void ShowSettings();
     // The button of a command, or null.
     QToolButton* Button(int command) const;
 
@@ -45,6 +48,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void SetButtonState(int command, PaletteButtonState state);
+
+    const EditorSettings& m_settings;
     std::map<int, CPaletteButton*> m_buttons;
     std::vector<int> m_separatorLines;
     std::function<void(int)> m_onCommand;

@@ -1,8 +1,8 @@
 #include "frame/make_cbmp_wnd.h"
 
-#include "app/vanecraft_app.h"
 #include "editor/disc_geometry.h"
 #include "editor/edit_tool.h"
+#include "editor/editor_settings.h"
 #include "model/led_palette.h"
 #include "model/project.h"
 #include "text/input_text_dlg.h"
@@ -11,27 +11,22 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int kToolBarTimerMs = 500;
-
-} // namespace
-
-CMakeCBmpWnd::CMakeCBmpWnd(QWidget* parent)
+CMakeCBmpWnd::CMakeCBmpWnd(EditorSettings& settings, QWidget* parent)
     : QFrame(parent)
-    , m_wndToolBar(this)
-    , m_wndStatus(this)
-    , m_wndEdit(this, this)
+    , m_settings(settings)
+    , m_wndToolBar(settings, this)
+    , m_wndStatus(settings, this)
+    , m_wndEdit(this, settings, this)
     , m_pView(&m_wndEdit.View())
 {
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setFocusProxy(m_pView);
     m_wndToolBar.SetCommandHandler([this](int command) { OnCommand(command); });
-    m_pTextDlg = std::make_unique<CInputTextDlg>(this);
-    connect(&m_timer, &QTimer::timeout, this, &CMakeCBmpWnd::UpdateToolBar);
-    m_timer.start(kToolBarTimerMs);
-    m_wndStatus.SetZoom(m_pView->Zoom());
-    UpdateToolBar();
+    m_pTextDlg = std::make_unique<CInputTextDlg>(this, settings);
+    connect(&settings, &EditorSettings::ToolChanged, this, &CMakeCBmpWnd::HideTextDialogUnlessText);
+    connect(&settings, &EditorSettings::DrawingColourChanged, this, &CMakeCBmpWnd::RefreshShownText);
+    connect(&settings, &EditorSettings::BackgroundColourChanged, this, &CMakeCBmpWnd::RefreshShownText);
+    connect(&settings, &EditorSettings::PasteModeChanged, this, &CMakeCBmpWnd::RefreshShownText);
     RecalcLayout();
 }
 
@@ -58,23 +53,19 @@ void CMakeCBmpWnd::OnCommand(int id)
     if (id == kCmdToolFill) {
         // The fill tool is chosen without the same-tool test.
         m_pView->DropSelection();
-        m_nTool = kToolFill;
-        UpdateToolBar();
+        m_settings.SetTool(kToolFill);
         FocusView();
     } else if (const auto tool = ToolOfCommand(id)) {
         SetTool(*tool);
     } else if (id == kCmdPasteOpaque || id == kCmdPasteTransparent) {
         SetPasteMode(id == kCmdPasteOpaque ? kPasteOpaque : kPasteTransparent);
     } else if (const auto colour = ColourOfCommand(id)) {
-        g_crCurColor = LedPalette[static_cast<std::size_t>(*colour)];
-        m_wndStatus.SetColours(g_crCurColor, g_crBkColor);
+        // The focus first: composing the text again may hand it to a field that cannot be read.
         FocusView();
-        RefreshShownText();
+        m_settings.SetDrawingColour(LedPalette[static_cast<std::size_t>(*colour)]);
     } else if (const auto background = BackgroundOfCommand(id)) {
-        g_crBkColor = LedPalette[static_cast<std::size_t>(*background)];
-        m_wndStatus.SetColours(g_crCurColor, g_crBkColor);
         FocusView();
-        RefreshShownText();
+        m_settings.SetBackgroundColour(LedPalette[static_cast<std::size_t>(*background)]);
     } else if (id == kCmdZoomIn || id == kCmdZoomOut || id == kCmdZoomStandard) {
         // The view ignores a zoom beyond its limits; the buttons zoom at the middle of the view.
         const int zoom = id == kCmdZoomStandard ? kDefaultZoom : m_pView->Zoom() + (id == kCmdZoomIn ? 1 : -1);
@@ -84,7 +75,7 @@ void CMakeCBmpWnd::OnCommand(int id)
 
 void CMakeCBmpWnd::SetTool(int nTool)
 {
-    if (nTool == m_nTool) {
+    if (nTool == m_settings.Tool()) {
         if (nTool == kToolText && m_pTextDlg) {
             if (!m_pTextDlg->IsShown())
                 m_pTextDlg->Show(true);
@@ -96,8 +87,7 @@ void CMakeCBmpWnd::SetTool(int nTool)
     const bool focusInDialog = ShowTextDialogFor(nTool);
     if (nTool < 0)
         return;
-    m_nTool = nTool;
-    UpdateToolBar();
+    m_settings.SetTool(nTool);
     if (!focusInDialog)
         FocusView();
 }
@@ -125,16 +115,14 @@ bool CMakeCBmpWnd::ShowTextDialogFor(int nTool)
 
 void CMakeCBmpWnd::UpdateToolBar()
 {
-    const PaletteState state{m_nTool, m_nPasteMode, g_crCurColor, g_crBkColor};
-    for (int command : kPaletteItems) {
-        std::optional<PaletteButtonState> shown = PaletteButtonStateOf(command, state);
-        if (!shown)
-            continue;
-        m_wndToolBar.SetButtonState(command, *shown);
-    }
-    if (m_pTextDlg && m_nTool != kToolText && m_pTextDlg->IsShown())
+    m_wndToolBar.ShowSettings();
+    HideTextDialogUnlessText();
+}
+
+void CMakeCBmpWnd::HideTextDialogUnlessText()
+{
+    if (m_pTextDlg && m_settings.Tool() != kToolText && m_pTextDlg->IsShown())
         m_pTextDlg->Show(false);
-    m_wndStatus.SetColours(g_crCurColor, g_crBkColor);
 }
 
 void CMakeCBmpWnd::RecalcLayout()
@@ -150,9 +138,9 @@ void CMakeCBmpWnd::RecalcLayout()
 
 void CMakeCBmpWnd::EndPendingOperation()
 {
-    if (m_nTool == kToolText)
+    if (m_settings.Tool() == kToolText)
         OnCommand(kCmdToolArrow);
-    else if (m_nTool == kToolSelect)
+    else if (m_settings.Tool() == kToolSelect)
         m_pView->DropSelection();
 }
 
@@ -176,13 +164,10 @@ void CMakeCBmpWnd::contextMenuEvent(QContextMenuEvent* event)
 
 void CMakeCBmpWnd::SetPasteMode(int mode)
 {
-    if (m_nTool == kToolSelect || m_nTool == kToolText)
-        m_nPasteMode = mode;
-    if (m_nTool == kToolSelect)
-        m_pView->ApplyFloating();
-    if (m_nTool == kToolText)
-        RefreshShownText();
-    UpdateToolBar();
+    // The editor lays its floating selection again and the text is composed again as they hear of
+    // the change.
+    if (m_settings.Tool() == kToolSelect || m_settings.Tool() == kToolText)
+        m_settings.SetPasteMode(mode);
     FocusView();
 }
 

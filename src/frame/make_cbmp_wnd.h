@@ -7,26 +7,27 @@
 #include "model/project_observer.h"
 
 #include <QFrame>
-#include <QTimer>
 
 #include <memory>
 
+class EditorSettings;
 class Project;
 
-// The editor frame: the tool palette at the left and the editor beside it. It owns the current
-// tool and paste mode, turns the palette's clicks into changes of tool, colours, paste mode and
-// zoom, and keeps the palette's pressed and enabled states in step, at every change of tool and
-// twice a second for the rest. It holds the text tool's dialog, shown only while the text tool is
-// current. Under the editor a status line shows the LED under the pointer, the zoom and the colours.
+// The editor frame: the tool palette at the left and the editor beside it. It turns the palette's
+// clicks into changes of the editor's settings (tool, colours, paste mode and zoom), which the
+// palette, the status line and the editor follow. It holds the text tool's dialog, shown only while
+// the text tool is current, and has it compose its text again when a colour or the paste mode
+// changes. Under the editor a status line shows the LED under the pointer, the zoom and the colours.
 // Before the project's screens change under the editor, its pending selection ends and the text
 // dialog hides.
 class CMakeCBmpWnd : public QFrame, private ProjectObserver {
     Q_OBJECT
 
 public:
-    explicit CMakeCBmpWnd(QWidget* parent = nullptr);
+    explicit CMakeCBmpWnd(EditorSettings& settings, QWidget* parent = nullptr);
     ~CMakeCBmpWnd() override;
 
+    EditorSettings& Settings() { return m_settings; }
     CEditCBmpView& View() { return *m_pView; }
     CEditToolBar& ToolBar() { return m_wndToolBar; }
     CStatusLine& StatusLine() { return m_wndStatus; }
@@ -41,15 +42,14 @@ public:
     void OnCommand(int id);
     // Makes the tool current. With −1 the pending selection ends but the tool stays.
     void SetTool(int nTool);
+    // Brings the palette in line with the settings and hides the text dialog unless the text tool
+    // is current.
     void UpdateToolBar();
     void RecalcLayout();
 
     // Before a project is opened, the set is cleared or the language changes: the text tool gives
     // way to the arrow tool and a selection is dropped.
     void EndPendingOperation();
-
-    int m_nTool = 1;
-    int m_nPasteMode = kPasteOpaque;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -65,9 +65,11 @@ private:
     // Shows or hides the text dialog for the tool about to be current; true when the keyboard
     // focus went to it.
     bool ShowTextDialogFor(int nTool);
+    void HideTextDialogUnlessText();
     // Composes the text again while the dialog is shown.
     void RefreshShownText();
 
+    EditorSettings& m_settings;
     CEditToolBar m_wndToolBar;
     // Before the editor, which tells it the LED under the pointer and the zoom.
     CStatusLine m_wndStatus;
@@ -77,5 +79,4 @@ private:
     std::unique_ptr<TextDialogLink> m_pTextDlg;
     // Whether the dialog has been moved to the frame's centre, which its first showing waits for.
     bool m_bTextDlgPlaced = false;
-    QTimer m_timer;
 };

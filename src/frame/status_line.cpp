@@ -1,6 +1,7 @@
 #include "frame/status_line.h"
 
 #include "app/vanecraft_app.h"
+#include "editor/editor_settings.h"
 #include "platform/qt_text.h"
 
 #include <QHBoxLayout>
@@ -24,8 +25,9 @@ QString Label(TipText text)
 
 } // namespace
 
-CStatusLine::CStatusLine(QWidget* parent)
+CStatusLine::CStatusLine(const EditorSettings& settings, QWidget* parent)
     : QWidget(parent)
+    , m_settings(settings)
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 2, 6, 2);
@@ -40,6 +42,10 @@ CStatusLine::CStatusLine(QWidget* parent)
     layout->addWidget(&m_background);
     layout->addWidget(&m_fileName, 1);
     setFixedHeight(kHeight);
+    connect(&settings, &EditorSettings::ZoomChanged, this, &CStatusLine::ShowZoom);
+    connect(&settings, &EditorSettings::DrawingColourChanged, this, &CStatusLine::ShowColours);
+    connect(&settings, &EditorSettings::BackgroundColourChanged, this, &CStatusLine::ShowColours);
+    ShowColours();
     Retranslate();
 }
 
@@ -54,14 +60,15 @@ void CStatusLine::SetCell(std::optional<CellIndex> cell)
                         : QString());
 }
 
-void CStatusLine::SetZoom(int zoom)
+void CStatusLine::ShowZoom()
 {
-    m_nZoom = zoom;
-    m_zoom.setText(QStringLiteral("%1 %2").arg(Label(kStatusZoom)).arg(zoom));
+    m_zoom.setText(QStringLiteral("%1 %2").arg(Label(kStatusZoom)).arg(m_settings.Zoom()));
 }
 
-void CStatusLine::SetColours(COLORREF drawing, COLORREF background)
+void CStatusLine::ShowColours()
 {
+    const COLORREF drawing = m_settings.DrawingColour();
+    const COLORREF background = m_settings.BackgroundColour();
     if (drawing != m_drawingColour)
         ShowSwatch(m_drawing, m_drawingColour = drawing);
     if (background != m_backgroundColour)
@@ -76,7 +83,7 @@ void CStatusLine::SetFileName(const QString& name)
 void CStatusLine::Retranslate()
 {
     SetCell(m_shownCell);
-    SetZoom(m_nZoom);
+    ShowZoom();
     m_drawing.setToolTip(Label(kTipColour));
     m_background.setToolTip(Label(kTipBackground));
 }

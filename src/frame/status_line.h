@@ -8,20 +8,20 @@
 
 #include <optional>
 
+class EditorSettings;
+
 // The line under the editor: the ring and column of the LED under the pointer, the zoom, the
-// drawing and background colours as two swatches, and the open project's file name. Its labels
-// follow the current language.
+// drawing and background colours as two swatches, and the open project's file name. The zoom and
+// the colours follow the editor's settings; the labels follow the current language.
 class CStatusLine : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int kHeight = 22;
 
-    explicit CStatusLine(QWidget* parent = nullptr);
+    explicit CStatusLine(const EditorSettings& settings, QWidget* parent = nullptr);
 
     void SetCell(std::optional<CellIndex> cell);
-    void SetZoom(int zoom);
-    void SetColours(COLORREF drawing, COLORREF background);
     void SetFileName(const QString& name);
     // Shows the labels in the current language again.
     void Retranslate();
@@ -33,13 +33,16 @@ public:
     COLORREF BackgroundSwatch() const { return m_backgroundColour; }
 
 private:
+    void ShowZoom();
+    void ShowColours();
+
+    const EditorSettings& m_settings;
     QLabel m_cell;
     QLabel m_zoom;
     QLabel m_drawing;
     QLabel m_background;
     QLabel m_fileName;
     std::optional<CellIndex> m_shownCell;
-    int m_nZoom = kDefaultZoom;
     COLORREF m_drawingColour = 0xFFFFFFFF;
     COLORREF m_backgroundColour = 0xFFFFFFFF;
 };

@@ -4,6 +4,7 @@
 #include "app/lang_table.h"
 #include "app/messages.h"
 #include "app/vanecraft_app.h"
+#include "editor/editor_settings.h"
 #include "frame/palette.h"
 #include "model/led_palette.h"
 #include "platform/clipboard_format.h"
@@ -95,8 +96,9 @@ const QString& RecordsMime()
 
 } // namespace
 
-CInputChrWnd::CInputChrWnd(QWidget* parent)
+CInputChrWnd::CInputChrWnd(EditorSettings& settings, QWidget* parent)
     : QWidget(parent)
+    , m_settings(settings)
     , m_line(std::make_unique<InputLine>(static_cast<InputLineHost&>(*this)))
     , m_defaultFont(CreateTextFont(QString(), 9, 0))
 {
@@ -119,7 +121,7 @@ bool CInputChrWnd::OnCommand(int command)
 {
     for (const ColourItem& item : kColourItems)
         if (item.command == command) {
-            g_crCurColor = LedPalette[static_cast<std::size_t>(item.colour)];
+            m_settings.SetDrawingColour(LedPalette[static_cast<std::size_t>(item.colour)]);
             return true;
         }
     return m_line->OnCommand(command);
@@ -154,7 +156,7 @@ std::unique_ptr<QMenu> CInputChrWnd::CreateColourMenu()
         QAction* action = menu->addAction(ColourIcon(colour), ToQString(CVanecraftApp::Instance().Text(item.textEntry)));
         action->setData(item.command);
         action->setCheckable(true);
-        action->setChecked(colour == g_crCurColor);
+        action->setChecked(colour == m_settings.DrawingColour());
     }
     return menu;
 }
@@ -330,12 +332,12 @@ void CInputChrWnd::contextMenuEvent(QContextMenuEvent* event)
 
 COLORREF CInputChrWnd::DrawingColour() const
 {
-    return g_crCurColor;
+    return m_settings.DrawingColour();
 }
 
 COLORREF CInputChrWnd::BackgroundColour() const
 {
-    return g_crBkColor;
+    return m_settings.BackgroundColour();
 }
 
 bool CInputChrWnd::Rasterize(int row, char16_t code, CharGlyph& glyph)

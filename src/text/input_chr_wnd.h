@@ -9,19 +9,20 @@
 
 #include <memory>
 
+class EditorSettings;
 class QMenu;
 
 constexpr int kInputChrWndId = 3001;
 
 // The character input window of the text dialog: one line of characters, each typed as a picture
-// in the colours of that moment, with a caret, selection by keys and mouse, the clipboard, undo, a
+// in the editor's colours of that moment, with a caret, selection by keys and mouse, the clipboard, undo, a
 // context menu and a colour menu (the Down key). It tells the dialog of every change of the text
 // (Changed, the window's 0x300 notification) and of gaining the focus (FocusGained, message 1159).
 class CInputChrWnd : public QWidget, private InputLineHost {
     Q_OBJECT
 
 public:
-    explicit CInputChrWnd(QWidget* parent = nullptr);
+    explicit CInputChrWnd(EditorSettings& settings, QWidget* parent = nullptr);
     ~CInputChrWnd() override;
 
     InputLine& Line() { return *m_line; }
@@ -80,6 +81,7 @@ private:
     void TypeText(const QString& text);
     void ShowColourMenu();
 
+    EditorSettings& m_settings;
     std::unique_ptr<InputLine> m_line;
     const QFont* m_pFont = nullptr;
     QFont m_defaultFont;

@@ -4,6 +4,7 @@
 #include "app/lang_table.h"
 #include "app/main_layout.h"
 #include "app/vanecraft_app.h"
+#include "editor/editor_settings.h"
 #include "editor/disc_editor.h"
 #include "frame/make_cbmp_wnd.h"
 #include "platform/message_box.h"
@@ -83,9 +84,9 @@ bool ReadField(QLineEdit& field, FieldRange range, int& member, FieldCheck check
 
 } // namespace
 
-CInputTextDlg::CInputTextDlg(CMakeCBmpWnd* frame)
+CInputTextDlg::CInputTextDlg(CMakeCBmpWnd* frame, EditorSettings& settings)
     : QDialog(frame, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , m_wndInput(this)
+    , m_wndInput(settings, this)
     , m_btnRefresh(this)
     , m_chkInverse(this)
     , m_chkHollow(this)
@@ -108,6 +109,7 @@ CInputTextDlg::CInputTextDlg(CMakeCBmpWnd* frame)
     , m_editY(this)
     , m_spinY(this)
     , m_pFrame(frame)
+    , m_settings(settings)
 {
     setFixedSize(DialogUnitsToPixels(kTextDialogWidthUnits), DialogUnitsToPixels(kTextDialogHeightUnits));
     PlaceControls();
@@ -115,7 +117,7 @@ CInputTextDlg::CInputTextDlg(CMakeCBmpWnd* frame)
 
     // The members' first values into the fields.
     m_nGap = app.m_nChrGap;
-    m_bSquare = app.m_nTxtBmpMode == kTextSquare;
+    m_bSquare = m_settings.TextMode() == kTextSquare;
     m_chkSquare.setChecked(m_bSquare);
 
     m_cbFont.FillList();
@@ -315,8 +317,8 @@ void CInputTextDlg::RenderText()
     CVanecraftApp& app = CVanecraftApp::Instance();
     app.m_nChrGap = m_nGap;
     const TextSettings settings{m_nAlign, m_nVAlign, m_nGap, m_bInverse, m_bHollow,
-                                m_nOffsetX, m_nOffsetY, app.m_nTxtBmpMode};
-    m_composer.RenderText(m_wndInput.Line(), settings, g_crCurColor, g_crBkColor);
+                                m_nOffsetX, m_nOffsetY, m_settings.TextMode()};
+    m_composer.RenderText(m_wndInput.Line(), settings, m_settings.DrawingColour(), m_settings.BackgroundColour());
 }
 
 bool CInputTextDlg::OnKeyChar(char16_t code)
@@ -371,7 +373,7 @@ void CInputTextDlg::OnSquareClicked()
 {
     if (!ReadControls())
         return;
-    CVanecraftApp::Instance().m_nTxtBmpMode = m_bSquare ? kTextSquare : kTextStrip;
+    m_settings.SetTextMode(m_bSquare ? kTextSquare : kTextStrip);
     RefreshText();
 }
 

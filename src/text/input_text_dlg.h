@@ -17,6 +17,7 @@
 #include <QString>
 
 class CMakeCBmpWnd;
+class EditorSettings;
 
 constexpr int kKeyWndId = 107;
 
@@ -29,7 +30,9 @@ class CInputTextDlg : public QDialog, public TextDialogLink {
     Q_OBJECT
 
 public:
-    explicit CInputTextDlg(CMakeCBmpWnd* frame);
+    // The text is composed in the settings' colours and laid out for their text mode, which the
+    // square switch sets.
+    CInputTextDlg(CMakeCBmpWnd* frame, EditorSettings& settings);
 
     // TextDialogLink.
     bool IsShown() const override { return isVisible(); }
@@ -116,6 +119,7 @@ private:
     void RefreshTextAfter(FieldCheck check);
 
     CMakeCBmpWnd* m_pFrame;
+    EditorSettings& m_settings;
     TextComposer m_composer;
     CKeyWnd m_wndKey;
     bool m_bKeepInsideOnShow = false;

@@ -32,7 +32,7 @@ TEST_F(EditorWiring, TheFrameTakesTheEditorsPlaceInTheMainWindow)
 
 TEST_F(EditorWiring, APencilStrokeRedrawsTheThumbnailAndAScreenChangeReloadsTheEditor)
 {
-    g_crCurColor = LedPalette[kPaletteRed];
+    app.m_editorSettings.SetDrawingColour(LedPalette[kPaletteRed]);
     Open();
     const QImage before = Thumbnails();
     Drag(QPoint(100, 280), QPoint(200, 300));
@@ -68,11 +68,11 @@ TEST_F(EditorWiring, ClearingTheSetOrOpeningEndsTheTextAndSelectTools)
     dialog->MakeWnd().OnCommand(kCmdToolSelect);
     boxes.answers = {IDYES};
     Control<QPushButton>(kIdClear).click();
-    EXPECT_EQ(dialog->MakeWnd().m_nTool, 8) << "a dropped selection keeps the select tool";
+    EXPECT_EQ(dialog->MakeWnd().Settings().Tool(), 8) << "a dropped selection keeps the select tool";
     dialog->MakeWnd().SetTool(11);
     boxes.answers = {IDYES};
     Control<QPushButton>(kIdClear).click();
-    EXPECT_EQ(dialog->MakeWnd().m_nTool, 0) << "the text tool gives way to the arrow";
+    EXPECT_EQ(dialog->MakeWnd().Settings().Tool(), 0) << "the text tool gives way to the arrow";
 }
 
 } // namespace

@@ -37,7 +37,7 @@ TEST_F(Eyedropper, CtrlOrAltClickTakesTheLedsColourWithoutDrawing)
             dialog->MakeWnd().OnCommand(tool);
             dialog->MakeWnd().OnCommand(kCmdColourRed);
             PickClick(Qt::LeftButton, key, green);
-            EXPECT_EQ(g_crCurColor, LedPalette[2]);
+            EXPECT_EQ(app.m_editorSettings.DrawingColour(), LedPalette[2]);
             EXPECT_TRUE(Pressed(kCmdColourGreen));
             EXPECT_FALSE(Pressed(kCmdColourRed));
 
@@ -52,7 +52,7 @@ TEST_F(Eyedropper, CtrlOrAltClickTakesTheLedsColourWithoutDrawing)
             PickClick(Qt::RightButton, key, blue);
             QTest::qWait(100);
             EXPECT_FALSE(menuShown);
-            EXPECT_EQ(g_crBkColor, LedPalette[4]);
+            EXPECT_EQ(app.m_editorSettings.BackgroundColour(), LedPalette[4]);
             EXPECT_EQ(EditorPixels(), drawn);
             EXPECT_EQ(Undos(), undos);
             dialog->MakeWnd().OnCommand(kCmdBackBlack);
@@ -66,7 +66,7 @@ TEST_F(Eyedropper, TakesNothingWithTheSelectTool)
     dialog->MakeWnd().OnCommand(kCmdToolSelect);
     for (const Qt::KeyboardModifier key : {Qt::AltModifier, Qt::ControlModifier}) {
         PickClick(Qt::LeftButton, key, {140, 280});
-        EXPECT_EQ(g_crCurColor, LedPalette[kPaletteRed]);
+        EXPECT_EQ(app.m_editorSettings.DrawingColour(), LedPalette[kPaletteRed]);
     }
 }
 

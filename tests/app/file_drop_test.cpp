@@ -100,7 +100,7 @@ TEST_F(FileDrop, APictureFloatsAndAPictureFileLoads)
     ASSERT_TRUE(View().Editor().HasSelection());
     EXPECT_EQ(View().Editor().CurrentSelection().Scale(), 1);
     EXPECT_EQ(View().Editor().CurrentSelection().Cells(), (InclusiveRect{130, 180, 429, 379}));
-    EXPECT_EQ(dialog->MakeWnd().m_nTool, kToolSelect);
+    EXPECT_EQ(dialog->MakeWnd().Settings().Tool(), kToolSelect);
 
     std::vector<std::uint8_t> pic(32768);
     pic[1] = 0xFF;  // pixel 0 (outer ring, column 0) red

@@ -82,7 +82,7 @@ protected:
 TEST_F(ImportCommand, APictureLandsCentredAsAFloatingSelectionThatCanBeUndone)
 {
     Open();
-    ASSERT_EQ(g_crBkColor, LedPalette[kPaletteBlack]);
+    ASSERT_EQ(app.m_editorSettings.BackgroundColour(), LedPalette[kPaletteBlack]);
     const std::vector<COLORREF> blue(kScreenPixels, LedPalette[4]);
     ShowScreen(blue);
 
@@ -105,7 +105,7 @@ TEST_F(ImportCommand, APictureLandsCentredAsAFloatingSelectionThatCanBeUndone)
     EXPECT_EQ(request.initialName, u"*.Bmp");
     EXPECT_TRUE(boxes.shown.empty());
 
-    EXPECT_EQ(dialog->MakeWnd().m_nTool, kToolSelect);
+    EXPECT_EQ(dialog->MakeWnd().Settings().Tool(), kToolSelect);
     ASSERT_TRUE(View().Editor().HasSelection());
     const Selection& selection = View().Editor().CurrentSelection();
     EXPECT_EQ(selection.Scale(), 1);
@@ -140,7 +140,7 @@ TEST_F(ImportCommand, AFileThatIsNoPictureChangesNothingButIsRemembered)
     EXPECT_EQ(boxes.shown[0].text, u"Open file error!\n" + path + u": not a picture");
     EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Error);
     EXPECT_FALSE(View().Editor().HasSelection());
-    EXPECT_EQ(dialog->MakeWnd().m_nTool, kToolPencil);
+    EXPECT_EQ(dialog->MakeWnd().Settings().Tool(), kToolPencil);
     EXPECT_EQ(ListScreen(), before);
 
     Click(kIdImport);

@@ -32,7 +32,7 @@ TEST_F(PicturePaste, APictureFromAnotherProgramFloatsShrunkAndCentredAsAnImport)
     ASSERT_TRUE(View().Editor().HasSelection());
     EXPECT_EQ(CurrentSelection().Scale(), 1);
     EXPECT_EQ(CurrentSelection().Cells(), (InclusiveRect{0, 210, 559, 349}));
-    EXPECT_EQ(dialog->MakeWnd().m_nTool, kToolSelect);
+    EXPECT_EQ(dialog->MakeWnd().Settings().Tool(), kToolSelect);
     const std::vector<COLORREF> screen = dialog->Document().CurrentScreenColors();
     EXPECT_GT(std::count(screen.begin(), screen.end(), LedPalette[kPaletteRed]), 0) << "reduced to red";
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(1120, 280)) << "the clipboard keeps the picture";
@@ -64,7 +64,7 @@ TEST_F(PicturePaste, NothingOnTheClipboardPastesNothing)
     QGuiApplication::clipboard()->setText(QStringLiteral("words"));
     CtrlV();
     EXPECT_FALSE(View().Editor().HasSelection());
-    EXPECT_EQ(dialog->MakeWnd().m_nTool, kToolPencil);
+    EXPECT_EQ(dialog->MakeWnd().Settings().Tool(), kToolPencil);
 }
 
 } // namespace

@@ -169,7 +169,7 @@ TEST_F(ProjectCommands, ChangesTheUserWantedSavedStayWhenTheSaveDoesNotHappen)
 TEST_F(ProjectCommands, AProjectWithoutScreensLeavesTheEditorBlackAndIdleUntilAScreenIsMade)
 {
     WriteBytes(temp.Path("empty.bin"), EmptyProject());
-    g_crCurColor = LedPalette[kPaletteRed];
+    app.m_editorSettings.SetDrawingColour(LedPalette[kPaletteRed]);
     Open();
     CEditCBmpView& view = dialog->MakeWnd().View();
     const std::vector<COLORREF> black(kScreenPixels, 0);

@@ -18,12 +18,6 @@ protected:
     std::filesystem::path iniPath = dir.Path("Spinvane.ini");
     Profile profile{iniPath};
 
-    void SetUp() override
-    {
-        g_crCurColor = LedPalette[kPaletteRed];
-        g_crBkColor = LedPalette[kPaletteBlack];
-    }
-
     void WriteSetting(std::u16string_view key, std::u16string_view value)
     {
         profile.WriteString(u"Set", key, value);
@@ -51,10 +45,10 @@ TEST_F(SettingsTest, NoFileGivesDefaultsAndExitWritesAllNineKeysInOrder)
     EXPECT_EQ(app.m_nSysFontH, 12);
     EXPECT_EQ(app.m_languages.m_nCurLang, 0);
     EXPECT_EQ(app.Text(kTxtLanguageName), u"English");
-    EXPECT_EQ(g_crCurColor, LedPalette[1]);
-    EXPECT_EQ(g_crBkColor, LedPalette[0]);
+    EXPECT_EQ(app.m_editorSettings.DrawingColour(), LedPalette[1]);
+    EXPECT_EQ(app.m_editorSettings.BackgroundColour(), LedPalette[0]);
     EXPECT_EQ(app.m_nChrGap, 2);
-    EXPECT_EQ(app.m_nTxtBmpMode, 0);
+    EXPECT_EQ(app.m_editorSettings.TextMode(), 0);
 
     app.ExitInstance();
     const auto bytes = ReadBytes(iniPath);
@@ -78,10 +72,10 @@ TEST_F(SettingsTest, ValuesAreClampedAndNormalisedOnReading)
     const auto fontW = [](const CVanecraftApp& a) { return a.m_nSysFontW; };
     const auto fontH = [](const CVanecraftApp& a) { return a.m_nSysFontH; };
     const auto lang = [](const CVanecraftApp& a) { return a.m_languages.m_nCurLang; };
-    const auto colour = [](const CVanecraftApp&) { return PaletteIndex(g_crCurColor); };
-    const auto background = [](const CVanecraftApp&) { return PaletteIndex(g_crBkColor); };
+    const auto colour = [](const CVanecraftApp& a) { return PaletteIndex(a.m_editorSettings.DrawingColour()); };
+    const auto background = [](const CVanecraftApp& a) { return PaletteIndex(a.m_editorSettings.BackgroundColour()); };
     const auto gap = [](const CVanecraftApp& a) { return a.m_nChrGap; };
-    const auto mode = [](const CVanecraftApp& a) { return a.m_nTxtBmpMode; };
+    const auto mode = [](const CVanecraftApp& a) { return a.m_editorSettings.TextMode(); };
     const auto direct = [](const CVanecraftApp& a) { return a.m_nSendDirect; };
     const Case cases[] = {
         {u"SysFontW", u"2", fontW, 4},     {u"SysFontW", u"500", fontW, 128}, {u"SysFontH", u"3", fontH, 4},
@@ -124,12 +118,11 @@ TEST_F(SettingsTest, RoundTripThroughTheFileKeepsEveryValueAndOtherSections)
         app.m_nSysFontH = 17;
         app.m_languages.m_nCurLang = 1;
         app.m_nChrGap = -1;
-        app.m_nTxtBmpMode = 1;
-        g_crCurColor = LedPalette[6];
-        g_crBkColor = LedPalette[2];
+        app.m_editorSettings.SetTextMode(1);
+        app.m_editorSettings.SetDrawingColour(LedPalette[6]);
+        app.m_editorSettings.SetBackgroundColour(LedPalette[2]);
         app.ExitInstance();
     }
-    g_crCurColor = g_crBkColor = 0;
     CVanecraftApp app;
     app.InitInstance(programPath);
     EXPECT_EQ(app.m_nSendDirect, 1);
@@ -138,9 +131,9 @@ TEST_F(SettingsTest, RoundTripThroughTheFileKeepsEveryValueAndOtherSections)
     EXPECT_EQ(app.m_nSysFontH, 17);
     EXPECT_EQ(app.Text(kTxtLanguageName), u"简体中文");
     EXPECT_EQ(app.m_nChrGap, -1);
-    EXPECT_EQ(app.m_nTxtBmpMode, 1);
-    EXPECT_EQ(g_crCurColor, LedPalette[6]);
-    EXPECT_EQ(g_crBkColor, LedPalette[2]);
+    EXPECT_EQ(app.m_editorSettings.TextMode(), 1);
+    EXPECT_EQ(app.m_editorSettings.DrawingColour(), LedPalette[6]);
+    EXPECT_EQ(app.m_editorSettings.BackgroundColour(), LedPalette[2]);
     EXPECT_EQ(profile.GetString(u"Mine", u"Note", u"", 80), u"keep me");
 }
 

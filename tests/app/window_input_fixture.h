@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        g_crCurColor = LedPalette[kPaletteRed];
+        app.m_editorSettings.SetDrawingColour(LedPalette[kPaletteRed]);
         Open();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     }

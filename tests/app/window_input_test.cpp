@@ -21,7 +21,7 @@ TEST_F(WindowInput, AQuickSecondPencilClickOnANearbyCellDrawsThere)
     Pixels expected(kScreenPixels, 0);
     auto paint = [&](Point point) {
         for (const CellIndex& cell : CellsAtPoint(View().Editor().Geometry(), point))
-            expected[static_cast<std::size_t>(PixelNumber(cell.row, cell.column))] = g_crCurColor;
+            expected[static_cast<std::size_t>(PixelNumber(cell.row, cell.column))] = app.m_editorSettings.DrawingColour();
     };
     paint(first);
     const Pixels firstOnly = expected;
@@ -115,7 +115,7 @@ TEST_F(WindowInput, TheWheelOverEitherViewsBarFollowsTheScrollingRule)
     for (int i = 1; i < 7; ++i)
         List().OnCommand(kCmdAddNew);
     List().ScrollToPosition({0, 0});
-    View().SetZoom(20, true);
+    View().SetZoom(20);
     const struct {
         CScrollWnd* view;
         int notch;  // ten lines, at most a page

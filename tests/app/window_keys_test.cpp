@@ -82,7 +82,7 @@ TEST_F(WindowKeysTest, ToolZoomAndSelectAllKeysWorkFromEveryPlace)
         for (const auto& t : tools) {
             widget->setFocus();
             Type(t.key, t.modifiers);
-            EXPECT_EQ(dialog->MakeWnd().m_nTool, t.tool) << name << " " << t.key;
+            EXPECT_EQ(dialog->MakeWnd().Settings().Tool(), t.tool) << name << " " << t.key;
         }
         widget->setFocus();
         Type(Qt::Key_Equal, Qt::ControlModifier);
@@ -98,7 +98,7 @@ TEST_F(WindowKeysTest, ToolZoomAndSelectAllKeysWorkFromEveryPlace)
 
         widget->setFocus();
         Type(Qt::Key_A, Qt::ControlModifier);
-        EXPECT_EQ(dialog->MakeWnd().m_nTool, kToolSelect) << name;
+        EXPECT_EQ(dialog->MakeWnd().Settings().Tool(), kToolSelect) << name;
         EXPECT_TRUE(View().Editor().HasSelection()) << name;
         View().DropSelection();
         dialog->MakeWnd().OnCommand(kCmdToolPencil);
@@ -111,10 +111,10 @@ TEST_F(WindowKeysTest, AToolKeyDoesNothingWhileItsButtonIsGreyed)
 {
     dialog->MakeWnd().ToolBar().Button(kCmdToolLine)->setEnabled(false);
     Type(Qt::Key_L);
-    EXPECT_EQ(dialog->MakeWnd().m_nTool, kToolPencil);
+    EXPECT_EQ(dialog->MakeWnd().Settings().Tool(), kToolPencil);
     dialog->MakeWnd().ToolBar().Button(kCmdToolLine)->setEnabled(true);
     Type(Qt::Key_L);
-    EXPECT_EQ(dialog->MakeWnd().m_nTool, kToolLine);
+    EXPECT_EQ(dialog->MakeWnd().Settings().Tool(), kToolLine);
 }
 
 // Ctrl+C and Ctrl+V stay the list's: its screen goes to the clipboard.

@@ -41,7 +41,7 @@ TEST_F(ZoomAtPointer, CtrlWheelKeepsThePointedLedUnderThePointerAtEveryStep)
     const QPoint pointers[] = {{200, 300}, {60, 70}, {view.width() - 40, view.height() - 30}, {view.width() / 2 + 90, 120}};
     for (const QPoint pointer : pointers) {
         SCOPED_TRACE(testing::Message() << "pointer " << pointer.x() << ", " << pointer.y());
-        View().SetZoom(kMinZoom, true);
+        View().SetZoom(kMinZoom);
         const PolarPosition start = DiscUnder(pointer);
         PolarPosition previous = start;
         auto step = [&](int delta, int zoom) {
@@ -64,7 +64,7 @@ TEST_F(ZoomAtPointer, ASmallCanvasStandsInTheMiddleOfTheView)
 {
     const QSize view = View().viewport()->size();
     for (const int zoom : {kMinZoom, 6}) {
-        View().SetZoom(zoom, true);
+        View().SetZoom(zoom);
         const int side = 70 * zoom;
         ASSERT_LT(side, std::min(view.width(), view.height()));
         const QPoint corner = View().ClientPoint({0, 0});
@@ -80,7 +80,7 @@ TEST_F(ZoomAtPointer, ASmallCanvasStandsInTheMiddleOfTheView)
 // bars reach it and the whole canvas, and once scrolled away the room is given up.
 TEST_F(ZoomAtPointer, TheRoomBesideTheCanvasLastsUntilItIsScrolledAway)
 {
-    View().SetZoom(kMaxZoom, true);
+    View().SetZoom(kMaxZoom);
     View().ScrollToPosition({0, 0});
     // The canvas pixel 500 under the pointer becomes 475 at zoom 19.
     CtrlWheel({500, 500}, -120);
@@ -111,7 +111,7 @@ TEST_F(ZoomAtPointer, AFineWheelZoomsOnceItHasTurnedANotch)
 
 TEST_F(ZoomAtPointer, TheZoomButtonsKeepTheMiddleOfTheView)
 {
-    View().SetZoom(12, true);
+    View().SetZoom(12);
     View().ScrollToPosition({100, 150});
     const QPoint middle = View().ClientCentre();
     const PolarPosition before = DiscUnder(middle);

@@ -3,6 +3,7 @@
 #include "cli/screen_pictures.h"
 #include "editor/disc_editor.h"
 #include "editor/editor_host.h"
+#include "editor/editor_settings.h"
 #include "platform/surface_image.h"
 
 #include "support/file_fixtures.h"
@@ -20,10 +21,6 @@ namespace fs = std::filesystem;
 // The editor on its own, showing one screen at its first zoom, as the main window opens it.
 class StillHost final : public EditorHost {
 public:
-    int Tool() const override { return kToolArrow; }
-    COLORREF DrawingColour() const override { return RGB(255, 0, 0); }
-    COLORREF BackgroundColour() const override { return RGB(0, 0, 0); }
-    int PasteMode() const override { return kPasteOpaque; }
     void ChooseSelectTool() override {}
     void CanvasChanged(const Rect&) override {}
     void CanvasResized(int, int) override {}
@@ -33,7 +30,9 @@ public:
 QImage EditorCanvasOf(const ScreenColours& screen)
 {
     StillHost host;
-    DiscEditor editor(host);
+    EditorSettings settings;
+    settings.SetTool(kToolArrow);
+    DiscEditor editor(host, settings);
     editor.SetScreenPixels(screen.data(), sizeof(screen));
     return SurfaceToImage(editor.Canvas());
 }

@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Zooms, CanvasRefresh, ::testing::Values(4, 7, 8, 13, 20
 
 TEST_P(CanvasRefresh, EveryStrokeLeavesTheCanvasAsAFullRenderWouldDrawIt)
 {
-    editor.SetZoom(GetParam());
+    settings.SetZoom(GetParam());
     std::mt19937 random(static_cast<unsigned>(GetParam()));
     const auto anywhere = [&] { return PointAt(static_cast<double>(random() % 3400) / 100.0 - 1.0, static_cast<double>(random() % 25600) / 100.0); };
     struct Case {
@@ -43,8 +43,8 @@ TEST_P(CanvasRefresh, EveryStrokeLeavesTheCanvasAsAFullRenderWouldDrawIt)
     };
     for (int round = 0; round < 2; ++round) {
         for (const Case& c : cases) {
-            host.drawing = LedPalette[1 + random() % 7];
-            host.tool = c.tool;
+            settings.SetDrawingColour(LedPalette[1 + random() % 7]);
+            settings.SetTool(c.tool);
             editor.Press(anywhere(), MouseButton::Left);
             for (int move = 0; move < 4; ++move)
                 editor.Move(anywhere());
@@ -52,14 +52,14 @@ TEST_P(CanvasRefresh, EveryStrokeLeavesTheCanvasAsAFullRenderWouldDrawIt)
             ExpectCanvasIsAFullRender(c.name);
         }
     }
-    host.background = kWhite;
+    settings.SetBackgroundColour(kWhite);
     Stroke(kToolPencil, {anywhere(), anywhere(), anywhere()}, MouseButton::Right);
     ExpectCanvasIsAFullRender("a right-button stroke");
     editor.Undo();
     ExpectCanvasIsAFullRender("undo");
     editor.Redo();
     ExpectCanvasIsAFullRender("redo");
-    editor.SetZoom(GetParam() == 8 ? 9 : 8);
+    settings.SetZoom(GetParam() == 8 ? 9 : 8);
     ExpectCanvasIsAFullRender("a zoom change");
     editor.ClearAll();
     ExpectCanvasIsAFullRender("Clear All");
@@ -68,7 +68,7 @@ TEST_P(CanvasRefresh, EveryStrokeLeavesTheCanvasAsAFullRenderWouldDrawIt)
 TEST_F(CanvasRefresh, OnlyTheChangedPartIsRepaintedAndTheListHearsOfEveryVisibleChange)
 {
     const int redrawsBefore = listWindow.redraws;
-    host.tool = kToolPencil;
+    settings.SetTool(kToolPencil);
     const Point point = PointAt(2.5, 30.5);
     editor.Press(point, MouseButton::Left);
     editor.Move(point);
@@ -85,7 +85,7 @@ TEST_F(CanvasRefresh, OnlyTheChangedPartIsRepaintedAndTheListHearsOfEveryVisible
     EXPECT_EQ(listWindow.redraws, redrawsBefore + 1);
 
     // A shape's preview: every move that changes the picture reaches the list.
-    host.tool = kToolRing;
+    settings.SetTool(kToolRing);
     editor.Press(PointAt(5.5, 0.5), MouseButton::Left);
     editor.Move(PointAt(6.5, 0.5));
     editor.Move(PointAt(9.5, 0.5));

@@ -17,17 +17,17 @@ TEST_F(DiscEditorTest, ZoomStaysWithinFourToTwentyAndResetReturnsToEight)
 {
     EXPECT_EQ(editor.Zoom(), 8);
     EXPECT_EQ(editor.CanvasRect(), (Rect{0, 0, 560, 560}));
-    editor.SetZoom(20);
+    settings.SetZoom(20);
     EXPECT_EQ(host.resizes, 1);
-    editor.SetZoom(21);
-    editor.SetZoom(20);
+    settings.SetZoom(21);
+    settings.SetZoom(20);
     EXPECT_EQ(editor.Zoom(), 20);
     EXPECT_EQ(host.resizes, 1);
-    editor.SetZoom(4);
-    editor.SetZoom(3);
+    settings.SetZoom(4);
+    settings.SetZoom(3);
     EXPECT_EQ(editor.Zoom(), 4);
     EXPECT_EQ(editor.Canvas().Width(), 280);
-    editor.SetZoom(8);
+    settings.SetZoom(8);
     EXPECT_EQ(editor.Canvas().Width(), 560);
     EXPECT_EQ(host.resizes, 3);
 }
@@ -99,7 +99,7 @@ TEST_F(DiscEditorTest, WithTheSetEmptyTheEditorShowsBlackAndDrawsNothingUntilASc
     Stroke(kToolPencil, {PointAt(10.5, 10.5), PointAt(10.5, 60.5)});
     Stroke(kToolFilledRectangle, {PointAt(2.5, 2.5), PointAt(20.5, 30.5)});
     Stroke(kToolFill, {PointAt(15.5, 100.5)});
-    host.background = kWhite;
+    settings.SetBackgroundColour(kWhite);
     editor.ClearAll();
     const std::vector<std::uint8_t> body(400, 255);
     editor.LoadPicturePixels(body.data(), static_cast<std::ptrdiff_t>(body.size()));
@@ -135,7 +135,7 @@ TEST_F(DiscEditorTest, TheContextMenuFollowsTheToolAndTheHistory)
     Stroke(kToolPencil, {PointAt(5.5, 5.5)});
     Stroke(kToolPencil, {PointAt(6.5, 5.5)});
     editor.Undo();
-    host.tool = kToolSelect;
+    settings.SetTool(kToolSelect);
     const std::optional<EditorContextMenu> select = editor.ContextMenuAt(Point{280, 100}, true);
     ASSERT_TRUE(select);
     EXPECT_EQ(select->popup, kPopupSelect);
@@ -143,7 +143,7 @@ TEST_F(DiscEditorTest, TheContextMenuFollowsTheToolAndTheHistory)
                                            {0, true}, {kCmdEditSelectAll, true}, {0, true}, {kCmdEditClearAll, true}};
     EXPECT_EQ(select->items, pop2);
 
-    host.tool = kToolLine;
+    settings.SetTool(kToolLine);
     EXPECT_EQ(editor.ContextMenuAt(Point{280, 100}, false)->popup, kPopupDrawing);
 }
 
@@ -178,7 +178,7 @@ TEST_F(DiscEditorTest, TheCursorIsTheToolsOverTheCanvasAndTheArrowElsewhere)
         {kToolSelect, kCursorSelect},       {kToolFill, kCursorBucket},
     };
     for (const auto& c : cases) {
-        host.tool = c.tool;
+        settings.SetTool(c.tool);
         EXPECT_EQ(editor.CursorAt({559, 0}), c.cursor) << "tool " << c.tool;
         EXPECT_EQ(editor.CursorAt({560, 10}), kCursorArrow) << "tool " << c.tool;
         EXPECT_EQ(editor.CursorAt({10, -1}), kCursorArrow) << "tool " << c.tool;
@@ -198,8 +198,8 @@ TEST_F(DiscEditorTest, ToolsWithoutStrokesAndForeignCommandsDoNothing)
 // A second button pressed during a stroke starts nothing; only the stroke's own button ends it.
 TEST_F(DiscEditorTest, AStrokeBelongsToTheButtonThatStartedIt)
 {
-    host.tool = kToolPencil;
-    host.background = kGreen;
+    settings.SetTool(kToolPencil);
+    settings.SetBackgroundColour(kGreen);
     editor.Press(PointAt(5.5, 5.5), MouseButton::Left);
     editor.Press(PointAt(5.5, 5.5), MouseButton::Right);
     editor.Release(PointAt(5.5, 5.5), MouseButton::Right);
@@ -217,7 +217,7 @@ TEST_F(DiscEditorTest, AStrokeBelongsToTheButtonThatStartedIt)
 // pointer and the pencil paints nothing along the way back.
 TEST_F(DiscEditorTest, AMoveWithoutTheStrokesButtonEndsItWhereTheButtonWasLastHeld)
 {
-    host.background = kGreen;
+    settings.SetBackgroundColour(kGreen);
     const struct {
         int tool;
         MouseButton button;
@@ -257,7 +257,7 @@ TEST_F(DiscEditorTest, ASecondPressOfTheStrokesButtonEndsItAndStartsTheNext)
     const Point start = PointAt(5.5, 10.5);
     const Point held = PointAt(5.5, 20.5);
     const Point next = PointAt(25.5, 150.5);
-    host.tool = kToolPencil;
+    settings.SetTool(kToolPencil);
     editor.Press(start, MouseButton::Left);
     editor.Move(held);
     editor.Press(next, MouseButton::Left);
@@ -278,7 +278,7 @@ TEST_F(DiscEditorTest, ASecondPressOfTheStrokesButtonEndsItAndStartsTheNext)
 TEST_F(DiscEditorTest, NoMenuDuringAStrokeAndClearAllEndsIt)
 {
     const Point beside{600, 100};
-    host.tool = kToolLine;
+    settings.SetTool(kToolLine);
     editor.Press(PointAt(5.5, 10.5), MouseButton::Left);
     editor.Move(PointAt(20.5, 60.5));
     EXPECT_FALSE(editor.ContextMenuAt(beside, false));
@@ -287,7 +287,7 @@ TEST_F(DiscEditorTest, NoMenuDuringAStrokeAndClearAllEndsIt)
 
     editor.Press(PointAt(5.5, 10.5), MouseButton::Left);
     editor.Move(PointAt(20.5, 60.5));
-    host.background = kBlue;
+    settings.SetBackgroundColour(kBlue);
     editor.ClearAll();
     editor.Move(PointAt(25.5, 90.5));
     editor.Move(PointAt(25.5, 100.5), {});
@@ -299,8 +299,9 @@ TEST_F(DiscEditorTest, NoMenuDuringAStrokeAndClearAllEndsIt)
 // Without a screen list (before the window wires it) the editor still draws; it has no history.
 TEST(DiscEditorAlone, DrawsWithoutAScreenList)
 {
-    FakeHost host;
-    DiscEditor editor(host);
+    EditorSettings settings;
+    FakeHost host(settings);
+    DiscEditor editor(host, settings);
     const Point nearTheTop{284, 12};  // just clockwise of the top, in the second ring from outside
     editor.Press(nearTheTop, MouseButton::Left);
     editor.Release(nearTheTop, MouseButton::Left);

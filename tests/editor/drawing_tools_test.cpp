@@ -26,7 +26,7 @@ ScreenArray CellsUnder(const DiscGeometry& geometry, Point point, COLORREF colou
 TEST_F(DrawingTools, APencilClickColoursTheCellsUnderItOnceAtTheRelease)
 {
     const Point point = PointAt(10.5, 40.5);
-    host.tool = kToolPencil;
+    settings.SetTool(kToolPencil);
     editor.Press(point, MouseButton::Left);
     EXPECT_TRUE(SameCells(Pixels(), ScreenOf(kBlack))) << "nothing is drawn at the press";
     EXPECT_EQ(project.UndoCount(), 1);
@@ -38,7 +38,7 @@ TEST_F(DrawingTools, APencilClickColoursTheCellsUnderItOnceAtTheRelease)
 
 TEST_F(DrawingTools, TheRightButtonDrawsInTheBackgroundColourOnlyWithThePencil)
 {
-    host.background = kGreen;
+    settings.SetBackgroundColour(kGreen);
     const Point point = PointAt(3.5, 100.5);
     Stroke(kToolPencil, {point}, MouseButton::Right);
     EXPECT_TRUE(SameCells(Pixels(), CellsUnder(editor.Geometry(), point, kGreen)));
@@ -139,7 +139,7 @@ TEST_F(DrawingTools, ARadialClickDrawsToTheInnermostRingAndOneUndoRemovesIt)
     Stroke(kToolPencil, {PointAt(1.5, 1.5)});
     const ScreenArray before = Pixels();
     const Point point = PointAt(9.5, 77.5);
-    host.tool = kToolRadialLine;
+    settings.SetTool(kToolRadialLine);
     editor.Press(point, MouseButton::Left);
     ScreenArray expected = before;
     for (int row = 9; row < kScreenRows; ++row)
@@ -185,9 +185,9 @@ TEST_F(DrawingTools, AFilledEllipseOverTheDiscFillsEveryCellItsOutlineOnlyTheOut
 // A ring of another colour bounds the fill; the rings outward of it take the fill colour.
 TEST_F(DrawingTools, AFillStaysWithinTheRegionBoundedByAnotherColour)
 {
-    host.drawing = kBlue;
+    settings.SetDrawingColour(kBlue);
     Stroke(kToolRing, {PointAt(10.5, 0.5), PointAt(10.5, 0.5)});
-    host.drawing = kGreen;
+    settings.SetDrawingColour(kGreen);
     Stroke(kToolFill, {PointAt(4.5, 33.5)});
     const ScreenArray filled = Pixels();
     for (int row = 0; row < kScreenRows; ++row) {

@@ -29,8 +29,8 @@ class EditView : public testing::Test {
 protected:
     void SetUp() override
     {
-        g_crCurColor = kRed;
-        g_crBkColor = kBlack;
+        app.m_editorSettings.SetDrawingColour(kRed);
+        app.m_editorSettings.SetBackgroundColour(kBlack);
         // The frame's first size, with room for the status line under the editor.
         frame.resize(630, 580 + CStatusLine::kHeight);
         frame.show();
@@ -79,7 +79,7 @@ protected:
 
     CVanecraftApp app;
     Project project;
-    CMakeCBmpWnd frame;
+    CMakeCBmpWnd frame{app.m_editorSettings};
     CEditCBmpView& view = frame.View();
     QuietListWindow listWindow;
     ScreenList list{listWindow, project};
@@ -104,7 +104,7 @@ TEST_F(EditView, ShowsTheCanvasInTheMiddleOfTheViewsGrey)
 
 TEST_F(EditView, TheMouseDrawsAtTheCanvasPointUnderItWhereverTheViewIsScrolled)
 {
-    view.SetZoom(20, true);
+    view.SetZoom(20);
     view.ScrollToPosition({500, 400});
     ASSERT_EQ(view.GetScrollPosition(), (ScrollPoint{500, 400}));
     const Point target{530, 440};
@@ -131,7 +131,7 @@ TEST_F(EditView, ADragPaintsTheListsScreenAsItGoes)
 
 TEST_F(EditView, TheRightButtonDrawsWithThePencilOnTheCanvasAndOpensTheMenuElsewhere)
 {
-    g_crBkColor = kBlue;
+    app.m_editorSettings.SetBackgroundColour(kBlue);
     const Point point{120, 300};
     QTest::mouseClick(Viewport(), Qt::RightButton, {}, ClientOf(point));
     EXPECT_TRUE(SameCells(Pixels(), CellsUnder(point, kBlue)));
@@ -155,7 +155,7 @@ TEST_F(EditView, TheMenuOffersWhatTheToolAndTheHistoryAllow)
               (std::vector<Item>{{"Undo", false}, {"Redo", false}, {"|", true}, {"Paste", false}, {"|", true},
                                  {"Clear All", true}}));
 
-    g_crBkColor = kBlue;
+    app.m_editorSettings.SetBackgroundColour(kBlue);
     view.OnCommand(kCmdEditClearAll);
     auto* data = new QMimeData;
     data->setData(ClipboardFormatMime("TOVIBinaryBmpC"), QByteArray(4, '\0'));
@@ -245,7 +245,7 @@ TEST_F(EditView, ASelectionShowsItsFrameAndTravelsThroughTheSystemClipboard)
     EXPECT_FALSE(view.Editor().HasSelection());
     frame.OnCommand(kCmdToolPencil);
     QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(frame.m_nTool, kToolSelect) << "a paste switches to the select tool";
+    EXPECT_EQ(frame.Settings().Tool(), kToolSelect) << "a paste switches to the select tool";
     ASSERT_TRUE(view.Editor().HasSelection());
     EXPECT_EQ(view.Editor().CurrentSelection().Cells(), (InclusiveRect{0, 0, 19, 19}));
 }
@@ -267,9 +267,9 @@ TEST_F(EditView, TheFloatingContentAndItsFrameArePaintedWhereTheViewShowsThem)
         const int zoom = view.Zoom();
         const COLORREF under = view.Editor().Canvas().Pixel(p.x, p.y);
         const COLORREF floating = selection.Floating().Pixel(p.x / zoom, p.y / zoom);
-        const COLORREF shown = frame.m_nPasteMode == kPasteOpaque
+        const COLORREF shown = frame.Settings().PasteMode() == kPasteOpaque
                                    ? BlendColour(floating, under, 200)
-                                   : BlendColour(under, floating == g_crBkColor ? under : floating, 50);
+                                   : BlendColour(under, floating == app.m_editorSettings.BackgroundColour() ? under : floating, 50);
         return qRgb(GetRValue(shown), GetGValue(shown), GetBValue(shown));
     };
 
@@ -277,7 +277,7 @@ TEST_F(EditView, TheFloatingContentAndItsFrameArePaintedWhereTheViewShowsThem)
     EXPECT_EQ(whole.pixel(ClientOf({0, 4})), (expected({0, 4}) ^ 0xFFFFA3u)) << "the left side of the frame";
     EXPECT_EQ(whole.pixel(ClientOf({0, 0})), (expected({0, 0}) ^ 0xFFFFA3u)) << "the top left handle";
 
-    view.SetZoom(20, true);
+    view.SetZoom(20);
     view.ScrollToPosition({500, 600});
     const ScrollPoint scroll = view.GetScrollPosition();
     ASSERT_EQ(scroll, (ScrollPoint{500, 600}));

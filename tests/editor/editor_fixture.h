@@ -2,6 +2,7 @@
 
 #include "editor/disc_editor.h"
 #include "editor/editor_host.h"
+#include "editor/editor_settings.h"
 #include "model/led_palette.h"
 #include "model/project.h"
 #include "model/screen_list.h"
@@ -20,25 +21,22 @@ constexpr COLORREF kBlue = LedPalette[4];
 constexpr COLORREF kWhite = LedPalette[7];
 constexpr COLORREF kBlack = LedPalette[0];
 
-// The frame and the view around the editor: the tool and colours it reads, the repaints it asks.
+// The frame and the view around the editor: the select tool it chooses, the repaints it asks.
 class FakeHost : public EditorHost {
 public:
-    int tool = kToolPencil;
-    COLORREF drawing = kRed;
-    COLORREF background = kBlack;
-    int pasteMode = kPasteOpaque;
+    explicit FakeHost(EditorSettings& settings) : m_settings(settings) {}
+
     std::vector<Rect> changes;
     int resizes = 0;
     int selectionRepaints = 0;
 
-    int Tool() const override { return tool; }
-    COLORREF DrawingColour() const override { return drawing; }
-    COLORREF BackgroundColour() const override { return background; }
-    int PasteMode() const override { return pasteMode; }
-    void ChooseSelectTool() override { tool = kToolSelect; }
+    void ChooseSelectTool() override { m_settings.SetTool(kToolSelect); }
     void CanvasChanged(const Rect& region) override { changes.push_back(region); }
     void CanvasResized(int, int) override { ++resizes; }
     void SelectionChanged() override { ++selectionRepaints; }
+
+private:
+    EditorSettings& m_settings;
 };
 
 // The list's window: nothing to scroll, counts the thumbnails redrawn.
@@ -79,11 +77,13 @@ private:
 // An editor wired to a real screen list of `screens` black screens, the first one shown.
 class EditorFixture : public ::testing::Test {
 protected:
-    FakeHost host;
+    // The pencil in red on black, as the editor starts.
+    EditorSettings settings;
+    FakeHost host{settings};
     QuietListWindow listWindow;
     Project project;
     ScreenList list{listWindow, project};
-    DiscEditor editor{host};
+    DiscEditor editor{host, settings};
     EditorLinkToEditor link{editor, project};
 
     void SetUp() override
@@ -108,7 +108,7 @@ protected:
     // A stroke of the tool through the points, the first pressed and the last released there.
     void Stroke(int tool, std::initializer_list<Point> points, MouseButton button = MouseButton::Left)
     {
-        host.tool = tool;
+        settings.SetTool(tool);
         const Point* point = points.begin();
         editor.Press(*point, button);
         for (++point; point != points.end(); ++point)

@@ -64,7 +64,7 @@ TEST_F(EditorUndo, EachScreenKeepsItsOwnHistoryWhereverItMoves)
     ASSERT_EQ(list.m_nCur, 0);
     EXPECT_TRUE(SameCells(Pixels(), ScreenOf(kBlack)));
     EXPECT_EQ(project.UndoCount(), 0);
-    host.drawing = kGreen;
+    settings.SetDrawingColour(kGreen);
     Stroke(kToolPencil, {PointAt(9.5, 9.5)});
     Stroke(kToolPencil, {PointAt(19.5, 9.5)});
     EXPECT_EQ(project.UndoCount(), 2);
@@ -88,7 +88,7 @@ TEST_F(EditorUndo, ClearAllFillsTheBackgroundColourAsOneStep)
 {
     Stroke(kToolPencil, {PointAt(5.5, 5.5)});
     const ScreenArray drawn = Pixels();
-    host.background = kBlue;
+    settings.SetBackgroundColour(kBlue);
     EXPECT_TRUE(editor.OnCommand(kCmdEditClearAll));
     EXPECT_TRUE(SameCells(Pixels(), ScreenOf(kBlue)));
     EXPECT_TRUE(SameCells(ListScreen(), ScreenOf(kBlue)));
@@ -103,7 +103,7 @@ TEST_F(EditorUndo, ClearAllFillsTheBackgroundColourAsOneStep)
 // it without a step of its own.
 TEST_F(EditorUndo, UndoDuringAStrokeEndsTheStroke)
 {
-    host.tool = kToolPencil;
+    settings.SetTool(kToolPencil);
     editor.Press(PointAt(5.5, 5.5), MouseButton::Left);
     editor.Move(PointAt(5.5, 25.5));
     editor.Undo();

@@ -6,6 +6,7 @@
 #include "editor/disc_geometry.h"
 #include "editor/editor_clipboard.h"
 #include "editor/editor_host.h"
+#include "editor/editor_settings.h"
 
 #include "model/led_palette.h"
 
@@ -69,14 +70,9 @@ double Brightness(COLORREF colour)
     return (GetRValue(colour) + GetGValue(colour) + GetBValue(colour)) / 3.0;
 }
 
-// The editor with the select tool, a paste rule and a clipboard of one picture, nothing shown.
+// Nothing shown, and a clipboard of one picture.
 class PastingHost final : public EditorHost, public EditorClipboard {
 public:
-    PastingHost(int pasteMode, COLORREF background) : m_pasteMode(pasteMode), m_background(background) {}
-    int Tool() const override { return kToolSelect; }
-    COLORREF DrawingColour() const override { return RGB(255, 255, 255); }
-    COLORREF BackgroundColour() const override { return m_background; }
-    int PasteMode() const override { return m_pasteMode; }
     void ChooseSelectTool() override {}
     void CanvasChanged(const Rect&) override {}
     void CanvasResized(int, int) override {}
@@ -86,8 +82,6 @@ public:
     std::optional<QImage> Picture() const override { return m_picture; }
 
 private:
-    int m_pasteMode;
-    COLORREF m_background;
     QImage m_picture;
 };
 
@@ -95,10 +89,15 @@ private:
 // lands.
 ScreenLeds PastedAndDropped(const QImage& picture, const ScreenLeds& screen, int pasteMode, COLORREF background, int zoom)
 {
-    PastingHost host(pasteMode, background);
-    DiscEditor editor(host);
+    EditorSettings settings;
+    settings.SetTool(kToolSelect);
+    settings.SetDrawingColour(RGB(255, 255, 255));
+    settings.SetBackgroundColour(background);
+    settings.SetPasteMode(pasteMode);
+    settings.SetZoom(zoom);
+    PastingHost host;
+    DiscEditor editor(host, settings);
     editor.SetClipboard(&host);
-    editor.SetZoom(zoom, false);
     editor.SetScreenPixels(screen.data(), sizeof(screen));
     host.Put(picture, nullptr);
     editor.PasteBitmap();

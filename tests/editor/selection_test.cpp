@@ -115,7 +115,7 @@ TEST_F(SelectionTest, ASelectionLeftWhereItWasRestoresTheScreenExactly)
 TEST_F(SelectionTest, AMoveByOneCellCommitsAndLeavesTheBackgroundBehind)
 {
     ShowScreen(ScreenOf(kWhite));
-    host.background = kBlue;
+    settings.SetBackgroundColour(kBlue);
     SelectCells(10, 40, 29, 59);
     Stroke(kToolSelect, {{160, 400}, {164, 400}, {168, 400}});
     EXPECT_EQ(editor.CurrentSelection().Cells(), (InclusiveRect{11, 40, 30, 59}));
@@ -156,7 +156,7 @@ TEST_F(SelectionTest, AMovedSelectionStaysWithinOneZoomUnitOfTheCanvas)
 {
     ShowPattern();
     SelectCells(20, 20, 29, 29);
-    host.tool = kToolSelect;
+    settings.SetTool(kToolSelect);
     editor.Press({200, 200}, MouseButton::Left);
     editor.Move({5000, -5000});
     EXPECT_EQ(editor.CurrentSelection().Cells(), (InclusiveRect{71, -10, 80, -1}));
@@ -198,7 +198,7 @@ TEST_F(SelectionTest, EachHandleResizesItsCornerOrEdge)
     ShowPattern();
     for (const Case& c : cases) {
         SelectCells(20, 20, 39, 39);
-        host.tool = kToolSelect;
+        settings.SetTool(kToolSelect);
         EXPECT_EQ(editor.CursorAt(c.grab), c.cursor);
         Stroke(kToolSelect, {c.grab, c.to});
         ASSERT_TRUE(editor.HasSelection());
@@ -216,7 +216,7 @@ TEST_F(SelectionTest, EachHandleResizesItsCornerOrEdge)
 TEST_F(SelectionTest, SelectAllThenCopyWritesTheWholeGridInLedColours)
 {
     ShowPattern();
-    host.tool = kToolSelect;
+    settings.SetTool(kToolSelect);
     EXPECT_TRUE(editor.OnCommand(kCmdEditSelectAll));
     EXPECT_EQ(project.UndoCount(), 1) << "Select All is one undo step";
     EXPECT_EQ(editor.CurrentSelection().Cells(), (InclusiveRect{0, 0, 69, 69}));
@@ -249,11 +249,11 @@ TEST_F(SelectionTest, ContentThatHasNotMovedLeavesTheListsScreenAsItWas)
     const ScreenArray before = ShowPattern();
     SelectCells(5, 5, 60, 60);
     EXPECT_TRUE(SameCells(ListScreen(), before));
-    host.pasteMode = kPasteTransparent;
+    settings.SetPasteMode(kPasteTransparent);
     editor.ApplyFloating();
-    editor.SetZoom(12);
+    settings.SetZoom(12);
     EXPECT_TRUE(SameCells(ListScreen(), before));
-    editor.SetZoom(8);
+    settings.SetZoom(8);
     editor.OnCommand(kCmdEditSelectAll);
     EXPECT_TRUE(SameCells(ListScreen(), before));
 
@@ -271,9 +271,9 @@ TEST_F(SelectionTest, PasteFloatsAtTheFirstCellWithTheSelectTool)
     ShowScreen(ScreenOf(kBlack));
     Surface content(3, 2, kWhite);
     clipboard.block = EncodeSelectionBlock(content);
-    host.tool = kToolPencil;
+    settings.SetTool(kToolPencil);
     EXPECT_TRUE(editor.OnControlCharacter(kCtrlV));
-    EXPECT_EQ(host.tool, kToolSelect);
+    EXPECT_EQ(settings.Tool(), kToolSelect);
     ASSERT_TRUE(editor.HasSelection());
     EXPECT_EQ(editor.CurrentSelection().Cells(), (InclusiveRect{0, 0, 2, 1}));
     EXPECT_EQ(editor.CurrentSelection().Scale(), 8);
@@ -297,7 +297,7 @@ TEST_F(SelectionTest, ALargePictureIsCutToTheFloatingSizeAndCentred)
     const ScreenArray shown = ListScreen();
     EXPECT_EQ(std::count(shown.begin(), shown.end(), kRed), kScreenPixels);
 
-    editor.SetZoom(12);
+    settings.SetZoom(12);
     EXPECT_EQ(editor.CurrentSelection().Scale(), 1) << "a picture keeps one pixel a cell";
     editor.ContextMenuAt(Point{}, false);
     const auto menu = editor.ContextMenuAt(Point{100, 100}, false);
@@ -315,7 +315,7 @@ TEST_F(SelectionTest, AZoomChangeKeepsAGridSelection)
 {
     ShowPattern();
     SelectCells(20, 20, 39, 39);
-    editor.SetZoom(20);
+    settings.SetZoom(20);
     ASSERT_TRUE(editor.HasSelection());
     EXPECT_EQ(editor.CurrentSelection().Cells(), (InclusiveRect{20, 20, 39, 39}));
     EXPECT_EQ(editor.CurrentSelection().Scale(), 20);
@@ -329,7 +329,7 @@ TEST_F(SelectionTest, TransparentPasteLeavesTheLedsUnderTheBackgroundColour)
     clipboard.block = EncodeSelectionBlock(content);
     for (const int mode : {int{kPasteTransparent}, int{kPasteOpaque}}) {
         ShowScreen(ScreenOf(kGreen));
-        host.pasteMode = mode;
+        settings.SetPasteMode(mode);
         editor.OnCommand(kCmdEditPaste);
         const ScreenArray shown = ListScreen();
         const auto white = std::count(shown.begin(), shown.end(), kWhite);
@@ -345,7 +345,7 @@ TEST_F(SelectionTest, TransparentPasteLeavesTheLedsUnderTheBackgroundColour)
 TEST_F(SelectionTest, CutAndDeleteLeaveTheBackgroundWhereTheSelectionWas)
 {
     ShowScreen(ScreenOf(kWhite));
-    host.background = kBlue;
+    settings.SetBackgroundColour(kBlue);
     SelectCells(10, 10, 60, 60);
     EXPECT_TRUE(editor.OnControlCharacter(kCtrlX));
     EXPECT_FALSE(editor.HasSelection());
@@ -395,7 +395,7 @@ TEST_F(SelectionTest, EscapeEndsADragWhereItIs)
     };
     ShowPattern();
     for (const auto& c : cases) {
-        host.tool = c.tool;
+        settings.SetTool(c.tool);
         editor.Press(c.from, MouseButton::Left);
         editor.Move(c.to);
         EXPECT_TRUE(editor.InProgress()) << c.tool;

@@ -16,8 +16,8 @@ class MakeCBmpWnd : public testing::Test {
 protected:
     void SetUp() override
     {
-        g_crCurColor = LedPalette[kPaletteRed];
-        g_crBkColor = LedPalette[kPaletteBlack];
+        app.m_editorSettings.SetDrawingColour(LedPalette[kPaletteRed]);
+        app.m_editorSettings.SetBackgroundColour(LedPalette[kPaletteBlack]);
         frame.resize(630, 580);
         frame.show();
     }
@@ -39,7 +39,7 @@ protected:
     }
 
     CVanecraftApp app;
-    CMakeCBmpWnd frame;
+    CMakeCBmpWnd frame{app.m_editorSettings};
 };
 
 constexpr std::initializer_list<int> kToolButtons = {
@@ -50,8 +50,8 @@ constexpr std::initializer_list<int> kToolButtons = {
 
 TEST_F(MakeCBmpWnd, StartsWithThePencilAndOpaquePaste)
 {
-    EXPECT_EQ(frame.m_nTool, kToolPencil);
-    EXPECT_EQ(frame.m_nPasteMode, kPasteOpaque);
+    EXPECT_EQ(frame.Settings().Tool(), kToolPencil);
+    EXPECT_EQ(frame.Settings().PasteMode(), kPasteOpaque);
     EXPECT_EQ(Pressed(kToolButtons), std::vector<int>{kCmdToolPencil});
     EXPECT_TRUE(Button(kCmdPasteOpaque).isChecked());
     EXPECT_FALSE(Button(kCmdPasteOpaque).isEnabled());
@@ -85,7 +85,7 @@ TEST_F(MakeCBmpWnd, EachToolButtonPressesItselfAndSetsWhatGoesWithIt)
     };
     for (const auto& c : cases) {
         Button(c.command).click();
-        EXPECT_EQ(frame.m_nTool, c.tool) << c.command;
+        EXPECT_EQ(frame.Settings().Tool(), c.tool) << c.command;
         EXPECT_EQ(Pressed(kToolButtons), std::vector<int>{c.command});
         EXPECT_EQ(Button(kCmdPasteOpaque).isEnabled(), c.pasteModes) << c.command;
         EXPECT_EQ(Button(kCmdPasteTransparent).isEnabled(), c.pasteModes) << c.command;
@@ -107,7 +107,7 @@ TEST_F(MakeCBmpWnd, EndingThePendingOperationKeepsTheTool)
 {
     Button(kCmdToolRing).click();
     frame.SetTool(-1);
-    EXPECT_EQ(frame.m_nTool, kToolRing);
+    EXPECT_EQ(frame.Settings().Tool(), kToolRing);
     EXPECT_EQ(Pressed(kToolButtons), std::vector<int>{kCmdToolRing});
 }
 
@@ -116,8 +116,8 @@ TEST_F(MakeCBmpWnd, ColoursChangeAtOnceAndShowPressedAtTheNextRefresh)
     Button(kCmdColourCyan).click();
     Button(kCmdToolSelect).click();
     Button(kCmdBackYellow).click();
-    EXPECT_EQ(g_crCurColor, LedPalette[6]);
-    EXPECT_EQ(g_crBkColor, LedPalette[3]);
+    EXPECT_EQ(app.m_editorSettings.DrawingColour(), LedPalette[6]);
+    EXPECT_EQ(app.m_editorSettings.BackgroundColour(), LedPalette[3]);
     frame.UpdateToolBar();
     EXPECT_EQ(Pressed({kCmdColourRed, kCmdColourCyan, kCmdBackBlack, kCmdBackYellow}),
               (std::vector<int>{kCmdColourCyan, kCmdBackYellow}));
@@ -126,10 +126,10 @@ TEST_F(MakeCBmpWnd, ColoursChangeAtOnceAndShowPressedAtTheNextRefresh)
 TEST_F(MakeCBmpWnd, PasteModeChangesOnlyWithTheSelectTool)
 {
     frame.OnCommand(kCmdPasteTransparent);
-    EXPECT_EQ(frame.m_nPasteMode, kPasteOpaque) << "the pencil has no paste mode";
+    EXPECT_EQ(frame.Settings().PasteMode(), kPasteOpaque) << "the pencil has no paste mode";
     Button(kCmdToolSelect).click();
     Button(kCmdPasteTransparent).click();
-    EXPECT_EQ(frame.m_nPasteMode, kPasteTransparent);
+    EXPECT_EQ(frame.Settings().PasteMode(), kPasteTransparent);
     EXPECT_EQ(Pressed({kCmdPasteOpaque, kCmdPasteTransparent}), std::vector<int>{kCmdPasteTransparent});
 }
 
@@ -139,7 +139,7 @@ TEST_F(MakeCBmpWnd, ZoomCommandsStayWithinTheLimits)
     ASSERT_EQ(view.Zoom(), kDefaultZoom);
     Button(kCmdZoomIn).click();
     EXPECT_EQ(view.Zoom(), kDefaultZoom + 1);
-    view.SetZoom(kMaxZoom, true);
+    view.SetZoom(kMaxZoom);
     Button(kCmdZoomIn).click();
     EXPECT_EQ(view.Zoom(), kMaxZoom);
     EXPECT_EQ(view.Scroll().TotalSize(), (ScrollExtent{70 * kMaxZoom, 70 * kMaxZoom}));
@@ -147,7 +147,7 @@ TEST_F(MakeCBmpWnd, ZoomCommandsStayWithinTheLimits)
     EXPECT_EQ(view.Zoom(), kDefaultZoom);
     Button(kCmdZoomOut).click();
     EXPECT_EQ(view.Zoom(), kDefaultZoom - 1);
-    view.SetZoom(kMinZoom, true);
+    view.SetZoom(kMinZoom);
     Button(kCmdZoomOut).click();
     EXPECT_EQ(view.Zoom(), kMinZoom);
     EXPECT_FALSE(view.Scroll().Horizontal().shown || view.Scroll().Vertical().shown) << "the disc fits the view";
@@ -155,10 +155,33 @@ TEST_F(MakeCBmpWnd, ZoomCommandsStayWithinTheLimits)
 
 TEST_F(MakeCBmpWnd, CommandsSentToTheFrameReachTheEditorFirst)
 {
-    g_crBkColor = LedPalette[4];
+    app.m_editorSettings.SetBackgroundColour(LedPalette[4]);
     frame.OnCommand(kCmdEditClearAll);
     const auto pixels = frame.View().Editor().Pixels();
     EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](COLORREF c) { return c == LedPalette[4]; }));
+}
+
+// Whoever changes the settings (the eyedropper, the input line's colour menu, a key), the palette,
+// the status line and the editor show it at once, without a refresh of their own.
+TEST_F(MakeCBmpWnd, PaletteStatusLineAndEditorFollowTheSettings)
+{
+    EditorSettings& settings = app.m_editorSettings;
+    settings.SetDrawingColour(LedPalette[5]);
+    settings.SetBackgroundColour(LedPalette[7]);
+    settings.SetTool(kToolSelect);
+    settings.SetPasteMode(kPasteTransparent);
+    EXPECT_EQ(Pressed({kCmdColourRed, kCmdColourMagenta, kCmdBackBlack, kCmdBackWhite}),
+              (std::vector<int>{kCmdColourMagenta, kCmdBackWhite}));
+    EXPECT_EQ(Pressed(kToolButtons), std::vector<int>{kCmdToolSelect});
+    EXPECT_EQ(Pressed({kCmdPasteOpaque, kCmdPasteTransparent}), std::vector<int>{kCmdPasteTransparent});
+    EXPECT_TRUE(Button(kCmdPasteTransparent).isEnabled());
+    EXPECT_EQ(frame.StatusLine().DrawingSwatch(), LedPalette[5]);
+    EXPECT_EQ(frame.StatusLine().BackgroundSwatch(), LedPalette[7]);
+
+    settings.SetZoom(12);
+    EXPECT_EQ(frame.View().Zoom(), 12);
+    EXPECT_EQ(frame.View().Scroll().TotalSize(), (ScrollExtent{70 * 12, 70 * 12}));
+    EXPECT_TRUE(frame.StatusLine().ZoomText().endsWith(QStringLiteral(" 12"))) << frame.StatusLine().ZoomText().toStdString();
 }
 
 TEST_F(MakeCBmpWnd, PaletteAndEditorShareTheFrame)

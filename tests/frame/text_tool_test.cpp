@@ -31,7 +31,7 @@ public:
     {
         ++refreshes;
         if (hasText)
-            Type(lastColour == g_crCurColor ? picture : Recoloured());
+            Type(lastColour == m_frame.Settings().DrawingColour() ? picture : Recoloured());
     }
     void LoadLabels() override { ++labelLoads; }
     const Surface& TextPicture() const override { return picture; }
@@ -41,7 +41,7 @@ public:
     {
         picture = typed;
         hasText = true;
-        lastColour = g_crCurColor;
+        lastColour = m_frame.Settings().DrawingColour();
         m_frame.OnCommand(kCmdTextReady);
     }
 
@@ -59,8 +59,8 @@ private:
     {
         Surface recoloured = picture;
         for (COLORREF& pixel : recoloured.Pixels())
-            if (pixel != g_crBkColor)
-                pixel = g_crCurColor;
+            if (pixel != m_frame.Settings().BackgroundColour())
+                pixel = m_frame.Settings().DrawingColour();
         return recoloured;
     }
 
@@ -68,27 +68,27 @@ private:
     COLORREF lastColour = kBlack;
 };
 
-// A text picture on black with one pixel of the drawing colour.
-Surface PictureWithDot(int x, int y)
-{
-    Surface picture(256, 128, kBlack);
-    picture.SetPixel(x, y, g_crCurColor);
-    return picture;
-}
-
 class TextTool : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        g_crCurColor = kRed;
-        g_crBkColor = kBlack;
-        app.m_nTxtBmpMode = kTextStrip;
+        app.m_editorSettings.SetDrawingColour(kRed);
+        app.m_editorSettings.SetBackgroundColour(kBlack);
+        app.m_editorSettings.SetTextMode(kTextStrip);
         auto owned = std::make_unique<FakeTextDialog>(frame);
         dialog = owned.get();
         frame.SetTextDialog(std::move(owned));
         list.OnInitialUpdate();
         frame.SetProject(&project);
         frame.resize(630, 580);
+    }
+
+    // A text picture on black with one pixel of the drawing colour.
+    Surface PictureWithDot(int x, int y)
+    {
+        Surface picture(256, 128, kBlack);
+        picture.SetPixel(x, y, app.m_editorSettings.DrawingColour());
+        return picture;
     }
 
     COLORREF ListLed(int row, int column) const
@@ -98,7 +98,7 @@ protected:
 
     CVanecraftApp app;
     Project project;
-    CMakeCBmpWnd frame;
+    CMakeCBmpWnd frame{app.m_editorSettings};
     QuietListWindow listWindow;
     ScreenList list{listWindow, project};
     FakeTextDialog* dialog = nullptr;
@@ -109,7 +109,7 @@ TEST_F(TextTool, ChoosingItPushesOneUndoStepAndShowsTheDialog)
     ASSERT_TRUE(frame.ToolBar().Button(kCmdToolText)->isEnabled());
     const int undoSteps = project.UndoCount();
     frame.OnCommand(kCmdToolText);
-    EXPECT_EQ(frame.m_nTool, kToolText);
+    EXPECT_EQ(frame.Settings().Tool(), kToolText);
     EXPECT_TRUE(dialog->shown);
     EXPECT_EQ(dialog->focuses, 1);
     EXPECT_EQ(project.UndoCount(), undoSteps + 1);
@@ -117,7 +117,7 @@ TEST_F(TextTool, ChoosingItPushesOneUndoStepAndShowsTheDialog)
     // Choosing it again only shows the dialog again, hidden by a change of screen.
     frame.SetTool(-1);
     EXPECT_FALSE(dialog->shown);
-    EXPECT_EQ(frame.m_nTool, kToolText);
+    EXPECT_EQ(frame.Settings().Tool(), kToolText);
     frame.OnCommand(kCmdToolText);
     EXPECT_TRUE(dialog->shown);
     EXPECT_EQ(dialog->focuses, 2);
@@ -135,7 +135,7 @@ TEST_F(TextTool, TheFillButtonAndEndingThePendingOperationHideTheDialog)
     frame.OnCommand(kCmdToolText);
     frame.EndPendingOperation();
     EXPECT_FALSE(dialog->shown);
-    EXPECT_EQ(frame.m_nTool, kToolArrow);
+    EXPECT_EQ(frame.Settings().Tool(), kToolArrow);
 }
 
 TEST_F(TextTool, TheFirstChangeOfToolOnTheScreenPlacesTheDialogAtTheFramesCentre)
@@ -152,7 +152,7 @@ TEST_F(TextTool, TheFirstChangeOfToolOnTheScreenPlacesTheDialogAtTheFramesCentre
 
 TEST_F(TextTool, TypingLaysTheTextOverTheScreenAsItWasWhenTheToolWasChosen)
 {
-    g_crBkColor = kGreen;
+    app.m_editorSettings.SetBackgroundColour(kGreen);
     frame.OnCommand(kCmdEditClearAll);
     frame.OnCommand(kCmdToolText);
     dialog->Type(PictureWithDot(5, 3));
@@ -165,9 +165,9 @@ TEST_F(TextTool, TypingLaysTheTextOverTheScreenAsItWasWhenTheToolWasChosen)
 
 TEST_F(TextTool, TransparentPasteLeavesTheBackgroundOut)
 {
-    g_crBkColor = kGreen;
+    app.m_editorSettings.SetBackgroundColour(kGreen);
     frame.OnCommand(kCmdEditClearAll);
-    g_crBkColor = kBlack;
+    app.m_editorSettings.SetBackgroundColour(kBlack);
     frame.OnCommand(kCmdToolText);
     frame.OnCommand(kCmdPasteTransparent);
     dialog->Type(PictureWithDot(5, 3));
@@ -177,7 +177,7 @@ TEST_F(TextTool, TransparentPasteLeavesTheBackgroundOut)
 
 TEST_F(TextTool, SquareTextIsMappedOntoTheDisc)
 {
-    app.m_nTxtBmpMode = kTextSquare;
+    app.m_editorSettings.SetTextMode(kTextSquare);
     frame.OnCommand(kCmdToolText);
     Surface picture(256, 128, kBlack);
     picture.FillRect({0, 0, 70, 70}, kBlue);
@@ -200,16 +200,16 @@ TEST_F(TextTool, ColourCommandsComposeTheTextAgainWhileTheDialogIsShown)
     EXPECT_EQ(dialog->refreshes, 2);
     frame.OnCommand(kCmdPasteTransparent);
     EXPECT_EQ(dialog->refreshes, 3);
-    EXPECT_EQ(frame.m_nPasteMode, kPasteTransparent);
+    EXPECT_EQ(frame.Settings().PasteMode(), kPasteTransparent);
 }
 
 // A change of screen while the text tool stays chosen: text typed next is laid over the screen now
 // shown, not over the one the tool was chosen on.
 TEST_F(TextTool, TextAfterAChangeOfScreenIsLaidOverTheNewScreen)
 {
-    g_crBkColor = kGreen;
+    app.m_editorSettings.SetBackgroundColour(kGreen);
     frame.OnCommand(kCmdEditClearAll);
-    g_crBkColor = kBlack;
+    app.m_editorSettings.SetBackgroundColour(kBlack);
     frame.OnCommand(kCmdToolText);
     list.OnCommand(kCmdAddNew);
     ASSERT_EQ(list.Count(), 2);

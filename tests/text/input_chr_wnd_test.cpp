@@ -25,8 +25,8 @@ protected:
     void SetUp() override
     {
         previousBoxes = InstallMessageBoxes(&boxes);
-        g_crCurColor = LedPalette[1];
-        g_crBkColor = LedPalette[0];
+        app.m_editorSettings.SetDrawingColour(LedPalette[1]);
+        app.m_editorSettings.SetBackgroundColour(LedPalette[0]);
         wnd.SetTextFont(&font);
         wnd.Line().SetGlyphVAlign(0);
         wnd.resize(320, 32);
@@ -67,7 +67,7 @@ protected:
     WarningBoxes boxes;
     MessageBoxes* previousBoxes = nullptr;
     QFont font = TestFont();
-    CInputChrWnd wnd;
+    CInputChrWnd wnd{app.m_editorSettings};
 };
 
 TEST_F(InputWindow, TypingAndBackspaceChangeTheLineAndTellTheDialog)
@@ -186,8 +186,8 @@ TEST_F(InputWindow, TheColourMenuShowsTheColoursAndSetsTheDrawingColour)
     EXPECT_TRUE(Item(*menu, kCmdColourRed)->isChecked());
     EXPECT_FALSE(Item(*menu, kCmdColourBlue)->isChecked());
     wnd.OnCommand(kCmdColourCyan);
-    EXPECT_EQ(g_crCurColor, LedPalette[6]);
-    g_crCurColor = LedPalette[1];
+    EXPECT_EQ(app.m_editorSettings.DrawingColour(), LedPalette[6]);
+    app.m_editorSettings.SetDrawingColour(LedPalette[1]);
 }
 
 TEST_F(InputWindow, PaintsItsFrameAndText)

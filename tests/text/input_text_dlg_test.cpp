@@ -40,10 +40,10 @@ protected:
     void SetUp() override
     {
         previousBoxes = InstallMessageBoxes(&boxes);
-        g_crCurColor = kRed;
-        g_crBkColor = kBlack;
+        app.m_editorSettings.SetDrawingColour(kRed);
+        app.m_editorSettings.SetBackgroundColour(kBlack);
         app.m_strSysFont = TestFontFamily().toStdU16String();
-        frame = std::make_unique<CMakeCBmpWnd>();
+        frame = std::make_unique<CMakeCBmpWnd>(app.m_editorSettings);
         dialog = dynamic_cast<CInputTextDlg*>(frame->TextDialog());
         ASSERT_NE(dialog, nullptr);
         list.OnInitialUpdate();
@@ -271,13 +271,13 @@ TEST_F(TextDialog, SquareTextIsSeventyPixelsSquareAndStoresTheTextMode)
     Type("H");
     dialog->m_chkInverse.click();
     dialog->m_chkSquare.click();
-    EXPECT_EQ(app.m_nTxtBmpMode, kTextSquare);
+    EXPECT_EQ(app.m_editorSettings.TextMode(), kTextSquare);
     const Surface& picture = dialog->TextPicture();
     EXPECT_EQ(picture.Pixel(69, 69), kRed);
     EXPECT_EQ(picture.Pixel(70, 0), kBlack);
     EXPECT_EQ(picture.Pixel(0, 70), kBlack);
     dialog->m_chkSquare.click();
-    EXPECT_EQ(app.m_nTxtBmpMode, kTextStrip);
+    EXPECT_EQ(app.m_editorSettings.TextMode(), kTextStrip);
     EXPECT_EQ(dialog->TextPicture().Pixel(255, 31), kRed);
 }
 
@@ -331,7 +331,7 @@ TEST(TextDialogFont, AFaceNotInstalledShowsTheFaceThatDrawsInItsPlace)
         SCOPED_TRACE(std::string(QString::fromStdU16String(c.setting).toUtf8()));
         CVanecraftApp app;
         app.m_strSysFont = c.setting;
-        CMakeCBmpWnd frame;
+        CMakeCBmpWnd frame{app.m_editorSettings};
         auto* dialog = dynamic_cast<CInputTextDlg*>(frame.TextDialog());
         ASSERT_NE(dialog, nullptr);
         const QString shown = dialog->FontList().currentText();
@@ -376,7 +376,7 @@ TEST_F(TextDialogBesideTheWork, ItOpensWithItsCornerAtTheEditorsCentreInsideTheS
 
 TEST_F(TextDialogBesideTheWork, NearTheScreensEdgeItMovesInside)
 {
-    CMakeCBmpWnd frame;
+    CMakeCBmpWnd frame{app.m_editorSettings};
     auto* textDialog = dynamic_cast<CInputTextDlg*>(frame.TextDialog());
     ASSERT_NE(textDialog, nullptr);
     const QRect area = textDialog->screen()->availableGeometry();
