@@ -457,10 +457,18 @@ std::optional<EditorContextMenu> DiscEditor::ContextMenuAt(std::optional<Point> 
 
 void DiscEditor::Refresh(Notify notify)
 {
+    // A stroke changes a few LEDs at a time, most often none: runs of LEDs that still match what
+    // is shown are passed over a block at once.
+    constexpr std::size_t kBlock = 64;
+    static_assert(kScreenPixels % kBlock == 0);
     std::size_t count = 0;
-    for (std::size_t i = 0; i < m_Pixels.size(); ++i) {
-        if (m_Pixels[i] != m_shown[i])
-            m_changed[count++] = static_cast<std::uint16_t>(i);
+    for (std::size_t start = 0; start < m_Pixels.size(); start += kBlock) {
+        if (std::memcmp(&m_Pixels[start], &m_shown[start], kBlock * sizeof(COLORREF)) == 0)
+            continue;
+        for (std::size_t i = start; i < start + kBlock; ++i) {
+            if (m_Pixels[i] != m_shown[i])
+                m_changed[count++] = static_cast<std::uint16_t>(i);
+        }
     }
     if (count > 0) {
         const Rect changed = m_canvas->RenderCells(m_Pixels, std::span(m_changed.data(), count));
