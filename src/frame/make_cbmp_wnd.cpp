@@ -62,10 +62,16 @@ void CMakeCBmpWnd::OnCommand(int id)
     } else if (const auto colour = ColourOfCommand(id)) {
         // The focus first: composing the text again may hand it to a field that cannot be read.
         FocusView();
-        m_settings.SetDrawingColour(LedPalette[static_cast<std::size_t>(*colour)]);
+        const COLORREF chosen = LedPalette[static_cast<std::size_t>(*colour)];
+        if (chosen == m_settings.DrawingColour())
+            RefreshShownText();
+        m_settings.SetDrawingColour(chosen);
     } else if (const auto background = BackgroundOfCommand(id)) {
         FocusView();
-        m_settings.SetBackgroundColour(LedPalette[static_cast<std::size_t>(*background)]);
+        const COLORREF chosen = LedPalette[static_cast<std::size_t>(*background)];
+        if (chosen == m_settings.BackgroundColour())
+            RefreshShownText();
+        m_settings.SetBackgroundColour(chosen);
     } else if (id == kCmdZoomIn || id == kCmdZoomOut || id == kCmdZoomStandard) {
         // The view ignores a zoom beyond its limits; the buttons zoom at the middle of the view.
         const int zoom = id == kCmdZoomStandard ? kDefaultZoom : m_pView->Zoom() + (id == kCmdZoomIn ? 1 : -1);
@@ -165,7 +171,10 @@ void CMakeCBmpWnd::contextMenuEvent(QContextMenuEvent* event)
 void CMakeCBmpWnd::SetPasteMode(int mode)
 {
     // The editor lays its floating selection again and the text is composed again as they hear of
-    // the change.
+    // the change. The text is composed again also for the mode already chosen: that takes over what
+    // the dialog's fields hold.
+    if (m_settings.Tool() == kToolText && mode == m_settings.PasteMode())
+        RefreshShownText();
     if (m_settings.Tool() == kToolSelect || m_settings.Tool() == kToolText)
         m_settings.SetPasteMode(mode);
     FocusView();

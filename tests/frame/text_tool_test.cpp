@@ -201,6 +201,10 @@ TEST_F(TextTool, ColourCommandsComposeTheTextAgainWhileTheDialogIsShown)
     frame.OnCommand(kCmdPasteTransparent);
     EXPECT_EQ(dialog->refreshes, 3);
     EXPECT_EQ(frame.Settings().PasteMode(), kPasteTransparent);
+    // Chosen again, each composes the text again, which takes over what the dialog's fields hold.
+    for (const int command : {kCmdColourBlue, kCmdBackWhite, kCmdPasteTransparent})
+        frame.OnCommand(command);
+    EXPECT_EQ(dialog->refreshes, 6);
 }
 
 // A change of screen while the text tool stays chosen: text typed next is laid over the screen now
