@@ -55,9 +55,9 @@ public:
 };
 
 // What the frame and the view do for the project: end the editor's selection and load the screens.
-class EditorLinkToEditor : public ProjectObserver {
+class ProjectToEditor : public ProjectObserver {
 public:
-    EditorLinkToEditor(DiscEditor& editor, const Project& project) : m_editor(editor), m_project(project) {}
+    ProjectToEditor(DiscEditor& editor, const Project& project) : m_editor(editor), m_project(project) {}
     void ProjectChanging() override { m_editor.DropSelection(); }
     void ProjectChanged(const ProjectChange& change) override
     {
@@ -84,7 +84,7 @@ protected:
     Project project;
     ScreenList list{listWindow, project};
     DiscEditor editor{host, settings};
-    EditorLinkToEditor link{editor, project};
+    ProjectToEditor link{editor, project};
 
     void SetUp() override
     {
