@@ -1,8 +1,8 @@
 // Building and loading the fan's image of a full set of 21 screens, against the floor of copying
 // the 64 768 bytes of such an image once.
 #include "device/device_image.h"
+#include "model/ccbmp_data.h"
 #include "model/led_palette.h"
-#include "model/screen_set.h"
 
 #include <benchmark/benchmark.h>
 

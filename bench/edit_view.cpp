@@ -8,15 +8,15 @@
 // window of its first size, scrolled to the middle of the disc: what every move of the selection
 // repaints. Its reference is a full render of the canvas at zoom 20 in the same run.
 
-#include "app/vanecraft_app.h"
-#include "app/vanecraft_dlg.h"
 #include "app/main_layout.h"
+#include "app/vanecraft_app.h"
 #include "editor/disc_canvas.h"
 #include "editor/edit_tool.h"
 #include "editor/editor_menu.h"
 #include "frame/palette.h"
 #include "model/led_palette.h"
 #include "qt_bench_main.h"
+#include "ui/main/vanecraft_dlg.h"
 
 #include <QApplication>
 #include <QImage>

@@ -4,7 +4,7 @@
 // once. Beside it, in the same run, the full render of the canvas at zoom 20 (BM_FullRender).
 
 #include "app/vanecraft_app.h"
-#include "app/vanecraft_dlg.h"
+#include "ui/main/vanecraft_dlg.h"
 
 #include "editor_bench.h"
 #include "qt_bench_main.h"

@@ -4,8 +4,8 @@
 #include "device/chunk_transfer.h"
 #include "device/fan_transfer.h"
 #include "device/project_images.h"
+#include "model/ccbmp_data.h"
 #include "model/led_palette.h"
-#include "model/screen_set.h"
 #include "platform/fan_simulator.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-#include "text/font_combo_box.h"
 #include "text/font_list.h"
+#include "ui/text/font_combo_box.h"
 
 #include "qt_bench_main.h"
 

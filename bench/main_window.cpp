@@ -3,11 +3,11 @@
 // paint, against the floor of copying 21 finished pictures. Opening the main window to its first
 // painted picture is measured against an empty dialog of the same size.
 #include "app/vanecraft_app.h"
-#include "app/vanecraft_dlg.h"
 #include "model/led_palette.h"
 #include "model/render_square.h"
-#include "model/screen_list_view.h"
 #include "qt_bench_main.h"
+#include "ui/list/list_cbmp_view.h"
+#include "ui/main/vanecraft_dlg.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,9 +1,9 @@
-#include "app/lang_table.h"
 #include "app/vanecraft_app.h"
+#include "lang/lang_table.h"
 #include "platform/profile.h"
-#include "platform/profile_names.h"
 #include "platform/profile_encoding.h"
 #include "platform/profile_file.h"
+#include "platform/profile_names.h"
 
 #include "qt_bench_main.h"
 

@@ -7,13 +7,13 @@
 // the editor's full canvas render at zoom 8.
 
 #include "app/vanecraft_app.h"
-#include "frame/make_cbmp_wnd.h"
 #include "text/char_raster.h"
-#include "text/input_text_dlg.h"
+#include "text/input_fit.h"
 #include "text/input_line.h"
 #include "text/input_line_host.h"
-#include "text/input_fit.h"
 #include "text/text_picture.h"
+#include "ui/editor/make_cbmp_wnd.h"
+#include "ui/text/input_text_dlg.h"
 
 #include "editor_bench.h"
 #include "qt_bench_main.h"

@@ -4,10 +4,10 @@
 // and the import option are read too. Also checks that keys set in the text read back as set, that what the program
 // writes reads back exactly, and that every recent path read survives being written and read again.
 #include "app/import_options.h"
-#include "app/languages.h"
-#include "app/message_format.h"
 #include "app/recent_projects.h"
 #include "app/settings_section.h"
+#include "lang/languages.h"
+#include "lang/message_format.h"
 #include "platform/profile.h"
 #include "platform/profile_encoding.h"
 

@@ -2,7 +2,7 @@
 // screen set; a file that was accepted builds back into the same screen blocks.
 #include "device/device_image.h"
 #include "device/project_file.h"
-#include "model/screen_set.h"
+#include "model/ccbmp_data.h"
 
 #include <algorithm>
 #include <cstddef>

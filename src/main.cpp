@@ -1,9 +1,9 @@
-#include "app/first_paint_probe.h"
 #include "app/recovery_copy.h"
 #include "app/vanecraft_app.h"
-#include "app/vanecraft_dlg.h"
 #include "device/device_image.h"
-#include "platform/qt_dialogs.h"
+#include "ui/common/qt_dialogs.h"
+#include "ui/main/first_paint_probe.h"
+#include "ui/main/vanecraft_dlg.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // The floor the program's start-up is measured against: an empty dialog of the main window's size,
 // timed from the start of main to its first paint exactly as the program is (SPINVANE_STARTUP_TIME).
 
-#include "app/first_paint_probe.h"
+#include "ui/main/first_paint_probe.h"
 
 #include <QApplication>
 #include <QDialog>

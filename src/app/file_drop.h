@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/added_texts.h"
+#include "lang/added_texts.h"
 
 #include <QList>
 #include <QUrl>

@@ -1,6 +1,6 @@
 #include "app/qt_translation.h"
 
-#include "app/added_texts.h"
+#include "lang/added_texts.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/lang_table.h"
+#include "lang/lang_table.h"
 
 #include <QString>
 #include <QTranslator>

@@ -1,7 +1,7 @@
 #include "app/recovery_question.h"
 
-#include "app/added_texts.h"
-#include "app/messages.h"
+#include "lang/added_texts.h"
+#include "lang/messages.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/lang_table.h"
 #include "app/recovery_file.h"
+#include "lang/lang_table.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/lang_table.h"
-#include "app/tool_tips.h"
+#include "lang/lang_table.h"
+#include "lang/tool_tips.h"
 
 #include <QString>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/added_texts.h"
 #include "app/cursor_table.h"
 #include "app/import_options.h"
-#include "app/languages.h"
 #include "app/qt_translation.h"
 #include "app/recent_projects.h"
 #include "app/settings_place.h"
 #include "editor/editor_settings.h"
+#include "lang/added_texts.h"
+#include "lang/languages.h"
 #include "platform/colorref.h"
 
 #include <QFont>

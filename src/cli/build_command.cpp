@@ -1,12 +1,12 @@
 #include "cli/build_command.h"
 
-#include "app/lang_table.h"
 #include "cli/cli_texts.h"
 #include "cli/made_folders.h"
 #include "cli/picture_screens.h"
 #include "device/picture_file.h"
 #include "device/picture_import.h"
 #include "device/project_images.h"
+#include "lang/lang_table.h"
 #include "model/project.h"
 #include "platform/native_path.h"
 #include "platform/safe_file.h"

@@ -1,7 +1,7 @@
 #include "cli/cli_texts.h"
 
-#include "app/file_messages.h"
-#include "app/lang_table.h"
+#include "lang/file_messages.h"
+#include "lang/lang_table.h"
 #include "platform/display_name.h"
 #include "platform/native_path.h"
 #include "platform/qt_text.h"

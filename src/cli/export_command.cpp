@@ -1,12 +1,12 @@
 #include "cli/export_command.h"
 
-#include "app/lang_table.h"
 #include "cli/cli_texts.h"
 #include "cli/file_batch.h"
 #include "cli/made_folders.h"
 #include "cli/project_opening.h"
 #include "cli/screen_pictures.h"
-#include "model/screen_set.h"
+#include "lang/lang_table.h"
+#include "model/ccbmp_data.h"
 #include "platform/display_name.h"
 #include "platform/native_path.h"
 

@@ -1,8 +1,8 @@
 #include "cli/project_opening.h"
 
-#include "app/file_messages.h"
-#include "app/lang_table.h"
 #include "cli/cli_texts.h"
+#include "lang/file_messages.h"
+#include "lang/lang_table.h"
 #include "platform/native_path.h"
 
 ExitStatus StatusOf(ProjectFileError error)

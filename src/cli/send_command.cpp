@@ -1,13 +1,13 @@
 #include "cli/send_command.h"
 
-#include "app/added_texts.h"
-#include "app/lang_table.h"
 #include "cli/cli_texts.h"
 #include "cli/project_opening.h"
 #include "cli/terminal_progress.h"
 #include "device/chunk_transfer.h"
 #include "device/handshake.h"
 #include "device/project_images.h"
+#include "lang/added_texts.h"
+#include "lang/lang_table.h"
 
 #include <memory>
 

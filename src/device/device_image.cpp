@@ -1,6 +1,6 @@
 #include "device/device_image.h"
 
-#include "model/screen_set.h"
+#include "model/ccbmp_data.h"
 #include "model/three_bit_pixels.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "device/chunk_transfer.h"
 #include "device/handshake.h"
 #include "device/project_images.h"
-#include "model/screen_set.h"
+#include "model/ccbmp_data.h"
 
 FanTransfer::FanTransfer(HidLink& link, FanTransferListener& listener, UiPoster& poster, TransferClock& clock)
     : m_link(link)

@@ -1,8 +1,8 @@
 #include "device/project_images.h"
 
 #include "device/input_file.h"
+#include "model/ccbmp_data.h"
 #include "model/project.h"
-#include "model/screen_set.h"
 #include "platform/safe_file.h"
 
 ProjectImages::ProjectImages()

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "model/ccbmp_data.h"
 #include "model/project_observer.h"
 #include "model/screen_format.h"
 #include "model/screen_link.h"
-#include "model/screen_set.h"
 #include "platform/colorref.h"
 
 #include <bitset>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/screen_set.h"
+#include "model/ccbmp_data.h"
 #include "model/thumbnail_geometry.h"
 #include "platform/colorref.h"
 

@@ -2,8 +2,8 @@
 
 #include "cli/run_cli.h"
 #include "device/device_image.h"
+#include "model/ccbmp_data.h"
 #include "model/led_palette.h"
-#include "model/screen_set.h"
 #include "platform/fan_simulator.h"
 
 #include "support/instant_clock.h"

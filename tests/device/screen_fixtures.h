@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/ccbmp_data.h"
 #include "model/led_palette.h"
-#include "model/screen_set.h"
 
 #include <array>
 #include <random>

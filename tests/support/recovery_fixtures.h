@@ -2,7 +2,7 @@
 
 #include "app/recovery_file.h"
 #include "device/device_image.h"
-#include "model/screen_set.h"
+#include "model/ccbmp_data.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "app/lang_table.h"
 #include "cli/cli_texts.h"
 #include "cli/run_cli.h"
+#include "lang/lang_table.h"
 #include "platform/fan_link.h"
 #include "platform/native_path.h"
 
