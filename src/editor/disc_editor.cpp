@@ -46,7 +46,7 @@ public:
         if (m_editor.m_pScreens)
             m_editor.m_pScreens->RenderCurrentSquare(clip, picture);
     }
-    void ShowInList(const COLORREF* colours) override
+    void KeepScreen(const COLORREF* colours) override
     {
         if (m_editor.m_pScreens)
             m_editor.m_pScreens->SetCurrentScreenPixels(colours);
@@ -477,8 +477,8 @@ void DiscEditor::Refresh(Notify notify)
         if (!changed.IsEmpty())
             m_host.CanvasChanged(changed);
     }
-    const bool tellList = notify == Notify::Always || (notify == Notify::IfChanged && count > 0);
-    if (tellList && m_pScreens)
+    const bool tellProject = notify == Notify::Always || (notify == Notify::IfChanged && count > 0);
+    if (tellProject && m_pScreens)
         m_pScreens->SetCurrentScreenPixels(m_Pixels.data());
 }
 

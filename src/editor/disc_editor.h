@@ -80,12 +80,12 @@ public:
     std::span<const COLORREF, kScreenPixels> Pixels() const { return m_Pixels; }
     // Shows another screen (byteCount bytes of colour values; a shorter block leaves the rest
     // black, a longer one is read only as far as a screen goes) without handing it back to the
-    // list. A stroke in progress ends: the rest of its drag does nothing. The screen shown is kept
+    // project. A stroke in progress ends: the rest of its drag does nothing. The screen shown is kept
     // for the text tool, so that text typed next is laid over it, not over the screen it replaced.
     void SetScreenPixels(const COLORREF* colours, std::size_t byteCount);
     // The body of a picture file: 4-byte pixels, bytes 1, 2, 3 red, green, blue; at most one
     // screen's worth is read and the rest is black. Nothing for null, a length <= 0 or while the
-    // list has no screen. Handed to the list.
+    // project has no screen. Handed to the project.
     void LoadPicturePixels(const std::uint8_t* bytes, std::ptrdiff_t length);
     // Keeps the screen as it is now, for the text tool to lay its text over.
     void TakeSnapshot();
@@ -94,12 +94,12 @@ public:
     void StartText();
     // Lays the text picture over the screen as it was at the snapshot, with the paste mode: for the
     // strip text mode its top left 256 × 32 pixels one per LED, for the square mode its top left
-    // 70 × 70 pixels mapped onto the disc. Handed to the list; nothing while the list has no
-    // screen.
+    // 70 × 70 pixels mapped onto the disc. Handed to the project; nothing while the project has
+    // no screen.
     void OnTextReady(const Surface& picture);
 
     // The mouse, in canvas pixels. The right button draws only with the pencil; other tools
-    // ignore it (it opens the context menu). Nothing is drawn while the list has no screen.
+    // ignore it (it opens the context menu). Nothing is drawn while the project has no screen.
     void Press(Point point, MouseButton button);
     // A move with the buttons held then. A stroke whose button is no longer held has lost its
     // release to another window (a menu, a dialog): it ends where its button was last seen held,
@@ -132,7 +132,7 @@ public:
     void EndOperation();
     void Undo();
     void Redo();
-    // Every LED in the background colour, as one undo step; nothing while the list has no screen.
+    // Every LED in the background colour, as one undo step; nothing while the project has no screen.
     // A stroke in progress ends: the rest of its drag does nothing.
     void ClearAll();
 
@@ -158,17 +158,17 @@ private:
     class Environment;
     friend class Environment;
 
-    // When the list is handed the screen after a refresh.
+    // When the project is handed the screen after a refresh.
     enum class Notify { IfChanged, Always, Never };
     // Brings the canvas in line with the screen, re-rendering only the cells that differ from what
     // it shows, and tells the host where it changed.
     void Refresh(Notify notify);
     void RenderAll();
     // The settings' zoom changed: the canvas is rebuilt at the new size (the host hears
-    // CanvasResized) and the screen list is handed the screen.
+    // CanvasResized) and the project is handed the screen.
     void FollowZoom();
-    // Whether there is a screen to draw on: none while the list's set is empty. Without a list the
-    // editor draws on its own screen.
+    // Whether there is a screen to draw on: none while the project's set is empty. Without a
+    // project the editor draws on its own screen.
     bool HasScreen() const;
     void PrepareStrokes();
     void PushUndo();

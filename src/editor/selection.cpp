@@ -120,7 +120,7 @@ void Selection::Release(Point)
         m_cells = m_rcSelSaved;
         m_rcDrag = PixelRect();
         // A single cell is not kept: its content goes as Delete would discard it, so that the
-        // list and the canvas show the same screen.
+        // project and the canvas show the same screen.
         if (m_cells->Width() <= 1 && m_cells->Height() <= 1) {
             Delete();
             return;
@@ -186,10 +186,10 @@ void Selection::ApplyFloating()
     if (!Exists())
         return;
     m_site.Repaint();
-    // Content that has not left its place changes nothing yet: the list keeps the screen as it
-    // was, which is what dropping it gives back.
+    // Content that has not left its place changes nothing yet: the project keeps the screen as
+    // it was, which is what dropping it gives back.
     if (!m_bFloatMoved) {
-        m_site.ShowInList(m_snapshot.data());
+        m_site.KeepScreen(m_snapshot.data());
         return;
     }
     const COLORREF background = m_settings.BackgroundColour();
@@ -204,7 +204,7 @@ void Selection::ApplyFloating()
         BitmapToDisc(m_site.Geometry(), base, clip, rule, m_Composite);
     else
         SquareToDisc(TheSquareMap(), base, clip, rule, m_Composite);
-    m_site.ShowInList(m_Composite.data());
+    m_site.KeepScreen(m_Composite.data());
 }
 
 void Selection::Drop()
@@ -246,7 +246,7 @@ void Selection::Copy(EditorClipboard& clipboard) const
 {
     if (!Exists())
         return;
-    // The lifted content is the list's square picture, whose cell borders blend two colours: what
+    // The lifted content is the project's square picture, whose cell borders blend two colours: what
     // leaves is what a paste of it lays, the LED colours alone.
     Surface content(m_cells->Width(), m_cells->Height());
     BlockCopy(content, {0, 0}, m_floating, content.Bounds());

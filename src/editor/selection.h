@@ -4,7 +4,7 @@
 // lifted off the disc as a small square picture, the floating content, and laid back onto the
 // LEDs wherever it is moved or resized. While it floats the canvas shows the screen with the
 // lifted area in the background colour and the window paints the floating content over it. Once
-// the content has moved, been resized or pasted, the screen list is handed the screen with the
+// the content has moved, been resized or pasted, the project is handed the screen with the
 // floating content laid on it (the composite); until then it keeps the screen as it was. Dropping
 // the selection keeps the composite, or, when the content never left its place, the screen exactly
 // as it was before the lift.
@@ -58,7 +58,7 @@ public:
     // Takes the content under the selection off the screen, leaving the background colour there.
     void Lift();
     // Lays the floating content onto a copy of the screen as the paste mode says and hands it to
-    // the screen list. Until it has been moved, resized or pasted the list is handed the screen as
+    // the project. Until it has been moved, resized or pasted the project is handed the screen as
     // it was before the lift.
     void ApplyFloating();
     // Ends the selection, keeping the floating content where it is now.

@@ -8,7 +8,7 @@ class Surface;
 struct SquareClip;
 
 // What a selection needs of the editor that holds it: the screen it lifts content off and lays it
-// back onto, the screen list, the select tool, and the window's repaint.
+// back onto, the project that keeps it, the select tool, and the window's repaint.
 class SelectionSite {
 public:
     virtual ~SelectionSite() = default;
@@ -25,7 +25,7 @@ public:
     virtual void RenderSquare(const SquareClip& clip, Surface& picture) = 0;
     // Hands the project a screen to keep, which the list then shows (the screen with the floating
     // content on it).
-    virtual void ShowInList(const COLORREF* colours) = 0;
+    virtual void KeepScreen(const COLORREF* colours) = 0;
     // Makes the select tool the frame's tool, unless it is already.
     virtual void ChooseSelectTool() = 0;
     // The floating content or the selection's frame changed: repaint the window.
