@@ -42,6 +42,7 @@ void CMakeCBmpWnd::SetProject(Project* project)
         m_pProject->RemoveObserver(this);
     m_pProject = project;
     m_pView->SetProject(project);
+    m_wndStatus.SetProject(project);
     if (m_pProject)
         m_pProject->AddObserver(this);
 }

@@ -2,8 +2,10 @@
 
 #include "app/vanecraft_app.h"
 #include "editor/editor_settings.h"
+#include "model/project.h"
 #include "platform/qt_text.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 
 namespace {
@@ -75,9 +77,30 @@ void CStatusLine::ShowColours()
         ShowSwatch(m_background, m_backgroundColour = background);
 }
 
-void CStatusLine::SetFileName(const QString& name)
+CStatusLine::~CStatusLine()
 {
-    m_fileName.setText(name);
+    SetProject(nullptr);
+}
+
+void CStatusLine::SetProject(Project* project)
+{
+    if (m_pProject)
+        m_pProject->RemoveObserver(this);
+    m_pProject = project;
+    if (m_pProject)
+        m_pProject->AddObserver(this);
+    ShowFileName();
+}
+
+void CStatusLine::ProjectChanged(const ProjectChange& change)
+{
+    if (change.kind == ProjectChange::Kind::Path)
+        ShowFileName();
+}
+
+void CStatusLine::ShowFileName()
+{
+    m_fileName.setText(m_pProject ? QFileInfo(ToQString(m_pProject->Path())).fileName() : QString());
 }
 
 void CStatusLine::Retranslate()

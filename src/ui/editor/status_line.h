@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/disc_geometry.h"
+#include "model/project_observer.h"
 #include "platform/colorref.h"
 
 #include <QLabel>
@@ -9,20 +10,24 @@
 #include <optional>
 
 class EditorSettings;
+class Project;
 
 // The line under the editor: the ring and column of the LED under the pointer, the zoom, the
 // drawing and background colours as two swatches, and the open project's file name. The zoom and
-// the colours follow the editor's settings; the labels follow the current language.
-class CStatusLine : public QWidget {
+// the colours follow the editor's settings, the file name the project; the labels follow the
+// current language.
+class CStatusLine : public QWidget, private ProjectObserver {
     Q_OBJECT
 
 public:
     static constexpr int kHeight = 22;
 
     explicit CStatusLine(const EditorSettings& settings, QWidget* parent = nullptr);
+    ~CStatusLine() override;
 
+    // The project whose file name the line shows; none shows no name.
+    void SetProject(Project* project);
     void SetCell(std::optional<CellIndex> cell);
-    void SetFileName(const QString& name);
     // Shows the labels in the current language again.
     void Retranslate();
 
@@ -35,8 +40,11 @@ public:
 private:
     void ShowZoom();
     void ShowColours();
+    void ShowFileName();
+    void ProjectChanged(const ProjectChange& change) override;
 
     const EditorSettings& m_settings;
+    Project* m_pProject = nullptr;
     QLabel m_cell;
     QLabel m_zoom;
     QLabel m_drawing;

@@ -518,7 +518,6 @@ void CVanecraftDlg::UpdateTitle()
     if (m_project.Modified())
         title += QLatin1Char('*');
     setWindowTitle(title);
-    m_wndMake.StatusLine().SetFileName(file);
 }
 
 void CVanecraftDlg::ProjectChanged(const ProjectChange& change)
