@@ -22,6 +22,8 @@ public:
     // `run` with the command. The keys work wherever the focus is in the window the actions are
     // added to, and keys typed into another window (the text dialog's fields) stay there.
     CommandActions(QObject& owner, const std::vector<int>& commands, std::function<void(int)> run);
+    CommandActions(const CommandActions&) = delete;
+    CommandActions& operator=(const CommandActions&) = delete;
 
     // The action of a command of the window, or null.
     QAction* Action(int command) const;
