@@ -7,6 +7,7 @@
 // the editor's full canvas render at zoom 8.
 
 #include "app/vanecraft_app.h"
+#include "frame/palette.h"
 #include "text/char_raster.h"
 #include "text/input_fit.h"
 #include "text/input_line.h"

@@ -65,10 +65,16 @@ std::span<const CommandKeys> WindowKeys()
     return keys;
 }
 
-QKeySequence FirstKeyOf(int command)
+QList<QKeySequence> KeysOf(int command)
 {
     for (const CommandKeys& entry : WindowKeys())
-        if (entry.command == command && !entry.keys.isEmpty())
-            return entry.keys.front();
+        if (entry.command == command)
+            return entry.keys;
     return {};
+}
+
+QKeySequence FirstKeyOf(int command)
+{
+    const QList<QKeySequence> keys = KeysOf(command);
+    return keys.isEmpty() ? QKeySequence() : keys.front();
 }

@@ -17,5 +17,8 @@ struct CommandKeys {
 // Every command with keys, each key once.
 std::span<const CommandKeys> WindowKeys();
 
+// The keys of a command, the first one first; empty for a command without keys.
+QList<QKeySequence> KeysOf(int command);
+
 // The first key of a command, to name in its tooltip; empty for a command without one.
 QKeySequence FirstKeyOf(int command);

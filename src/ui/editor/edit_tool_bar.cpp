@@ -1,7 +1,8 @@
 #include "ui/editor/edit_tool_bar.h"
 
-#include "editor/editor_settings.h"
+#include "frame/palette.h"
 #include "res/resources.h"
+#include "ui/common/command_actions.h"
 
 #include <QContextMenuEvent>
 #include <QIcon>
@@ -14,9 +15,8 @@ constexpr int kTop = 2;
 
 } // namespace
 
-CEditToolBar::CEditToolBar(const EditorSettings& settings, QWidget* parent)
+CEditToolBar::CEditToolBar(const CommandActions& actions, QWidget* parent)
     : QWidget(parent)
-    , m_settings(settings)
 {
     int y = kTop;
     int picture = 0;
@@ -35,39 +35,13 @@ CEditToolBar::CEditToolBar(const EditorSettings& settings, QWidget* parent)
             button->setIcon(StripIcon(kToolBarPalette, picture++));
             button->setIconSize(StripImageSize(kToolBarPalette));
             button->setGeometry(x, y, kButtonWidth, kButtonHeight);
-            connect(button, &QToolButton::clicked, this, [this, command] {
-                if (m_onCommand)
-                    m_onCommand(command);
-            });
+            FollowAction(*button, *actions.Action(command));
             m_buttons.emplace(command, button);
             x += kButtonWidth;
         }
         y += kButtonHeight;
     }
     setFixedWidth(kWidth);
-    connect(&settings, &EditorSettings::ToolChanged, this, &CEditToolBar::ShowSettings);
-    connect(&settings, &EditorSettings::PasteModeChanged, this, &CEditToolBar::ShowSettings);
-    connect(&settings, &EditorSettings::DrawingColourChanged, this, &CEditToolBar::ShowSettings);
-    connect(&settings, &EditorSettings::BackgroundColourChanged, this, &CEditToolBar::ShowSettings);
-    ShowSettings();
-}
-
-void CEditToolBar::ShowSettings()
-{
-    const PaletteState state{m_settings.Tool(), m_settings.PasteMode(), m_settings.DrawingColour(),
-                             m_settings.BackgroundColour()};
-    for (int command : kPaletteItems) {
-        if (const std::optional<PaletteButtonState> shown = PaletteButtonStateOf(command, state))
-            SetButtonState(command, *shown);
-    }
-}
-
-void CEditToolBar::SetButtonState(int command, PaletteButtonState state)
-{
-    if (QToolButton* button = Button(command)) {
-        button->setChecked(state.pressed);
-        button->setEnabled(state.enabled);
-    }
 }
 
 QToolButton* CEditToolBar::Button(int command) const

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "frame/palette.h"
-
 #include <QToolButton>
 #include <QWidget>
 
-#include <functional>
 #include <map>
 #include <vector>
 
-class EditorSettings;
+class CommandActions;
 
 // A palette button: shows pressed only when the frame says so, never by being clicked.
 class CPaletteButton : public QToolButton {
@@ -23,8 +20,8 @@ protected:
 };
 
 // The editor's tool palette: flat buttons with the palette's pictures, two to a row, the groups
-// parted by a line. Its clicks go to the command handler; its pressed and enabled states follow the
-// editor's settings at every change of tool, paste mode or colour.
+// parted by a line. Each button follows its command's action: a click triggers it, and the button
+// shows it pressed or greyed.
 class CEditToolBar : public QWidget {
     Q_OBJECT
 
@@ -34,11 +31,9 @@ public:
     static constexpr int kButtonHeight = 25;
     static constexpr int kSeparatorHeight = 8;
 
-    explicit CEditToolBar(const EditorSettings& settings, QWidget* parent = nullptr);
+    // The frame's actions hold one for each of the palette's commands.
+    explicit CEditToolBar(const CommandActions& actions, QWidget* parent = nullptr);
 
-    void SetCommandHandler(std::function<void(int)> handler) { m_onCommand = std::move(handler); }
-    // Brings every button's pressed and enabled state in line with the settings.
-    void ShowSettings();
     // The button of a command, or null.
     QToolButton* Button(int command) const;
 
@@ -48,10 +43,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void SetButtonState(int command, PaletteButtonState state);
-
-    const EditorSettings& m_settings;
     std::map<int, CPaletteButton*> m_buttons;
     std::vector<int> m_separatorLines;
-    std::function<void(int)> m_onCommand;
 };

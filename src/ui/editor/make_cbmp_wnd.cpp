@@ -2,11 +2,15 @@
 
 #include "editor/disc_geometry.h"
 #include "editor/edit_tool.h"
+#include "editor/editor_menu.h"
 #include "editor/editor_settings.h"
+#include "frame/frame_commands.h"
+#include "frame/palette.h"
 #include "model/led_palette.h"
 #include "model/project.h"
 #include "ui/text/input_text_dlg.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 
 #include <algorithm>
@@ -14,19 +18,26 @@
 CMakeCBmpWnd::CMakeCBmpWnd(EditorSettings& settings, QWidget* parent)
     : QFrame(parent)
     , m_settings(settings)
-    , m_wndToolBar(settings, this)
+    , m_actions(*this, FrameCommands(), [this](int command) { RunAction(command); })
+    , m_wndToolBar(m_actions, this)
     , m_wndStatus(settings, this)
     , m_wndEdit(this, settings, this)
     , m_pView(&m_wndEdit.View())
 {
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setFocusProxy(m_pView);
-    m_wndToolBar.SetCommandHandler([this](int command) { OnCommand(command); });
+    for (int command : FrameCommands())
+        m_actions.Action(command)->setCheckable(IsPressableFrameCommand(command));
     m_pTextDlg = std::make_unique<CInputTextDlg>(this, settings);
+    connect(&settings, &EditorSettings::ToolChanged, this, &CMakeCBmpWnd::UpdateActions);
+    connect(&settings, &EditorSettings::PasteModeChanged, this, &CMakeCBmpWnd::UpdateActions);
+    connect(&settings, &EditorSettings::DrawingColourChanged, this, &CMakeCBmpWnd::UpdateActions);
+    connect(&settings, &EditorSettings::BackgroundColourChanged, this, &CMakeCBmpWnd::UpdateActions);
     connect(&settings, &EditorSettings::ToolChanged, this, &CMakeCBmpWnd::HideTextDialogUnlessText);
     connect(&settings, &EditorSettings::DrawingColourChanged, this, &CMakeCBmpWnd::RefreshShownText);
     connect(&settings, &EditorSettings::BackgroundColourChanged, this, &CMakeCBmpWnd::RefreshShownText);
     connect(&settings, &EditorSettings::PasteModeChanged, this, &CMakeCBmpWnd::RefreshShownText);
+    UpdateActions();
     RecalcLayout();
 }
 
@@ -45,6 +56,16 @@ void CMakeCBmpWnd::SetProject(Project* project)
     m_wndStatus.SetProject(project);
     if (m_pProject)
         m_pProject->AddObserver(this);
+}
+
+void CMakeCBmpWnd::RunAction(int command)
+{
+    if (command == kCmdEditSelectAll && m_settings.Tool() != kToolSelect)
+        OnCommand(kCmdToolSelect);
+    OnCommand(command);
+    // A checkable action turns itself over when triggered; it shows the settings again, whether
+    // the command changed them or not.
+    UpdateActions();
 }
 
 void CMakeCBmpWnd::OnCommand(int id)
@@ -122,8 +143,21 @@ bool CMakeCBmpWnd::ShowTextDialogFor(int nTool)
 
 void CMakeCBmpWnd::UpdateToolBar()
 {
-    m_wndToolBar.ShowSettings();
+    UpdateActions();
     HideTextDialogUnlessText();
+}
+
+void CMakeCBmpWnd::UpdateActions()
+{
+    const PaletteState state{m_settings.Tool(), m_settings.PasteMode(), m_settings.DrawingColour(),
+                             m_settings.BackgroundColour()};
+    for (int command : FrameCommands()) {
+        QAction* action = m_actions.Action(command);
+        const std::optional<PaletteButtonState> shown = PaletteButtonStateOf(command, state);
+        if (shown)
+            action->setChecked(shown->pressed);
+        action->setEnabled(isEnabled() && (!shown || shown->enabled));
+    }
 }
 
 void CMakeCBmpWnd::HideTextDialogUnlessText()
@@ -167,6 +201,14 @@ void CMakeCBmpWnd::showEvent(QShowEvent* event)
 void CMakeCBmpWnd::contextMenuEvent(QContextMenuEvent* event)
 {
     event->accept();
+}
+
+void CMakeCBmpWnd::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    // Out of reach while a transfer runs: the keys of the frame's commands do nothing then.
+    if (event->type() == QEvent::EnabledChange)
+        UpdateActions();
 }
 
 void CMakeCBmpWnd::SetPasteMode(int mode)

@@ -10,10 +10,10 @@
 #include "platform/qt_text.h"
 #include "res/resources.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
 
 #include <utility>
 

@@ -12,19 +12,20 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QLabel;
 class QProgressBar;
-class QPushButton;
 class QWidget;
 
-// The main window's side of sending to the fan: the indicator, the Send button, the progress bar,
+// The main window's side of sending to the fan: the indicator, the Send command, the progress bar,
 // the presence polling every second, and the list and the editor frame put out of reach while a
 // transfer runs.
 class FanPanel final : public QObject, private FanTransferListener {
 public:
     struct Controls {
         QLabel& indicator;
-        QPushButton& send;
+        // The Send command, which its button follows.
+        QAction& send;
         QProgressBar& progress;
         QWidget& list;
         QWidget& editorFrame;

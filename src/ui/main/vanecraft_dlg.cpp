@@ -3,10 +3,7 @@
 #include "app/recovery_copy.h"
 #include "app/tool_tip_text.h"
 #include "app/vanecraft_app.h"
-#include "app/window_keys.h"
 #include "editor/disc_dither.h"
-#include "editor/editor_menu.h"
-#include "frame/palette.h"
 #include "lang/file_messages.h"
 #include "lang/lang_table.h"
 #include "lang/messages.h"
@@ -20,7 +17,6 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QResizeEvent>
-#include <QToolButton>
 
 #include <algorithm>
 #include <chrono>
@@ -52,6 +48,7 @@ void AcceptAsCopy(QDropEvent* event)
 
 CVanecraftDlg::CVanecraftDlg(QWidget* parent, TransferClock& fanClock)
     : QDialog(parent)
+    , m_actions(*this, MainCommands(), [this](int id) { OnCommand(id); })
     , m_stcUsb(this)
     , m_progress(this)
     , m_btnImport(this)
@@ -76,7 +73,7 @@ CVanecraftDlg::CVanecraftDlg(QWidget* parent, TransferClock& fanClock)
     , m_editingKeys(*this, m_wndMake, m_wndList)
     , m_btnPreview(*this, m_project, m_wndList.List(), m_radCounterClockwise)
     , m_btnAbout(*this)
-    , m_fan(*this, {m_stcUsb, m_btnSend, m_progress, m_wndList, m_wndMake}, nullptr, fanClock)
+    , m_fan(*this, {m_stcUsb, *m_actions.Action(kIdSend), m_progress, m_wndList, m_wndMake}, nullptr, fanClock)
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -135,8 +132,8 @@ void CVanecraftDlg::OnInitDialog()
         button->setIconSize(QSize(kButtonIconSize, kButtonIconSize));
         button->setFlat(false);
     }
-    for (int id : {kIdOpen, kIdSave, kIdLoadPic, kIdSavePic, kIdImport, kIdSend, kIdClear, kIdExit})
-        connect(static_cast<QPushButton*>(Control(id)), &QPushButton::clicked, this, [this, id] { OnCommand(id); });
+    for (int id : MainCommands())
+        FollowAction(*static_cast<QAbstractButton*>(Control(id)), *m_actions.Action(id));
 
     const LanguageBlocks& languages = app.m_languages;
     for (int b = 0; b < languages.m_nLangCount; ++b)
@@ -174,46 +171,17 @@ void CVanecraftDlg::OnInitDialog()
 
 void CVanecraftDlg::CreateShortcuts()
 {
-    for (const CommandKeys& entry : WindowKeys()) {
-        auto* action = new QAction(this);
-        action->setShortcuts(entry.keys);
-        // Keys typed into another window (the text dialog's fields) stay there.
-        action->setShortcutContext(Qt::WindowShortcut);
-        const int command = entry.command;
-        connect(action, &QAction::triggered, this, [this, command] { OnShortcut(command); });
-        addAction(action);
-    }
+    addActions(m_actions.All());
+    addActions(m_wndMake.Actions().All());
 }
 
 void CVanecraftDlg::ApplyToolTips()
 {
     const LanguageBlocks& languages = CVanecraftApp::Instance().m_languages;
-    for (int id : {kIdOpen, kIdSave, kIdLoadPic, kIdSavePic, kIdImport, kIdSend, kIdClear, kIdExit, kIdClockwise,
-                   kIdCounterClockwise, kIdLanguage, kIdUsbIndicator, kIdSpinPreview})
+    m_actions.ApplyToolTips(languages.CurrentTips(), languages.Current());
+    m_wndMake.Actions().ApplyToolTips(languages.CurrentTips(), languages.Current());
+    for (int id : {kIdClockwise, kIdCounterClockwise, kIdLanguage, kIdUsbIndicator})
         Control(id)->setToolTip(ToolTipOf(id, languages.CurrentTips(), languages.Current()));
-    for (int command : kPaletteItems)
-        if (QToolButton* button = m_wndMake.ToolBar().Button(command))
-            button->setToolTip(ToolTipOf(command, languages.CurrentTips(), languages.Current()));
-}
-
-void CVanecraftDlg::OnShortcut(int command)
-{
-    if (Control(command)) {
-        OnCommand(command);
-        return;
-    }
-    // The editor is out of reach while a transfer runs; a tool key does what its button would do,
-    // and nothing while the button is greyed.
-    if (!m_wndMake.isEnabled())
-        return;
-    if (const QToolButton* button = m_wndMake.ToolBar().Button(command)) {
-        if (button->isEnabled())
-            m_wndMake.OnCommand(command);
-        return;
-    }
-    if (command == kCmdEditSelectAll && m_wndMake.Settings().Tool() != kToolSelect)
-        m_wndMake.OnCommand(kCmdToolSelect);
-    m_wndMake.View().OnCommand(command);
 }
 
 void CVanecraftDlg::OnCommand(int id)
@@ -569,6 +537,10 @@ void CVanecraftDlg::ApplyAddedTexts()
 
 bool CVanecraftDlg::SetControlText(int controlId, std::u16string_view text)
 {
+    if (QAction* action = m_actions.Action(controlId)) {
+        action->setText(ToQString(text));
+        return true;
+    }
     auto* button = qobject_cast<QAbstractButton*>(Control(controlId));
     if (!button)
         return false;

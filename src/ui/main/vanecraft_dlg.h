@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/file_drop.h"
+#include "app/main_commands.h"
 #include "app/main_layout.h"
 #include "app/recovery_file.h"
 #include "device/project_images.h"
 #include "lang/languages.h"
 #include "model/project.h"
 #include "platform/file_dialog.h"
+#include "ui/common/command_actions.h"
 #include "ui/editor/make_cbmp_wnd.h"
 #include "ui/list/list_cbmp_view.h"
 #include "ui/main/about_button.h"
@@ -46,8 +48,10 @@ public:
     explicit CVanecraftDlg(QWidget* parent = nullptr, TransferClock& fanClock = SystemTransferClock());
     ~CVanecraftDlg() override;
 
-    // Runs the command of a button.
+    // Runs the command of a button, whether its action is greyed or not.
     void OnCommand(int id);
+    // The window's commands: its buttons and their keys share them.
+    CommandActions& Actions() { return m_actions; }
     // Reads the direction radio buttons into the direction (true) or shows it on them (false).
     bool UpdateData(bool bSaveAndValidate);
     void LayoutControls();
@@ -125,10 +129,11 @@ private:
     void OnLanguageChanged(int index);
     // The texts of the window's additions that have no entry in the language blocks.
     void ApplyAddedTexts();
-    // The window's keys: each runs its command wherever the focus is in this window.
+    // The window's keys and those of the editor frame: each runs its command wherever the focus is
+    // in this window.
     void CreateShortcuts();
-    void OnShortcut(int command);
-    // The tooltips of the window's controls and of the palette's buttons, in the current language.
+    // The tooltips of the window's controls and actions and of the editor frame's actions, in the
+    // current language.
     void ApplyToolTips();
     // The caption with the open project's file name, marked with "*" while there are unsaved changes.
     void UpdateTitle();
@@ -148,6 +153,8 @@ private:
 
     // Before the windows that show it.
     Project m_project;
+    // Before the buttons that follow them.
+    CommandActions m_actions;
     QLabel m_stcUsb;
     QProgressBar m_progress;
     QPushButton m_btnImport;

@@ -30,7 +30,6 @@ SpinPreviewButton::SpinPreviewButton(QWidget& window, Project& project, ScreenLi
     setIconSize(QSize(kIconSize, kIconSize));
     setCheckable(true);
     setFocusPolicy(Qt::NoFocus);
-    connect(this, &QToolButton::clicked, this, &SpinPreviewButton::Toggle);
     connect(&m_counterClockwise, &QRadioButton::toggled, this, [this](bool counterClockwise) {
         if (m_pPreview)
             m_pPreview->SetCounterClockwise(counterClockwise);

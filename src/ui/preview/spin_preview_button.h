@@ -10,7 +10,8 @@ class Project;
 class ScreenList;
 
 // The main window's button of the spin preview, at the right end of the rotation direction's
-// group: it opens the preview and closes it again, and stays pressed while the preview is open.
+// group: its command opens the preview and closes it again, and it stays pressed while the preview
+// is open.
 // The preview window is made the first time it is opened and follows the direction's radio button.
 class SpinPreviewButton : public QToolButton {
     Q_OBJECT

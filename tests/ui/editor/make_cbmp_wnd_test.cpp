@@ -3,6 +3,7 @@
 #include "app/vanecraft_app.h"
 #include "editor/disc_geometry.h"
 #include "editor/edit_tool.h"
+#include "frame/palette.h"
 #include "model/led_palette.h"
 
 #include <QToolButton>

@@ -1,5 +1,6 @@
 #include "ui/main/main_window_fixture.h"
 
+#include "frame/palette.h"
 #include "model/led_palette.h"
 
 #include <QTest>

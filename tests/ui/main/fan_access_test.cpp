@@ -6,9 +6,9 @@
 #include "support/instant_clock.h"
 #include "support/unopenable_fan.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ TEST(FanAccessTest, AFanThisUserMayNotOpenHasItsOwnLookAndTooltipAndSendStaysGre
     CVanecraftApp app;
     QWidget window;
     QLabel indicator(&window);
-    QPushButton send(&window);
+    QAction send(&window);
     QProgressBar progress(&window);
     QWidget list(&window);
     QWidget editorFrame(&window);

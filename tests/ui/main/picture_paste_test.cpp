@@ -1,6 +1,7 @@
 #include "ui/main/main_window_fixture.h"
 
 #include "editor/selection.h"
+#include "frame/palette.h"
 #include "model/led_palette.h"
 
 #include <QClipboard>

@@ -1,6 +1,7 @@
 #include "ui/main/window_input_fixture.h"
 
 #include "editor/cell_lookup.h"
+#include "frame/palette.h"
 #include "model/led_palette.h"
 
 #include <QScrollBar>

@@ -8,6 +8,7 @@
 #include "platform/clipboard_format.h"
 #include "ui/list/list_cbmp_view.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -109,10 +110,12 @@ TEST_F(WindowKeysTest, ToolZoomAndSelectAllKeysWorkFromEveryPlace)
 // tool's is until the tool can be used).
 TEST_F(WindowKeysTest, AToolKeyDoesNothingWhileItsButtonIsGreyed)
 {
-    dialog->MakeWnd().ToolBar().Button(kCmdToolLine)->setEnabled(false);
+    QAction* line = dialog->MakeWnd().Actions().Action(kCmdToolLine);
+    line->setEnabled(false);
+    ASSERT_FALSE(dialog->MakeWnd().ToolBar().Button(kCmdToolLine)->isEnabled());
     Type(Qt::Key_L);
     EXPECT_EQ(dialog->MakeWnd().Settings().Tool(), kToolPencil);
-    dialog->MakeWnd().ToolBar().Button(kCmdToolLine)->setEnabled(true);
+    line->setEnabled(true);
     Type(Qt::Key_L);
     EXPECT_EQ(dialog->MakeWnd().Settings().Tool(), kToolLine);
 }

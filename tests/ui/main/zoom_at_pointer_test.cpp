@@ -1,6 +1,7 @@
 #include "ui/main/window_input_fixture.h"
 
 #include "editor/disc_geometry.h"
+#include "frame/palette.h"
 
 #include <QApplication>
 #include <QScrollBar>
