@@ -5,13 +5,17 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QMenu>
 
-CommandActions::CommandActions(QObject& owner, const std::vector<int>& commands, std::function<void(int)> run)
+CommandActions::CommandActions(QObject& owner, const std::vector<int>& commands, std::function<void(int)> run,
+                               ActionKeys keys)
 {
     for (int command : commands) {
         auto* action = new QAction(&owner);
-        action->setShortcuts(KeysOf(command));
-        action->setShortcutContext(Qt::WindowShortcut);
+        if (keys == ActionKeys::Window) {
+            action->setShortcuts(KeysOf(command));
+            action->setShortcutContext(Qt::WindowShortcut);
+        }
         QObject::connect(action, &QAction::triggered, &owner, [run, command] { run(command); });
         m_actions.emplace(command, action);
         m_all.push_back(action);
@@ -43,4 +47,14 @@ void FollowAction(QAbstractButton& button, QAction& action)
     show();
     QObject::connect(&action, &QAction::changed, &button, show);
     QObject::connect(&button, &QAbstractButton::clicked, &action, &QAction::trigger);
+}
+
+void AddToMenu(QMenu& menu, const CommandActions& actions, std::span<const int> entries)
+{
+    for (int entry : entries) {
+        if (entry == 0)
+            menu.addSeparator();
+        else
+            menu.addAction(actions.Action(entry));
+    }
 }

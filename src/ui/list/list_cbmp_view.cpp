@@ -4,6 +4,7 @@
 #include "lang/lang_table.h"
 #include "lang/messages.h"
 #include "platform/clipboard_format.h"
+#include "platform/qt_text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,6 +14,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+
+#include <vector>
 
 namespace {
 
@@ -31,6 +34,23 @@ constexpr MenuItem kListMenu[] = {
     {0, 0},
     {kCmdCopyScreen, kTxtCopy},         {kCmdPasteScreen, kTxtPaste},
 };
+
+// The entries of the list's menu, a separator as 0.
+std::vector<int> MenuEntries()
+{
+    std::vector<int> entries;
+    for (const MenuItem& item : kListMenu)
+        entries.push_back(item.command);
+    return entries;
+}
+
+// The list's commands: every entry of its menu.
+std::vector<int> ListCommands()
+{
+    std::vector<int> commands = MenuEntries();
+    std::erase(commands, 0);
+    return commands;
+}
 
 // How an item's frame and label look: white on white for the others; the current one light grey,
 // or blue when selected, or a dotted frame while the list has the focus.
@@ -112,7 +132,10 @@ std::optional<ListKey> NavigationKey(int key)
 CListCBmpView::CListCBmpView(Project& project, QWidget* parent)
     : CScrollWnd(parent)
     , m_list(*this, project)
+    , m_actions(*this, ListCommands(), [this](int command) { OnCommand(command); }, ActionKeys::None)
+    , m_menu(new QMenu(this))
 {
+    AddToMenu(*m_menu, m_actions, MenuEntries());
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     setFocusPolicy(Qt::StrongFocus);
@@ -209,22 +232,18 @@ void CListCBmpView::DrawItemFrame(QPainter& painter, int i)
     painter.drawText(label, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("<%1>").arg(i + 1));
 }
 
-std::unique_ptr<QMenu> CListCBmpView::CreateContextMenu(QPoint clientPos)
+QMenu* CListCBmpView::ContextMenuAt(QPoint clientPos)
 {
     if (!m_list.PrepareContextMenu(clientPos.x(), clientPos.y()))
         return nullptr;
-    auto menu = std::make_unique<QMenu>(this);
     for (const MenuItem& item : kListMenu) {
-        if (item.command == 0) {
-            menu->addSeparator();
+        if (item.command == 0)
             continue;
-        }
-        const std::u16string text(CVanecraftApp::Instance().Text(item.textEntry));
-        QAction* action = menu->addAction(QString::fromStdU16String(text));
-        action->setData(item.command);
+        QAction* action = m_actions.Action(item.command);
+        action->setText(ToQString(CVanecraftApp::Instance().Text(item.textEntry)));
         action->setEnabled(m_list.IsMenuCommandEnabled(item.command));
     }
-    return menu;
+    return m_menu;
 }
 
 void CListCBmpView::focusInEvent(QFocusEvent*)
@@ -251,11 +270,8 @@ void CListCBmpView::mousePressEvent(QMouseEvent* event)
 void CListCBmpView::contextMenuEvent(QContextMenuEvent* event)
 {
     setFocus(Qt::OtherFocusReason);
-    const std::unique_ptr<QMenu> menu = CreateContextMenu(event->pos());
-    if (!menu)
-        return;
-    if (const QAction* chosen = menu->exec(event->globalPos()))
-        OnCommand(chosen->data().toInt());
+    if (QMenu* menu = ContextMenuAt(event->pos()))
+        menu->exec(event->globalPos());
 }
 
 void CListCBmpView::keyPressEvent(QKeyEvent* event)
@@ -269,9 +285,9 @@ void CListCBmpView::keyPressEvent(QKeyEvent* event)
     if (!(event->modifiers() & Qt::ControlModifier))
         return;
     if (event->key() == Qt::Key_C)
-        CopyScreen();
+        m_actions.Action(kCmdCopyScreen)->trigger();
     else if (event->key() == Qt::Key_V)
-        PasteScreen();
+        m_actions.Action(kCmdPasteScreen)->trigger();
 }
 
 bool CListCBmpView::focusNextPrevChild(bool)

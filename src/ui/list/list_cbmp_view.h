@@ -2,12 +2,12 @@
 
 #include "model/render_square.h"
 #include "model/screen_list.h"
+#include "ui/common/command_actions.h"
 #include "ui/common/scroll_wnd.h"
 
 #include <QColor>
 #include <QPoint>
 
-#include <memory>
 #include <optional>
 
 class QMenu;
@@ -34,13 +34,16 @@ public:
 
     // Runs a command of the list's menu or keys.
     void OnCommand(int command);
+    // The list's commands, each one action that its menu and its keys share. Ctrl+C and Ctrl+V
+    // trigger Copy and Paste.
+    const CommandActions& Actions() const { return m_actions; }
     // Draws screen `index` (negative: the editor's) as its disc, limited to `clip`, at `position`
     // of the painter, or at the item's place in the list when no position is given.
     void RenderSquare(int index, std::optional<QPoint> position, SquareClip clip, QPainter& painter);
 
-    // The list's menu for a right click at a client point, its items enabled for the item there;
-    // null for an empty list.
-    std::unique_ptr<QMenu> CreateContextMenu(QPoint clientPos);
+    // The list's menu, made once, readied for a right click at a client point: its items in the
+    // language and enabled for the item there; null for an empty list.
+    QMenu* ContextMenuAt(QPoint clientPos);
 
 protected:
     void OnInitialUpdate() override;
@@ -71,5 +74,7 @@ private:
     void DrawPreviewMark(QPainter& painter, int i);
 
     ScreenList m_list;
+    CommandActions m_actions;
+    QMenu* m_menu;
     SquarePicture m_bmpMem{};
 };

@@ -102,7 +102,7 @@ TEST_F(ListView, ContextMenuTakesItsTextsFromTheLanguageAndItsStatesFromTheItem)
     LeftClick(view, QPoint(40, 96 + 40));
     ASSERT_EQ(view.List().m_nCur, 1);
 
-    const auto menu = view.CreateContextMenu(QPoint(40, 3 * 96 + 40 - view.GetScrollPosition().y));
+    const auto menu = view.ContextMenuAt(QPoint(40, 3 * 96 + 40 - view.GetScrollPosition().y));
     ASSERT_NE(menu, nullptr);
     QStringList texts;
     QStringList disabled;
@@ -116,7 +116,7 @@ TEST_F(ListView, ContextMenuTakesItsTextsFromTheLanguageAndItsStatesFromTheItem)
     EXPECT_EQ(disabled.join(u','), QStringLiteral("Insert New,Delete Item,Move Up,Move Down"));
 
     app.m_languages.m_nCurLang = 1;
-    EXPECT_EQ(view.CreateContextMenu(QPoint(40, 40))->actions().first()->text(), QStringLiteral("插入新图"));
+    EXPECT_EQ(view.ContextMenuAt(QPoint(40, 40))->actions().first()->text(), QStringLiteral("插入新图"));
 }
 
 TEST_F(ListView, AddNewOnAFullSetWarnsWithTheLimit)
