@@ -48,12 +48,22 @@ constexpr MenuText kMenuTexts[] = {
     {kCmdEditSelectAll, kTxtSelectAll, -1}, {kCmdEditClearAll, kTxtClearAll, -1},
 };
 
-const MenuText* MenuTextOf(int command)
+// The editor's commands: every entry of its menu.
+std::vector<int> EditorCommands()
 {
+    std::vector<int> commands;
     for (const MenuText& text : kMenuTexts)
-        if (text.command == command)
-            return &text;
-    return nullptr;
+        commands.push_back(text.command);
+    return commands;
+}
+
+// The entries of a popup, a separator as 0.
+std::vector<int> PopupEntries(EditorPopup popup)
+{
+    std::vector<int> entries;
+    for (const EditorMenuItem& item : BuildEditorMenu(popup, {}).items)
+        entries.push_back(item.command);
+    return entries;
 }
 
 // The canvas as an image over the same pixels: a colour value 0x00BBGGRR lies in memory as red,
@@ -92,7 +102,15 @@ CEditCBmpView::CEditCBmpView(CMakeCBmpWnd* frame, EditorSettings& settings, QWid
     , m_pFrame(frame)
     , m_settings(settings)
     , m_editor(*this, settings)
+    , m_actions(*this, EditorCommands(), [this](int command) { OnCommand(command); }, ActionKeys::None)
 {
+    for (const MenuText& text : kMenuTexts)
+        if (text.picture >= 0)
+            m_actions.Action(text.command)->setIcon(StripIcon(kToolBarEditMenu, text.picture));
+    for (const EditorPopup popup : {kPopupDrawing, kPopupSelect, kPopupSelection}) {
+        m_popups[popup] = new QMenu(this);
+        AddToMenu(*m_popups[popup], m_actions, PopupEntries(popup));
+    }
     m_editor.SetClipboard(&m_clipboard);
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
@@ -150,7 +168,7 @@ void CEditCBmpView::OnTextReady()
         m_editor.OnTextReady(dialog->TextPicture());
 }
 
-std::unique_ptr<QMenu> CEditCBmpView::CreateContextMenu(std::optional<QPoint> clientPos)
+QMenu* CEditCBmpView::ContextMenuAt(std::optional<QPoint> clientPos)
 {
     std::optional<Point> at;
     if (clientPos)
@@ -158,23 +176,12 @@ std::unique_ptr<QMenu> CEditCBmpView::CreateContextMenu(std::optional<QPoint> cl
     const std::optional<EditorContextMenu> choices = m_editor.ContextMenuAt(at, ClipboardCanPaste());
     if (!choices)
         return nullptr;
-    auto menu = std::make_unique<QMenu>(this);
-    for (const EditorMenuItem& item : choices->items) {
-        if (item.IsSeparator()) {
-            menu->addSeparator();
-            continue;
-        }
-        const MenuText* text = MenuTextOf(item.command);
-        if (!text)
-            continue;
-        const std::u16string_view label = CVanecraftApp::Instance().Text(text->textEntry);
-        QAction* action = menu->addAction(ToQString(label));
-        if (text->picture >= 0)
-            action->setIcon(StripIcon(kToolBarEditMenu, text->picture));
-        action->setData(item.command);
-        action->setEnabled(item.enabled);
-    }
-    return menu;
+    for (const MenuText& text : kMenuTexts)
+        m_actions.Action(text.command)->setText(ToQString(CVanecraftApp::Instance().Text(text.textEntry)));
+    for (const EditorMenuItem& item : choices->items)
+        if (!item.IsSeparator())
+            m_actions.Action(item.command)->setEnabled(item.enabled);
+    return m_popups[choices->popup];
 }
 
 void CEditCBmpView::OnInitialUpdate()
@@ -348,11 +355,8 @@ void CEditCBmpView::contextMenuEvent(QContextMenuEvent* event)
             return;
         at = event->pos();
     }
-    const std::unique_ptr<QMenu> menu = CreateContextMenu(at);
-    if (!menu)
-        return;
-    if (const QAction* chosen = menu->exec(event->globalPos()))
-        OnCommand(chosen->data().toInt());
+    if (QMenu* menu = ContextMenuAt(at))
+        menu->exec(event->globalPos());
 }
 
 void CEditCBmpView::keyPressEvent(QKeyEvent* event)

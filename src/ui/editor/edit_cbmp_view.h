@@ -6,13 +6,14 @@
 #include "editor/system_clipboard.h"
 #include "model/project_observer.h"
 #include "platform/surface.h"
+#include "ui/common/command_actions.h"
 #include "ui/common/scroll_wnd.h"
 
 #include <QPoint>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 class CMakeCBmpWnd;
@@ -82,9 +83,13 @@ public:
     // chosen; nothing without a dialog.
     void OnTextReady();
 
-    // The editor's menu for a right click at a client point, or for the menu key (no point); null
-    // when no menu is shown there.
-    std::unique_ptr<QMenu> CreateContextMenu(std::optional<QPoint> clientPos);
+    // The editor's commands of its menu, each one action made once. They carry no keys: the
+    // frame's actions and the editing keys have those.
+    const CommandActions& Actions() const { return m_actions; }
+    // The editor's menu for a right click at a client point, or for the menu key (no point): one of
+    // its three popups, made once, readied with its items in the language and greyed as the tool,
+    // the history, the selection and the clipboard say; null when no menu is shown there.
+    QMenu* ContextMenuAt(std::optional<QPoint> clientPos);
 
 protected:
     void OnInitialUpdate() override;
@@ -143,6 +148,9 @@ private:
     // The part of a notch that a fine wheel has turned toward the next zoom step.
     int m_nWheelZoomRest = 0;
     SystemClipboard m_clipboard;
+    CommandActions m_actions;
+    // The menus for the drawing tools, the select tool, and the select tool inside its selection.
+    std::array<QMenu*, 3> m_popups{};
     // The part of the canvas under the selection as the last paint composed it, kept so that a
     // paint does not ask for fresh memory.
     Surface m_overlay;

@@ -135,15 +135,15 @@ TEST_F(EditView, TheRightButtonDrawsWithThePencilOnTheCanvasAndOpensTheMenuElsew
     const Point point{120, 300};
     QTest::mouseClick(Viewport(), Qt::RightButton, {}, ClientOf(point));
     EXPECT_TRUE(SameCells(Pixels(), CellsUnder(point, kBlue)));
-    EXPECT_EQ(view.CreateContextMenu(ClientOf(point)), nullptr);
-    EXPECT_NE(view.CreateContextMenu(ClientOf({565, 20})), nullptr) << "beside the canvas";
-    EXPECT_EQ(view.CreateContextMenu(std::nullopt), nullptr) << "the menu key shows nothing";
+    EXPECT_EQ(view.ContextMenuAt(ClientOf(point)), nullptr);
+    EXPECT_NE(view.ContextMenuAt(ClientOf({565, 20})), nullptr) << "beside the canvas";
+    EXPECT_EQ(view.ContextMenuAt(std::nullopt), nullptr) << "the menu key shows nothing";
 
     frame.OnCommand(kCmdToolLine);
     const ScreenArray before = Pixels();
     QTest::mouseClick(Viewport(), Qt::RightButton, {}, ClientOf({300, 100}));
     EXPECT_TRUE(SameCells(Pixels(), before));
-    EXPECT_NE(view.CreateContextMenu(ClientOf(point)), nullptr);
+    EXPECT_NE(view.ContextMenuAt(ClientOf(point)), nullptr);
 }
 
 TEST_F(EditView, TheMenuOffersWhatTheToolAndTheHistoryAllow)
@@ -151,7 +151,7 @@ TEST_F(EditView, TheMenuOffersWhatTheToolAndTheHistoryAllow)
     QApplication::clipboard()->clear();
     frame.OnCommand(kCmdToolLine);
     const QPoint inside = ClientOf({280, 100});
-    EXPECT_EQ(ItemsOf(*view.CreateContextMenu(inside)),
+    EXPECT_EQ(ItemsOf(*view.ContextMenuAt(inside)),
               (std::vector<Item>{{"Undo", false}, {"Redo", false}, {"|", true}, {"Paste", false}, {"|", true},
                                  {"Clear All", true}}));
 
@@ -161,19 +161,19 @@ TEST_F(EditView, TheMenuOffersWhatTheToolAndTheHistoryAllow)
     data->setData(ClipboardFormatMime("TOVIBinaryBmpC"), QByteArray(4, '\0'));
     QApplication::clipboard()->setMimeData(data);
     frame.OnCommand(kCmdToolSelect);
-    EXPECT_EQ(ItemsOf(*view.CreateContextMenu(inside)),
+    EXPECT_EQ(ItemsOf(*view.ContextMenuAt(inside)),
               (std::vector<Item>{{"Undo", true}, {"Redo", false}, {"|", true}, {"Paste", true}, {"|", true},
                                  {"Select All", true}, {"|", true}, {"Clear All", true}}));
     QApplication::clipboard()->clear();
 
     view.OnCommand(kCmdEditUndo);
-    const auto menu = view.CreateContextMenu(inside);
+    const auto menu = view.ContextMenuAt(inside);
     EXPECT_EQ(ItemsOf(*menu).at(1), (Item{"Redo", true}));
     EXPECT_FALSE(menu->actions().at(0)->icon().isNull()) << "Undo has its picture";
     EXPECT_TRUE(menu->actions().back()->icon().isNull()) << "Clear All has none";
 
     app.m_languages.m_nCurLang = 1;
-    EXPECT_EQ(view.CreateContextMenu(inside)->actions().at(0)->text(), QString::fromUtf16(u"撤消"));
+    EXPECT_EQ(view.ContextMenuAt(inside)->actions().at(0)->text(), QString::fromUtf16(u"撤消"));
 }
 
 TEST_F(EditView, CtrlZAndCtrlYUndoAndRedo)
