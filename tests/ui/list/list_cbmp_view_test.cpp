@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -29,6 +30,16 @@ void LeftClick(CListCBmpView& view, QPoint at)
     QMouseEvent press(QEvent::MouseButtonPress, at, view.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(view.viewport(), &press);
+}
+
+// The menu's entries that are not separators.
+QList<QAction*> EntriesOf(const QMenu& menu)
+{
+    QList<QAction*> entries;
+    for (QAction* action : menu.actions())
+        if (!action->isSeparator())
+            entries << action;
+    return entries;
 }
 
 class ListView : public testing::Test {
@@ -50,6 +61,8 @@ protected:
     {
         project.ReplaceScreens([n](CCBmpData& screens) { screens.SetCount(n); });
     }
+    // The client point in the middle of item i's thumbnail, or under the last item for i = Count().
+    QPoint On(int i) { return QPoint(40, i * kListCellHeight + 40 - view.GetScrollPosition().y); }
 
     CVanecraftApp app;
     Project project;
@@ -117,6 +130,77 @@ TEST_F(ListView, ContextMenuTakesItsTextsFromTheLanguageAndItsStatesFromTheItem)
 
     app.m_languages.m_nCurLang = 1;
     EXPECT_EQ(view.ContextMenuAt(QPoint(40, 40))->actions().first()->text(), QStringLiteral("插入新图"));
+}
+
+TEST_F(ListView, TheMenuIsMadeOnceOfTheListsActionsWhichCarryNoKeys)
+{
+    SetCount(3);
+    QMenu* menu = view.ContextMenuAt(On(0));
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> entries = EntriesOf(*menu);
+    EXPECT_EQ(entries, view.Actions().All());
+    EXPECT_EQ(menu->actions().size(), entries.size() + 3) << "three separators";
+
+    view.OnCommand(kCmdAddNew);
+    EXPECT_EQ(view.ContextMenuAt(On(2)), menu);
+    EXPECT_EQ(EntriesOf(*menu), entries);
+    // The list's numbers are also the editor frame's (Add New is its arrow tool): its keys are not
+    // the list's.
+    for (const QAction* action : entries)
+        EXPECT_TRUE(action->shortcuts().isEmpty()) << action->text().toStdString();
+}
+
+// Each opening greys the entries afresh for the item clicked and the current one, also those an
+// earlier opening greyed.
+TEST_F(ListView, EachOpeningGreysTheEntriesForTheItemClickedAndTheCurrentOne)
+{
+    SetCount(4);
+    const struct {
+        int current;
+        int clicked;  // 4: under the last item
+        const char* disabled;
+    } cases[] = {
+        {1, 3, "Insert New,Delete Item,Move Up,Move Down"},
+        {1, 1, "Move to Curent"},
+        {0, 0, "Move Up,Move to Curent"},
+        {3, 3, "Move Down,Move to Curent"},
+        {2, 4, "Insert New,Insert to Current,Delete Item,Move Up,Move Down,Move to Curent"},
+        {3, 0, "Insert New,Delete Item,Move Up,Move Down"},
+    };
+    for (const auto& c : cases) {
+        Key(view, Qt::Key_Home);
+        for (int i = 0; i < c.current; ++i)
+            Key(view, Qt::Key_Down);
+        ASSERT_EQ(view.List().m_nCur, c.current);
+        const QMenu* menu = view.ContextMenuAt(On(c.clicked));
+        ASSERT_NE(menu, nullptr);
+        QStringList disabled;
+        for (const QAction* action : EntriesOf(*menu))
+            if (!action->isEnabled())
+                disabled << action->text();
+        EXPECT_EQ(disabled.join(u',').toStdString(), c.disabled) << c.current << " clicked " << c.clicked;
+    }
+}
+
+TEST_F(ListView, CtrlCAndCtrlVTriggerTheMenusCopyAndPaste)
+{
+    const QList<QAction*> entries = EntriesOf(*view.ContextMenuAt(On(0)));
+    QAction* copy = entries.at(entries.size() - 2);
+    QAction* paste = entries.back();
+    ASSERT_EQ(copy->text(), QStringLiteral("Copy"));
+    ASSERT_EQ(paste->text(), QStringLiteral("Paste"));
+    QSignalSpy copies(copy, &QAction::triggered);
+    QSignalSpy pastes(paste, &QAction::triggered);
+
+    Poke(0, 100, 0x5A);
+    Key(view, Qt::Key_C, Qt::ControlModifier);
+    Key(view, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(copies.count(), 1);
+    EXPECT_EQ(pastes.count(), 1);
+    EXPECT_EQ(view.List().Count(), 2);
+    paste->trigger();
+    ASSERT_EQ(view.List().Count(), 3) << "the menu's Paste";
+    EXPECT_EQ(view.Screens().Screen(0)[100], 0x5A);
 }
 
 TEST_F(ListView, AddNewOnAFullSetWarnsWithTheLimit)
