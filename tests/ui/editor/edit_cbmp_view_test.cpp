@@ -176,6 +176,72 @@ TEST_F(EditView, TheMenuOffersWhatTheToolAndTheHistoryAllow)
     EXPECT_EQ(view.ContextMenuAt(inside)->actions().at(0)->text(), QString::fromUtf16(u"撤消"));
 }
 
+TEST_F(EditView, EachPopupIsMadeOnceOfTheViewsActionsWhichLeaveTheKeysToTheFrame)
+{
+    frame.OnCommand(kCmdToolLine);
+    const QPoint inside = ClientOf({280, 100});
+    QMenu* drawing = view.ContextMenuAt(inside);
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(view.ContextMenuAt(inside), drawing);
+    frame.OnCommand(kCmdToolSelect);
+    QMenu* select = view.ContextMenuAt(inside);
+    view.OnCommand(kCmdEditSelectAll);
+    QMenu* selection = view.ContextMenuAt(inside);
+    ASSERT_NE(select, nullptr);
+    ASSERT_NE(selection, nullptr);
+    EXPECT_NE(select, drawing);
+    EXPECT_NE(selection, select);
+    EXPECT_EQ(view.ContextMenuAt(inside), selection);
+
+    for (const QMenu* menu : {drawing, select, selection}) {
+        EXPECT_EQ(menu->actions().first(), view.Actions().Action(kCmdEditUndo)) << "one Undo for all three";
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            EXPECT_TRUE(view.Actions().All().contains(action)) << action->text().toStdString();
+            EXPECT_TRUE(action->shortcuts().isEmpty()) << action->text().toStdString();
+        }
+    }
+    EXPECT_NE(view.Actions().Action(kCmdEditSelectAll), frame.Actions().Action(kCmdEditSelectAll));
+}
+
+// An item that two popups share, or that one popup shows greyed and then not, is greyed afresh at
+// each opening.
+TEST_F(EditView, EachOpeningGreysTheItemsForWhatIsOnTheDiscAndTheClipboard)
+{
+    QApplication::clipboard()->clear();
+    frame.OnCommand(kCmdToolLine);
+    const QPoint inside = ClientOf({280, 280});
+    EXPECT_EQ(ItemsOf(*view.ContextMenuAt(inside)),
+              (std::vector<Item>{{"Undo", false}, {"Redo", false}, {"|", true}, {"Paste", false}, {"|", true},
+                                 {"Clear All", true}}));
+
+    frame.OnCommand(kCmdToolSelect);
+    view.OnCommand(kCmdEditSelectAll);
+    EXPECT_EQ(ItemsOf(*view.ContextMenuAt(inside)),
+              (std::vector<Item>{{"Undo", true}, {"Redo", false}, {"|", true}, {"Cut", true}, {"Copy", true},
+                                 {"Paste", false}, {"Delete", true}, {"|", true}, {"Select All", true}}));
+
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_EQ(ItemsOf(*view.ContextMenuAt(inside)),
+              (std::vector<Item>{{"Undo", true}, {"Redo", false}, {"|", true}, {"Paste", true}, {"|", true},
+                                 {"Select All", true}, {"|", true}, {"Clear All", true}}));
+
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    view.PastePicture(picture);
+    EXPECT_EQ(ItemsOf(*view.ContextMenuAt(inside)),
+              (std::vector<Item>{{"Undo", true}, {"Redo", false}, {"|", true}, {"Cut", true}, {"Copy", false},
+                                 {"Paste", true}, {"Delete", true}, {"|", true}, {"Select All", true}}))
+        << "a picture pasted at one pixel a cell is not copied again";
+
+    frame.OnCommand(kCmdToolLine);
+    EXPECT_EQ(ItemsOf(*view.ContextMenuAt(inside)),
+              (std::vector<Item>{{"Undo", true}, {"Redo", false}, {"|", true}, {"Paste", true}, {"|", true},
+                                 {"Clear All", true}}));
+}
+
 TEST_F(EditView, CtrlZAndCtrlYUndoAndRedo)
 {
     const Point point{100, 280};
