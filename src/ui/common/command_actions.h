@@ -7,9 +7,8 @@
 
 #include <functional>
 #include <map>
-#include <vector>
-
 #include <span>
+#include <vector>
 
 class QAbstractButton;
 class QAction;
