@@ -58,6 +58,28 @@ constexpr ColourItem kColourItems[] = {
     {kCmdColourWhite, kTxtColourWhite, 7},     {kCmdColourBlack, kTxtColourBlack, 0},
 };
 
+COLORREF PaletteColour(const ColourItem& item) { return LedPalette[static_cast<std::size_t>(item.colour)]; }
+
+// Every command of the two menus: the context menu's, then the colours.
+std::vector<int> MenuCommands()
+{
+    std::vector<int> commands;
+    for (const CommandText& text : kMenuTexts)
+        commands.push_back(text.command);
+    for (const ColourItem& item : kColourItems)
+        commands.push_back(item.command);
+    return commands;
+}
+
+// The context menu's entries in order, a 0 for each separator, as the line's logic lays them out.
+std::vector<int> ContextMenuEntries(const InputLine& line)
+{
+    std::vector<int> entries;
+    for (const InputMenuItem& item : InputLineMenu(line, false, false))
+        entries.push_back(item.command);
+    return entries;
+}
+
 constexpr int kCaretWidth = 2;
 
 QColor QColorOf(COLORREF colour) { return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
@@ -101,7 +123,17 @@ CInputChrWnd::CInputChrWnd(EditorSettings& settings, QWidget* parent)
     , m_settings(settings)
     , m_line(std::make_unique<InputLine>(static_cast<InputLineHost&>(*this)))
     , m_defaultFont(CreateTextFont(QString(), 9, 0))
+    , m_actions(*this, MenuCommands(), [this](int command) { OnCommand(command); }, ActionKeys::None)
+    , m_contextMenu(new QMenu(this))
+    , m_colourMenu(new QMenu(this))
 {
+    AddToMenu(*m_contextMenu, m_actions, ContextMenuEntries(*m_line));
+    for (const ColourItem& item : kColourItems) {
+        QAction* action = m_actions.Action(item.command);
+        action->setIcon(ColourIcon(PaletteColour(item)));
+        action->setCheckable(true);
+        m_colourMenu->addAction(action);
+    }
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -121,53 +153,40 @@ bool CInputChrWnd::OnCommand(int command)
 {
     for (const ColourItem& item : kColourItems)
         if (item.command == command) {
-            m_settings.SetDrawingColour(LedPalette[static_cast<std::size_t>(item.colour)]);
+            m_settings.SetDrawingColour(PaletteColour(item));
             return true;
         }
     return m_line->OnCommand(command);
 }
 
-std::unique_ptr<QMenu> CInputChrWnd::CreateContextMenu()
+QMenu* CInputChrWnd::ContextMenu()
 {
     const QMimeData* offered = QApplication::clipboard()->mimeData();
     const bool hasRecords = offered && offered->hasFormat(RecordsMime());
     const bool hasText = offered && offered->hasText();
-    auto menu = std::make_unique<QMenu>(this);
-    for (const InputMenuItem& item : InputLineMenu(*m_line, hasRecords, hasText)) {
-        if (item.IsSeparator()) {
-            menu->addSeparator();
-            continue;
-        }
-        for (const CommandText& text : kMenuTexts)
-            if (text.command == item.command) {
-                QAction* action = menu->addAction(ToQString(CVanecraftApp::Instance().Text(text.text)));
-                action->setData(item.command);
-                action->setEnabled(item.enabled);
-            }
-    }
-    return menu;
+    for (const CommandText& text : kMenuTexts)
+        m_actions.Action(text.command)->setText(ToQString(CVanecraftApp::Instance().Text(text.text)));
+    for (const InputMenuItem& item : InputLineMenu(*m_line, hasRecords, hasText))
+        if (!item.IsSeparator())
+            m_actions.Action(item.command)->setEnabled(item.enabled);
+    return m_contextMenu;
 }
 
-std::unique_ptr<QMenu> CInputChrWnd::CreateColourMenu()
+QMenu* CInputChrWnd::ColourMenu()
 {
-    auto menu = std::make_unique<QMenu>(this);
     for (const ColourItem& item : kColourItems) {
-        const COLORREF colour = LedPalette[static_cast<std::size_t>(item.colour)];
-        QAction* action = menu->addAction(ColourIcon(colour), ToQString(CVanecraftApp::Instance().Text(item.textEntry)));
-        action->setData(item.command);
-        action->setCheckable(true);
-        action->setChecked(colour == m_settings.DrawingColour());
+        QAction* action = m_actions.Action(item.command);
+        action->setText(ToQString(CVanecraftApp::Instance().Text(item.textEntry)));
+        action->setChecked(PaletteColour(item) == m_settings.DrawingColour());
     }
-    return menu;
+    return m_colourMenu;
 }
 
 void CInputChrWnd::ShowColourMenu()
 {
-    const std::unique_ptr<QMenu> menu = CreateColourMenu();
     const Point caret = m_line->CaretPoint();
     const QPoint at = caret.x < 0 ? QPoint(m_line->TextRect().left, m_line->TextRect().top) : QPoint(caret.x + 5, caret.y);
-    if (const QAction* chosen = menu->exec(mapToGlobal(at)))
-        OnCommand(chosen->data().toInt());
+    ColourMenu()->exec(mapToGlobal(at));
 }
 
 void CInputChrWnd::paintEvent(QPaintEvent*)
@@ -325,9 +344,7 @@ void CInputChrWnd::contextMenuEvent(QContextMenuEvent* event)
 {
     const QPoint at =
         event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(QPoint(5, 5)) : event->globalPos();
-    const std::unique_ptr<QMenu> menu = CreateContextMenu();
-    if (const QAction* chosen = menu->exec(at))
-        OnCommand(chosen->data().toInt());
+    ContextMenu()->exec(at);
 }
 
 COLORREF CInputChrWnd::DrawingColour() const

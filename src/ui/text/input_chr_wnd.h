@@ -2,6 +2,7 @@
 
 #include "text/input_line.h"
 #include "text/input_line_host.h"
+#include "ui/common/command_actions.h"
 
 #include <QFont>
 #include <QPoint>
@@ -42,9 +43,13 @@ public:
 
     // Runs a command of the context menu or the colour menu; false for one it does not know.
     bool OnCommand(int command);
-    // The context menu (menu 138) and the colour menu (menu 160) as they would open now.
-    std::unique_ptr<QMenu> CreateContextMenu();
-    std::unique_ptr<QMenu> CreateColourMenu();
+    // The context menu (menu 138) and the colour menu (menu 160), each made once of the window's
+    // actions, set as they would open now: the texts in the language of the moment, the context
+    // menu's entries greyed by the line and the clipboard, the drawing colour checked.
+    QMenu* ContextMenu();
+    QMenu* ColourMenu();
+    // The actions of both menus: the context menu's commands, then the colours.
+    const CommandActions& Actions() const { return m_actions; }
 
 signals:
     void Changed();
@@ -90,4 +95,9 @@ private:
     // A press that becomes a drag once the pointer leaves the drag distance around it.
     bool m_bPressPending = false;
     QPoint m_pressAt;
+    // The menus' commands are also other windows' numbers: their actions carry no keys, the
+    // window's own keys reach the line directly.
+    CommandActions m_actions;
+    QMenu* m_contextMenu;
+    QMenu* m_colourMenu;
 };

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class InputWindow : public testing::Test {
@@ -55,12 +57,11 @@ protected:
             texts.push_back(action->isSeparator() ? QStringLiteral("|") : action->text());
         return texts;
     }
-    static QAction* Item(const QMenu& menu, int command)
+    // The menu's entry for a command: the window's action, where the menu holds it.
+    QAction* Item(const QMenu& menu, int command) const
     {
-        for (QAction* action : menu.actions())
-            if (!action->isSeparator() && action->data().toInt() == command)
-                return action;
-        return nullptr;
+        QAction* action = wnd.Actions().Action(command);
+        return menu.actions().contains(action) ? action : nullptr;
     }
 
     CVanecraftApp app;
@@ -150,17 +151,17 @@ TEST_F(InputWindow, TheContextMenuCopiesAndPastesRecordsAndText)
 
     // The menu speaks the language chosen at the moment it opens.
     app.m_languages.m_nCurLang = 1;
-    EXPECT_EQ(Texts(*wnd.CreateContextMenu()), (std::vector<QString>{"撤消(&U)", "重复(&R)", "|", "剪切(&X)", "复制(&C)",
+    EXPECT_EQ(Texts(*wnd.ContextMenu()), (std::vector<QString>{"撤消(&U)", "重复(&R)", "|", "剪切(&X)", "复制(&C)",
                                                                      "粘贴字符图形(&P)", "粘贴自文本(&T)", "删除(&D)", "|",
                                                                      "全选(&A)"}));
     app.m_languages.m_nCurLang = 0;
-    std::unique_ptr<QMenu> menu = wnd.CreateContextMenu();
+    QMenu* menu = wnd.ContextMenu();
     EXPECT_EQ(Texts(*menu), (std::vector<QString>{"&Undo", "&Redo", "|", "Cu&t", "&Copy", "&Paste Character Pictures",
                                                   "Paste as &Text", "&Delete", "|", "Select &All"}));
     EXPECT_FALSE(Item(*menu, kCmdInputPasteGraphics)->isEnabled());
     EXPECT_FALSE(Item(*menu, kCmdInputSelectAll)->isEnabled());
     ASSERT_TRUE(Item(*menu, kCmdInputCopy)->isEnabled());
-    wnd.OnCommand(Item(*menu, kCmdInputCopy)->data().toInt());
+    Item(*menu, kCmdInputCopy)->trigger();
 
     const QMimeData* data = QApplication::clipboard()->mimeData();
     ASSERT_TRUE(data);
@@ -168,10 +169,10 @@ TEST_F(InputWindow, TheContextMenuCopiesAndPastesRecordsAndText)
     EXPECT_EQ(data->text(), QStringLiteral("xyz"));
 
     QTest::keyClick(&wnd, Qt::Key_End);
-    menu = wnd.CreateContextMenu();
+    menu = wnd.ContextMenu();
     ASSERT_TRUE(Item(*menu, kCmdInputPasteGraphics)->isEnabled());
     ASSERT_TRUE(Item(*menu, kCmdInputPasteText)->isEnabled());
-    wnd.OnCommand(Item(*menu, kCmdInputPasteGraphics)->data().toInt());
+    Item(*menu, kCmdInputPasteGraphics)->trigger();
     EXPECT_EQ(Codes(), u"xyzxyz");
 
     QApplication::clipboard()->setText(QStringLiteral("ab"));
@@ -181,13 +182,105 @@ TEST_F(InputWindow, TheContextMenuCopiesAndPastesRecordsAndText)
 
 TEST_F(InputWindow, TheColourMenuShowsTheColoursAndSetsTheDrawingColour)
 {
-    const std::unique_ptr<QMenu> menu = wnd.CreateColourMenu();
+    const QMenu* menu = wnd.ColourMenu();
     EXPECT_EQ(Texts(*menu), (std::vector<QString>{"Red", "Blue", "Green", "Fuchsia", "Cyan", "Yellow", "White", "Black"}));
     EXPECT_TRUE(Item(*menu, kCmdColourRed)->isChecked());
     EXPECT_FALSE(Item(*menu, kCmdColourBlue)->isChecked());
     wnd.OnCommand(kCmdColourCyan);
     EXPECT_EQ(app.m_editorSettings.DrawingColour(), LedPalette[6]);
     app.m_editorSettings.SetDrawingColour(LedPalette[1]);
+}
+
+TEST_F(InputWindow, BothMenusAreMadeOnceOfTheWindowsActionsWhichCarryNoKeys)
+{
+    QMenu* context = wnd.ContextMenu();
+    QMenu* colours = wnd.ColourMenu();
+    ASSERT_NE(context, colours);
+    QList<QAction*> entries;
+    for (QAction* action : context->actions() + colours->actions())
+        if (!action->isSeparator())
+            entries << action;
+    EXPECT_EQ(entries, wnd.Actions().All());
+    EXPECT_EQ(context->actions().size(), 8 + 2) << "two separators";
+
+    QTest::keyClicks(&wnd, QStringLiteral("ab"));
+    EXPECT_EQ(wnd.ContextMenu(), context);
+    EXPECT_EQ(wnd.ColourMenu(), colours);
+    EXPECT_EQ(context->actions().size(), 10);
+    // The menus' numbers are also other windows' numbers: their keys are not the line's.
+    for (const QAction* action : entries)
+        EXPECT_TRUE(action->shortcuts().isEmpty()) << action->text().toStdString();
+}
+
+// Each opening sets the states afresh, also those an earlier opening or a choice left.
+TEST_F(InputWindow, EachOpeningGreysTheEntriesForTheLineAndTheClipboardAndChecksTheDrawingColour)
+{
+    const auto key = [this](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(&wnd, k, modifiers); };
+    const struct {
+        const char* name;
+        std::function<void()> then;
+        std::vector<int> disabled;
+    } cases[] = {
+        {"an empty line, an empty clipboard", [] { QApplication::clipboard()->clear(); },
+         {kCmdInputUndo, kCmdInputRedo, kCmdInputCut, kCmdInputCopy, kCmdInputPasteGraphics, kCmdInputPasteText,
+          kCmdInputDelete, kCmdInputSelectAll}},
+        {"typed, text offered",
+         [&] {
+             QTest::keyClicks(&wnd, QStringLiteral("ab"));
+             QApplication::clipboard()->setText(QStringLiteral("q"));
+         },
+         {kCmdInputRedo, kCmdInputCut, kCmdInputCopy, kCmdInputPasteGraphics, kCmdInputDelete}},
+        {"all selected",
+         [&] {
+             key(Qt::Key_Home);
+             key(Qt::Key_End, Qt::ShiftModifier);
+         },
+         {kCmdInputRedo, kCmdInputPasteGraphics, kCmdInputSelectAll}},
+        {"copied, nothing selected",
+         [&] {
+             wnd.OnCommand(kCmdInputCopy);
+             key(Qt::Key_End);
+         },
+         {kCmdInputRedo, kCmdInputCut, kCmdInputCopy, kCmdInputDelete}},
+        {"all deleted",
+         [&] {
+             key(Qt::Key_Home);
+             key(Qt::Key_End, Qt::ShiftModifier);
+             key(Qt::Key_Delete);
+         },
+         {kCmdInputRedo, kCmdInputCut, kCmdInputCopy, kCmdInputDelete, kCmdInputSelectAll}},
+        {"the deletion undone", [&] { key(Qt::Key_Z, Qt::ControlModifier); },
+         {kCmdInputCut, kCmdInputCopy, kCmdInputDelete}},
+    };
+    const int commands[] = {kCmdInputUndo,          kCmdInputRedo,     kCmdInputCut,    kCmdInputCopy,
+                            kCmdInputPasteGraphics, kCmdInputPasteText, kCmdInputDelete, kCmdInputSelectAll};
+    for (const auto& c : cases) {
+        c.then();
+        const QMenu* menu = wnd.ContextMenu();
+        std::vector<int> disabled;
+        for (int command : commands)
+            if (!Item(*menu, command)->isEnabled())
+                disabled.push_back(command);
+        EXPECT_EQ(disabled, c.disabled) << c.name;
+    }
+
+    const auto checked = [this] {
+        QList<QAction*> shown;
+        for (QAction* action : wnd.ColourMenu()->actions())
+            if (action->isChecked())
+                shown << action;
+        return shown;
+    };
+    QAction* red = wnd.Actions().Action(kCmdColourRed);
+    QAction* cyan = wnd.Actions().Action(kCmdColourCyan);
+    EXPECT_EQ(checked(), QList<QAction*>{red});
+    cyan->trigger();
+    EXPECT_EQ(app.m_editorSettings.DrawingColour(), LedPalette[6]);
+    EXPECT_EQ(checked(), QList<QAction*>{cyan});
+    cyan->trigger();
+    EXPECT_EQ(checked(), QList<QAction*>{cyan}) << "choosing the checked colour keeps it";
+    app.m_editorSettings.SetDrawingColour(LedPalette[1]);
+    EXPECT_EQ(checked(), QList<QAction*>{red});
 }
 
 TEST_F(InputWindow, PaintsItsFrameAndText)
