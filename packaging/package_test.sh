@@ -68,7 +68,7 @@ root=$work/root
 dpkg -x "$deb" "$root"
 out=$("$root/usr/bin/spinvane-cli" --version) || fail "spinvane-cli --version ended with $?"
 [ "$out" = "spinvane-cli $version" ] || fail "spinvane-cli --version printed '$out'"
-"$root/usr/bin/spinvane-cli" info "$work/missing.Bin" 2>/dev/null
+"$root/usr/bin/spinvane-cli" info "$work/missing.Bin" >/dev/null 2>&1
 status=$?
 [ "$status" -eq 1 ] || fail "spinvane-cli info of a missing file ended with $status, not 1"
 [ "$(stat -c %a "$root/usr/bin/spinvane")" = 755 ] || fail "the editor is not executable"
