@@ -123,7 +123,8 @@ TEST_F(ExportTest, ATargetThatIsNotAFileRefusesTheRun)
 }
 
 // Five screens over an earlier export of one, on a disk that fills up at the second screen: the
-// earlier files were renamed aside and are renamed back, so taking back needs no room.
+// earlier files were kept aside under hidden names and are renamed back, so taking back needs no
+// room.
 TEST_F(ExportTest, AFailedWriteLeavesTheFolderAsItWas)
 {
     const ScreenColours black = OneColourScreen(LedPalette[0]);
