@@ -75,8 +75,8 @@ status=$?
 
 # A source install: `cmake --install` strips the programs as the package does, and its manifest
 # lists every file it put in place, so that removing those removes the install. Installed as the
-# component every file belongs to, it writes install_manifest_Unspecified.txt, and the manifest of a
-# real install (install_manifest.txt) stays as it was.
+# component every file belongs to, it writes its list to install_manifest_Unspecified.txt, which goes
+# again, rather than over the list of the user's own install.
 prefix=$work/prefix
 manifest=$build/install_manifest_Unspecified.txt
 if cmake --install "$build" --prefix "$prefix" --component Unspecified >"$work/install.log" 2>&1; then
