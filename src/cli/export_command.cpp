@@ -109,6 +109,6 @@ ExitStatus RunExport(const QString& project, const QString& folder, CliContext& 
         context.out << Utf8(Shown(file.path)) << '\n';
     if (!context.quiet)
         for (const std::filesystem::path& removed : earlier)
-            Report(context.err, (DisplayName(removed) + u": removed, a picture of an earlier export of more screens"));
+            Report(context.err, DisplayName(removed) + u": removed, a picture of an earlier export of more screens");
     return ExitStatus::Ok;
 }

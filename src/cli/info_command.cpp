@@ -14,6 +14,8 @@ ExitStatus WriteInfo(const QString& project, CliContext& context)
     const auto opened = std::make_unique<OpenedProject>();
     std::ostringstream refusal;
     if (const ExitStatus status = OpenProject(project, refusal, *opened); status != ExitStatus::Ok) {
+        // Said on standard error as every refusal is, and in the file's block without the
+        // program's name.
         const std::string said = refusal.str();
         context.err << said;
         constexpr std::string_view kPrefix = "spinvane-cli: ";
