@@ -5,13 +5,18 @@
 set -euo pipefail
 program=$1 version=$2 output=$3
 
-# The help as roff text shown as it stands: backslashes, leading dots and minus signs escaped.
-verbatim() {
-  echo '.RS 4'
-  echo '.nf'
+# Text as roff shows it: backslashes, leading dots and minus signs escaped.
+escaped() {
   sed -e 's/\\/\\e/g' -e 's/-/\\-/g' -e "s/^[.']/\\\\\\&&/"
+}
+
+# The help as it stands, at the page's own indent: the help's lines are at most 72 columns, so
+# that the page stays within 80.
+verbatim() {
+  echo '.PP'
+  echo '.nf'
+  escaped
   echo '.fi'
-  echo '.RE'
 }
 
 help=$("$program" --help)
@@ -26,9 +31,12 @@ fi
   echo '.SH NAME'
   echo 'spinvane\-cli \- the Spinvane editor'"'"'s projects, pictures and fan transfer for scripts'
   echo '.SH SYNOPSIS'
-  echo '.B spinvane\-cli'
-  echo '.I COMMAND ARGUMENTS...'
-  echo '.br'
+  for command in $commands; do
+    echo '.B spinvane\-cli'
+    echo '.RB [ \-q ]'
+    "$program" "$command" --help | sed -n '1s/^Usage: spinvane-cli //p' | escaped
+    echo '.br'
+  done
   echo '.B spinvane\-cli'
   echo '.RI [ COMMAND ]'
   echo '.B \-\-help'
@@ -43,6 +51,10 @@ fi
   verbatim <<<"$help"
   echo '.SH OPTIONS'
   echo '.TP'
+  echo '.BR \-q ", " \-\-quiet'
+  echo 'Before the command or among its arguments: leave out the progress of a send and the notes'
+  echo 'of a build or an export; errors are still said.'
+  echo '.TP'
   echo '.BR \-\-help ", " \-h'
   echo 'The help of the tool, or of the command it follows.'
   echo '.TP'
@@ -53,6 +65,31 @@ fi
     echo ".SS $command"
     "$program" "$command" --help | verbatim
   done
+  echo '.SH SIGNALS'
+  echo 'SIGINT, SIGTERM or SIGHUP during an export or a build takes the run back: the folder or the'
+  echo 'project file is left as it was before, with no hidden file.'
+  echo 'The tool then ends by that signal.'
+  echo '.SH FILES'
+  echo '.TP'
+  echo '\fIDIR\fR/screen\fINN\fR.png, \fIDIR\fR/screen\fINN\fR\-strip.png'
+  echo 'The pictures export writes.'
+  echo '.TP'
+  echo '\fIDIR\fR/.screen\fINN\fR.png.previous'
+  echo 'The previous content of a picture while an export writes it, and of a project file while a'
+  echo 'build writes it (\fI.OUT.Bin.previous\fR), removed at the end of the run.'
+  echo 'A run killed outright (SIGKILL, a power cut) can leave them; the next run into that folder'
+  echo 'removes them.'
+  echo '.TP'
+  echo '.I ~/.config/Spinvane/Spinvane.ini'
+  echo 'The editor'"'"'s settings'
+  echo '.RI ( $XDG_CONFIG_HOME/Spinvane/Spinvane.ini ,'
+  echo 'or beside the program): not read by the tool, whose results never depend on them.'
+  echo '.TP'
+  echo '.I ~/.local/state/spinvane/recovery/'
+  echo 'The editor'"'"'s recovery copies of unsaved work'
+  echo '.RI ( $XDG_STATE_HOME/spinvane/recovery/ );'
+  echo 'see'
+  echo '.BR spinvane (1).'
   echo '.SH ENVIRONMENT'
   echo '.TP'
   echo '.B SPINVANE_FAN=simulator'

@@ -68,15 +68,46 @@ root=$work/root
 dpkg -x "$deb" "$root"
 out=$("$root/usr/bin/spinvane-cli" --version) || fail "spinvane-cli --version ended with $?"
 [ "$out" = "spinvane-cli $version" ] || fail "spinvane-cli --version printed '$out'"
-"$root/usr/bin/spinvane-cli" info "$work/missing.Bin" 2>/dev/null
+"$root/usr/bin/spinvane-cli" info "$work/missing.Bin" >/dev/null 2>&1
 status=$?
 [ "$status" -eq 1 ] || fail "spinvane-cli info of a missing file ended with $status, not 1"
 [ "$(stat -c %a "$root/usr/bin/spinvane")" = 755 ] || fail "the editor is not executable"
+
+# A source install: `cmake --install` strips the programs as the package does, and its manifest
+# lists every file it put in place, so that removing those removes the install. Installed as the
+# component every file belongs to, it writes its list to install_manifest_Unspecified.txt, which goes
+# again, rather than over the list of the user's own install.
+prefix=$work/prefix
+manifest=$build/install_manifest_Unspecified.txt
+if cmake --install "$build" --prefix "$prefix" --component Unspecified >"$work/install.log" 2>&1; then
+  for program in spinvane spinvane-cli; do
+    if readelf -S "$prefix/bin/$program" | grep -q '\.debug_'; then
+      fail "cmake --install left $program with its debugging data"
+    fi
+  done
+  diff -u <(sort "$manifest") <(find "$prefix" -type f | sort) || fail "the manifest differs from the installed files"
+  xargs -d '\n' rm -f -- <"$manifest"
+  left=$(find "$prefix" -type f)
+  [ -z "$left" ] || fail "removing the manifest's files left: $left"
+  rm -f "$manifest"
+else
+  cat "$work/install.log"
+  fail "cmake --install ended with an error"
+fi
 
 # The manual page of the tool names each of its commands and every exit status its help lists.
 cli_page=$(zcat "$root/usr/share/man/man1/spinvane-cli.1.gz")
 for command in info export build send; do
   grep -q "^\.SS $command$" <<<"$cli_page" || fail "spinvane-cli(1) has no section for $command"
+done
+# Both pages name the options and the files: the settings, the recovery copies, and the tool's
+# hidden files beside what it writes.
+for text in '.BR \-q ", " \-\-quiet' '.SH FILES' 'Spinvane.ini' 'spinvane/recovery/' '.screen' '.SH SIGNALS'; do
+  grep -qF -- "$text" <<<"$cli_page" || fail "spinvane-cli(1) lacks $text"
+done
+editor_page=$(zcat "$root/usr/share/man/man1/spinvane.1.gz")
+for text in '.SH FILES' 'Spinvane.ini' 'spinvane/recovery/'; do
+  grep -qF -- "$text" <<<"$editor_page" || fail "spinvane(1) lacks $text"
 done
 while read -r code meaning; do
   grep -qF -- "$(sed 's/-/\\-/g' <<<"$meaning")" <<<"$cli_page" || fail "spinvane-cli(1) lacks status $code: $meaning"
@@ -85,6 +116,8 @@ if have man; then
   for page in spinvane spinvane-cli; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "$page(1) has roff warnings: $warnings"
+    wide=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/usr/share/man/man1/$page.1.gz" 2>/dev/null | awk 'length > 80')
+    [ -z "$wide" ] || fail "$page(1) runs past 80 columns: $wide"
   done
 else
   skipped+=(man)

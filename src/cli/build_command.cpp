@@ -1,8 +1,10 @@
 #include "cli/build_command.h"
 
 #include "cli/cli_texts.h"
+#include "cli/file_batch.h"
 #include "cli/made_folders.h"
 #include "cli/picture_screens.h"
+#include "cli/stop_signals.h"
 #include "device/picture_file.h"
 #include "device/picture_import.h"
 #include "device/project_images.h"
@@ -168,15 +170,29 @@ ExitStatus RunBuild(const BuildRequest& request, CliContext& context)
             screens.PackPixels(imported.screens[static_cast<std::size_t>(i)].data(), screens.Screen(i));
     });
     project->SetDirection(request.counterClockwise ? 1 : 0);
+    // The bytes the editor's Save writes of these screens.
+    ProjectImages images;
+    const int length = images.BuildWorkingImage(project->Screens(), project->CounterClockwise());
+    BatchPlan plan;
+    plan.files.push_back({output, QByteArray(reinterpret_cast<const char*>(images.WorkingImage().data()), length)});
+
+    const std::filesystem::path folder = output.parent_path().empty() ? "." : output.parent_path();
+    const StopSignals stopping;
     MadeFolders folders;
-    FileProblem problem = folders.Make(output.parent_path().empty() ? "." : output.parent_path());
-    if (problem.Ok()) {
-        ProjectImages images;
-        problem = SaveProjectFile(*project, images, output);
+    BatchOutcome outcome;
+    if (FileProblem problem = folders.Make(folder); !problem.Ok()) {
+        outcome = {BatchOutcome::Result::Failed, output, std::move(problem), {}};
+    } else {
+        // The previous contents of the project a killed run left beside it go with this one.
+        const std::string name = output.filename().string();
+        plan.removed = FilesNamed(folder, [&name](const std::string& file) {
+            return file != name && OriginalName(file) == name;
+        });
+        outcome = PutInPlace(plan, context.stopRequested);
     }
-    if (!problem.Ok()) {
+    if (outcome.result != BatchOutcome::Result::Done) {
         folders.Remove();
-        ReportFileFailure(context.err, kMsgWriteFileError, output, problem);
+        ReportNotDone(context.err, outcome, u"stopped: the build is taken back, nothing of it is left");
         return ExitStatus::WriteError;
     }
     context.out << "screens: " << project->Count() << '\n';

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/stop_signals.h"
 #include "device/transfer_clock.h"
 #include "platform/hid_link.h"
 
@@ -18,4 +19,7 @@ struct CliContext {
     TransferClock& clock = SystemTransferClock();
     // -q/--quiet: progress and notes are left out; errors are still told.
     bool quiet = false;
+    // Asked after each file an export or a build wrote, before the next one and before the run is
+    // made final: true takes the run back. By default, whether a stop signal came.
+    std::function<bool()> stopRequested = [] { return StopSignals::Caught() != 0; };
 };

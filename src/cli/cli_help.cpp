@@ -15,7 +15,7 @@ struct CommandHelp {
     std::string_view synopsis;
     std::string_view summary;
     std::string_view details;
-    // Besides the usage error, which every command may end with.
+    // Besides the usage error and the lost report, which every command may end with.
     std::vector<ExitStatus> statuses;
 };
 
@@ -23,42 +23,62 @@ const std::array<CommandHelp, 4>& Commands()
 {
     static const std::array<CommandHelp, 4> kCommands{{
         {CliCommand::Info, "info", "info FILE.Bin...", "whether project files are valid, their screens and direction",
-         "Checks each project file as the editor's Open does. When the editor would open it, prints\n"
+         "Checks each project file as the editor's Open does. When the editor\n"
+         "would open it, prints\n"
          "  valid: yes\n  screens: <0..21>\n  direction: clockwise | counter-clockwise\n  bytes: <file length>\n"
-         "otherwise prints the editor's message and why on standard error. Of several files, each\n"
-         "block starts with 'file: NAME'. Ends with the status of the first refusal, or 0.\n",
+         "otherwise\n"
+         "  valid: no\n  problem: <the editor's message> <file>: <why>\n"
+         "and the same message on standard error (a file shorter than its\n"
+         "screens need is \"cut short\"). Of several files, each block starts\n"
+         "with 'file: NAME'. Ends with the status of the first refusal, or 0.\n",
          {ExitStatus::Ok, ExitStatus::CannotOpen, ExitStatus::WrongLength, ExitStatus::ReadError,
           ExitStatus::WrongFormat}},
         {CliCommand::Export, "export", "export FILE.Bin DIR", "every screen as PNG pictures",
-         "Writes every screen n of the project into DIR (made when missing) as two PNG files:\n"
-         "  screenNN.png        the disc as the editor shows it at the standard zoom, 560 x 560\n"
-         "  screenNN-strip.png  256 x 32 pixels, one per LED, the outermost ring at the top\n"
-         "NN is the screen's number from 01. The written files are listed on standard output.\n"
-         "Every picture is made before the first is written; should a write fail, the files this run\n"
-         "wrote are removed (a file it replaced, kept renamed aside meanwhile, is renamed back), and so\n"
-         "is a folder it made.\n",
+         "Writes every screen n of the project into DIR (made when missing) as\n"
+         "two PNG files:\n"
+         "  screenNN.png        the disc as the editor shows it, 560 x 560\n"
+         "  screenNN-strip.png  256 x 32, a pixel per LED, the outermost ring\n"
+         "                      at the top\n"
+         "NN is the screen's number from 01. The written files are listed on\n"
+         "standard output. The pictures of an earlier export of more screens\n"
+         "(screenNN beyond this project's last screen) are removed in the same\n"
+         "step, each named on standard error, so that DIR holds this project's\n"
+         "screens and no other's.\n"
+         "Every picture is made before the first is written. Should a write\n"
+         "fail, or SIGINT, SIGTERM or SIGHUP come before the end, the run is\n"
+         "taken back: the files it wrote are removed, those it replaced or\n"
+         "removed get their previous content back, and a folder it made goes;\n"
+         "a stopped run then ends by its signal. Meanwhile the previous\n"
+         "contents wait in hidden files (.screenNN.png.previous); the run\n"
+         "removes them at its end, with those a killed run left.\n",
          {ExitStatus::Ok, ExitStatus::CannotOpen, ExitStatus::WrongLength, ExitStatus::ReadError,
           ExitStatus::WrongFormat, ExitStatus::NoScreens, ExitStatus::WriteError}},
         {CliCommand::Build, "build", "build OUT.Bin PICTURE... [--ccw] [--dither]",
          "pictures into the screens of a new project",
-         "Makes a project of one screen per picture, in the order given, each imported onto a black\n"
-         "screen exactly as the editor's Import puts it there: scaled to the disc at the standard\n"
-         "zoom, centred, and reduced to the eight LED colours. An animated picture (GIF, ...) gives\n"
-         "one screen per frame, a screen's picture file (.PIC) one screen as Load PIC reads it. A\n"
-         "picture that is cut short, damaged or larger than 16384 x 16384 pixels is refused. A\n"
-         "project holds at most 21 screens: the first 21 are kept and the number left out is said on\n"
-         "standard error.\n"
+         "Makes a project of one screen per picture, in the order given, each\n"
+         "imported onto a black screen exactly as the editor's Import puts it\n"
+         "there: scaled to the disc at the standard zoom, centred, and reduced\n"
+         "to the eight LED colours. An animated picture (GIF, ...) gives one\n"
+         "screen per frame, a screen's picture file (.PIC) one screen as Load\n"
+         "PIC reads it. A picture that is cut short, damaged or larger than\n"
+         "16384 x 16384 pixels is refused. A project holds at most 21 screens:\n"
+         "the first 21 are kept and the number left out is said on standard\n"
+         "error.\n"
          "  --ccw     the fan turns counter-clockwise (default: clockwise)\n"
-         "  --dither  reduce the colours by error diffusion instead of the threshold\n"
+         "  --dither  reduce the colours by error diffusion, not the threshold\n"
          "  --        every argument after it is a file name\n"
-         "OUT.Bin is written only when every picture was read, through a temporary file that\n"
-         "replaces it whole; its folder is made when missing. It must be a project file or a new\n"
-         "name ending in .Bin, and none of the pictures: anything else is refused, never written over.\n",
+         "OUT.Bin is written only when every picture was read, through a\n"
+         "temporary file that replaces it whole; its folder is made when\n"
+         "missing. It must be a project file or a new name ending in .Bin, and\n"
+         "none of the pictures: anything else is refused, never written over.\n"
+         "SIGINT, SIGTERM or SIGHUP before the end leaves OUT.Bin as it was;\n"
+         "the tool then ends by that signal.\n",
          {ExitStatus::Ok, ExitStatus::CannotOpen, ExitStatus::WriteError}},
         {CliCommand::Send, "send", "send FILE.Bin", "sends a project to the fan",
-         "Sends the project to the fan over USB as the editor's Send does, in the file's rotation\n"
-         "direction, drawing the progress on standard error and printing \"Send OK.\" when every\n"
-         "chunk was echoed. With SPINVANE_FAN=simulator in the environment it talks to the simulated\n"
+         "Sends the project to the fan over USB as the editor's Send does, in\n"
+         "the file's rotation direction, drawing the progress on standard\n"
+         "error and printing \"Send OK.\" when every chunk was echoed. With\n"
+         "SPINVANE_FAN=simulator in the environment it talks to the simulated\n"
          "fan instead, as the editor does.\n",
          {ExitStatus::Ok, ExitStatus::CannotOpen, ExitStatus::WrongLength, ExitStatus::ReadError,
           ExitStatus::WrongFormat, ExitStatus::NoScreens, ExitStatus::FanAbsent, ExitStatus::HandshakeNoAnswer,
@@ -102,9 +122,9 @@ std::optional<CliCommand> CommandNamed(const QString& name)
 
 void WriteProgramHelp(std::ostream& out)
 {
-    out << "Usage: spinvane-cli COMMAND ARGUMENTS...\n\n"
-           "Works with the projects (.Bin) of a rotating LED display fan from scripts, as the\n"
-           "Spinvane editor does.\n\nCommands:\n";
+    out << "Usage: spinvane-cli [-q] COMMAND ARGUMENTS...\n\n"
+           "Works with the projects (.Bin) of a rotating LED display fan from\n"
+           "scripts, as the Spinvane editor does.\n\nCommands:\n";
     for (const CommandHelp& help : Commands())
         out << "  " << help.synopsis << "\n      " << help.summary << '\n';
     out << "\nOptions of every command:\n"
@@ -121,6 +141,7 @@ void WriteCommandHelp(std::ostream& out, CliCommand command)
     out << "Usage: spinvane-cli " << help.synopsis << "\n\n" << help.details << "\nExit statuses:\n";
     std::vector<ExitStatus> statuses = help.statuses;
     statuses.push_back(ExitStatus::Usage);
+    statuses.push_back(ExitStatus::ReportLost);
     std::sort(statuses.begin(), statuses.end());
     for (ExitStatus status : statuses)
         WriteStatus(out, status);

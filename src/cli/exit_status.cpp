@@ -4,7 +4,7 @@
 
 std::span<const ExitStatusLine> ExitStatusTable()
 {
-    static constexpr std::array<ExitStatusLine, 14> kTable{{
+    static constexpr std::array<ExitStatusLine, 15> kTable{{
         {ExitStatus::Ok, "success"},
         {ExitStatus::CannotOpen, "a file cannot be opened, or a picture cannot be read"},
         {ExitStatus::Usage, "unknown command or option, or wrong arguments"},
@@ -19,6 +19,7 @@ std::span<const ExitStatusLine> ExitStatusTable()
         {ExitStatus::ChunkNoAnswer, "a chunk of the transfer got no answer"},
         {ExitStatus::ChunkWrongEcho, "a chunk of the transfer was echoed wrongly"},
         {ExitStatus::FanAccessDenied, "a fan is connected, but this user may not open it"},
+        {ExitStatus::ReportLost, "the work is done, but standard output could not be written"},
     }};
     return kTable;
 }

@@ -33,6 +33,9 @@ enum class ExitStatus : int {
     ChunkWrongEcho = 12,
     // A fan is connected, but this user may not open it.
     FanAccessDenied = 13,
+    // The work is done (the files written, the project sent), but its report never reached standard
+    // output (a full disk, /dev/full, a closed file).
+    ReportLost = 14,
 };
 
 constexpr int Code(ExitStatus status)

@@ -5,6 +5,7 @@
 #include "cli/made_folders.h"
 #include "cli/project_opening.h"
 #include "cli/screen_pictures.h"
+#include "cli/stop_signals.h"
 #include "lang/lang_table.h"
 #include "model/ccbmp_data.h"
 #include "platform/display_name.h"
@@ -12,6 +13,7 @@
 
 #include <cerrno>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -38,6 +40,27 @@ std::vector<PlannedFile> PlanFiles(const CCBmpData& screens, const std::filesyst
     return files;
 }
 
+// Whether the name is one an export gives a screen's picture: "screen01.png" to "screen21.png",
+// each also with "-strip".
+bool IsScreenPictureName(const std::string& name)
+{
+    if (name.size() < 12 || !name.starts_with("screen") || !name.ends_with(".png"))
+        return false;
+    const std::string rest = name.substr(8, name.size() - 12);
+    if (!rest.empty() && rest != "-strip")
+        return false;
+    if (name[6] < '0' || name[6] > '9' || name[7] < '0' || name[7] > '9')
+        return false;
+    const int screen = (name[6] - '0') * 10 + (name[7] - '0');
+    return screen >= 1 && screen <= kMaxScreens;
+}
+
+// Whether the run writes a file of that name.
+bool Planned(const std::vector<PlannedFile>& files, const std::string& name)
+{
+    return std::any_of(files.begin(), files.end(), [&name](const PlannedFile& file) { return file.path.filename() == name; });
+}
+
 QString Shown(const std::filesystem::path& path)
 {
     return QString::fromStdU16String(DisplayName(path));
@@ -52,29 +75,40 @@ ExitStatus RunExport(const QString& project, const QString& folder, CliContext& 
         status != ExitStatus::Ok)
         return status;
     const std::filesystem::path target = NativePath(folder);
-    const std::vector<PlannedFile> files = PlanFiles(opened->project.Screens(), target);
-    for (const PlannedFile& file : files) {
+    BatchPlan plan;
+    plan.files = PlanFiles(opened->project.Screens(), target);
+    for (const PlannedFile& file : plan.files) {
         if (file.bytes.isEmpty()) {
             ReportFileFailure(context.err, kMsgWriteFileError, file.path, FileProblem::SystemError(ENOMEM));
             return ExitStatus::WriteError;
         }
     }
 
+    const StopSignals stopping;
     MadeFolders made;
     if (const FileProblem problem = made.Make(target); !problem.Ok()) {
         ReportFileFailure(context.err, kMsgWriteFileError, target, problem);
         return ExitStatus::WriteError;
     }
-    const BatchOutcome outcome = WriteAllOrNothing(files);
-    if (outcome.failed >= 0) {
+    // The pictures of an earlier export of more screens, and the previous contents a killed run
+    // left beside any screen's picture. Only files (or links) go; a folder of such a name stays.
+    const std::vector<std::filesystem::path> earlier = FilesNamed(
+        target, [&plan](const std::string& name) { return IsScreenPictureName(name) && !Planned(plan.files, name); });
+    const std::vector<std::filesystem::path> stale = FilesNamed(target, [](const std::string& name) {
+        return OriginalName(name) != name && IsScreenPictureName(OriginalName(name));
+    });
+    plan.removed = earlier;
+    plan.removed.insert(plan.removed.end(), stale.begin(), stale.end());
+    const BatchOutcome outcome = PutInPlace(plan, context.stopRequested);
+    if (outcome.result != BatchOutcome::Result::Done) {
         made.Remove();
-        ReportFileFailure(context.err, kMsgWriteFileError, files[static_cast<std::size_t>(outcome.failed)].path,
-                          outcome.problem);
-        for (const std::u16string& left : outcome.leftBehind)
-            Report(context.err, QStringLiteral("could not take back: %1").arg(QString::fromStdU16String(left)).toStdU16String());
+        ReportNotDone(context.err, outcome, u"stopped: the export is taken back, nothing of it is left");
         return ExitStatus::WriteError;
     }
-    for (const PlannedFile& file : files)
+    for (const PlannedFile& file : plan.files)
         context.out << Utf8(Shown(file.path)) << '\n';
+    if (!context.quiet)
+        for (const std::filesystem::path& removed : earlier)
+            Report(context.err, DisplayName(removed) + u": removed, a picture of an earlier export of more screens");
     return ExitStatus::Ok;
 }

@@ -24,8 +24,23 @@ ExitStatus StatusOf(ProjectFileError error)
 
 namespace {
 
+// Why the editor's Open takes the file for no project: the screens it claims, the length they
+// need, or the offsets of its screens.
+QString FormatCause(const ImageBuffer& image, std::uintmax_t length)
+{
+    const int count = image[kScreenCountByte];
+    if (count > kMaxScreens)
+        return QStringLiteral("it claims %1 screens, where a project holds at most %2").arg(count).arg(kMaxScreens);
+    if (length < ImageLength(count))
+        return QStringLiteral("the file is cut short: its %1 screens need %2 bytes, it has %3")
+            .arg(count)
+            .arg(ImageLength(count))
+            .arg(length);
+    return QStringLiteral("not a project file (its screen offsets are wrong)");
+}
+
 // Why the editor's Open refuses the file, told after its message.
-QString CauseOf(ProjectFileError error, const std::filesystem::path& path)
+QString CauseOf(ProjectFileError error, const std::filesystem::path& path, const ImageBuffer& image)
 {
     switch (error) {
     case ProjectFileError::Length: {
@@ -37,8 +52,10 @@ QString CauseOf(ProjectFileError error, const std::filesystem::path& path)
     }
     case ProjectFileError::Read:
         return QStringLiteral("the file ended before its length was read");
-    case ProjectFileError::Format:
-        return QStringLiteral("not a project file (its screen count or screen offsets are wrong)");
+    case ProjectFileError::Format: {
+        std::error_code ignored;
+        return FormatCause(image, std::filesystem::file_size(path, ignored));
+    }
     case ProjectFileError::None:
     case ProjectFileError::Open:
         break;
@@ -55,7 +72,7 @@ ExitStatus OpenProject(const QString& path, std::ostream& err, OpenedProject& op
     if (error == ProjectFileError::Open)
         ReportFileFailure(err, kMsgOpenFileError, file, opened.images.OpenProblem());
     else if (error != ProjectFileError::None)
-        Report(err, path, EditorText(ProjectFileMessage(error)), CauseOf(error, file));
+        Report(err, path, EditorText(ProjectFileMessage(error)), CauseOf(error, file, opened.images.WorkingImage()));
     return StatusOf(error);
 }
 

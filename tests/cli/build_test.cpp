@@ -223,6 +223,32 @@ TEST_F(BuildTest, AProjectThatCannotBeWrittenEndsWithWriteFileErrorAndItsCause)
     EXPECT_TRUE(fs::is_regular_file(dir.Path("new/deeper/out.Bin")));
 }
 
+// A stop before the end takes the build back; the hidden previous contents a killed build left
+// beside the project go with the next one, and those of other files stay.
+TEST_F(BuildTest, AStoppedBuildLeavesTheProjectAsItWasAndTheNextCleansWhatAKilledOneLeft)
+{
+    const QString picture = SavePicture("picture.png", TestPicture());
+    const QString project = WriteProject("out.Bin", {PatternScreen()});
+    for (const char* name : {".out.Bin.previous", ".out.Bin.previous4", ".other.Bin.previous"})
+        WriteBytes(dir.Path(name), {'o', 'l', 'd'});
+    const auto before = FolderContents(dir.Path(""));
+
+    stopRequested = [] { return true; };
+    const CliResult stopped = Run({"build", project, picture});
+    EXPECT_EQ(stopped.status, ExitStatus::WriteError);
+    EXPECT_EQ(stopped.err, "spinvane-cli: stopped: the build is taken back, nothing of it is left\n");
+    EXPECT_TRUE(FolderContents(dir.Path("")) == before);
+
+    stopRequested = {};
+    const CliResult built = Run({"build", project, picture});
+    ASSERT_EQ(built.status, ExitStatus::Ok) << built.err;
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : FolderContents(dir.Path("")))
+        names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{".other.Bin.previous", "out.Bin", "picture.png"}));
+    EXPECT_TRUE(ScreensOf("out.Bin") == std::vector<ScreenLeds>{EditorImportOf(picture)});
+}
+
 // Renaming the project over a device node would replace it; run as root, /dev/null itself.
 TEST_F(BuildTest, AnOutputThatIsNotAFileIsRefusedAndLeftAsItWas)
 {

@@ -15,6 +15,9 @@
 #include <QStringList>
 
 #include <array>
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -48,6 +51,8 @@ protected:
     // The fan the commands' links go to.
     FanSimulator* linkedFan = &fan;
     InstantClock clock;
+    // Asked after each file an export or a build wrote; unset: the program's own (a stop signal).
+    std::function<bool()> stopRequested;
 
     QString Path(const std::string& name) const { return QString::fromStdString(dir.Path(name).string()); }
 
@@ -56,6 +61,8 @@ protected:
         std::ostringstream out;
         std::ostringstream err;
         CliContext context{out, err, errIsTerminal, [this] { return std::make_unique<LinkToFan>(*linkedFan); }, clock};
+        if (stopRequested)
+            context.stopRequested = stopRequested;
         const ExitStatus status = RunCli(arguments, context);
         return {status, out.str(), err.str()};
     }
@@ -73,6 +80,16 @@ protected:
         return Path(name);
     }
 };
+
+// Every file in the folder, hidden ones too, with its bytes: what a run that was taken back must
+// leave as it found it.
+inline std::map<std::string, std::vector<std::uint8_t>> FolderContents(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::vector<std::uint8_t>> contents;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder))
+        contents[entry.path().filename().string()] = entry.is_regular_file() ? ReadBytes(entry.path()) : std::vector<std::uint8_t>{};
+    return contents;
+}
 
 // A screen with something in every colour and in every ring: colour (row + column / 8) mod 8, so
 // that a strip or a disc read back the wrong way round does not match.

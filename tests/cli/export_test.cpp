@@ -123,7 +123,8 @@ TEST_F(ExportTest, ATargetThatIsNotAFileRefusesTheRun)
 }
 
 // Five screens over an earlier export of one, on a disk that fills up at the second screen: the
-// earlier files were renamed aside and are renamed back, so taking back needs no room.
+// earlier files were kept aside under hidden names and are renamed back, so taking back needs no
+// room.
 TEST_F(ExportTest, AFailedWriteLeavesTheFolderAsItWas)
 {
     const ScreenColours black = OneColourScreen(LedPalette[0]);
@@ -169,6 +170,100 @@ TEST_F(ExportTest, FoldersMadeForAFailedExportAreRemoved)
     EXPECT_EQ(result.status, ExitStatus::WriteError);
     EXPECT_EQ(result.err, "spinvane-cli: Write file error! " + Path("new/deeper/screen02.png").toStdString() + ": File too large\n");
     EXPECT_FALSE(fs::exists(dir.Path("new")));
+}
+
+// One screen exported into the folder of an earlier export of three: the earlier screens 2 and 3
+// go in the same step, each named; what is no screen's picture of an export stays.
+TEST_F(ExportTest, AnExportOfFewerScreensRemovesTheEarlierExportsOtherScreens)
+{
+    ASSERT_EQ(Run({"export", WriteProject("three.Bin", {PatternScreen(1), PatternScreen(2), PatternScreen(3)}),
+                   Path("pictures")})
+                  .status,
+              ExitStatus::Ok);
+    WriteBytes(dir.Path("pictures/notes.txt"), {'n'});
+    WriteBytes(dir.Path("pictures/screen22.png"), {'x'});
+    WriteBytes(dir.Path("pictures/screen03.PNG"), {'y'});
+    fs::create_directory(dir.Path("pictures/screen05.png"));
+
+    const QString one = WriteProject("one.Bin", {PatternScreen(7)});
+    const CliResult result = Run({"export", one, Path("pictures")});
+    ASSERT_EQ(result.status, ExitStatus::Ok) << result.err;
+    std::map<std::string, std::vector<std::uint8_t>> left = FolderContents(dir.Path("pictures"));
+    EXPECT_TRUE(ScreenOfStrip(Png("pictures/screen01-strip.png")) == PatternScreen(7));
+    for (const char* name : {"screen01.png", "screen01-strip.png"})
+        left.erase(name);
+    EXPECT_EQ(left, (std::map<std::string, std::vector<std::uint8_t>>{
+                        {"notes.txt", {'n'}}, {"screen22.png", {'x'}}, {"screen03.PNG", {'y'}}, {"screen05.png", {}}}));
+    EXPECT_EQ(result.out, dir.Path("pictures/screen01.png").string() + "\n" + dir.Path("pictures/screen01-strip.png").string() + "\n");
+    std::string removed;
+    for (const char* name : {"screen02-strip.png", "screen02.png", "screen03-strip.png", "screen03.png"})
+        removed += "spinvane-cli: " + dir.Path("pictures").string() + "/" + name +
+                   ": removed, a picture of an earlier export of more screens\n";
+    EXPECT_EQ(result.err, removed);
+
+    ASSERT_EQ(Run({"export", WriteProject("two.Bin", {PatternScreen(), PatternScreen(1)}), Path("pictures")}).status,
+              ExitStatus::Ok);
+    const CliResult quiet = Run({"export", "-q", one, Path("pictures")});
+    EXPECT_EQ(quiet.status, ExitStatus::Ok);
+    EXPECT_EQ(quiet.err, "") << "-q leaves the notes out";
+    EXPECT_FALSE(fs::exists(dir.Path("pictures/screen02.png")));
+}
+
+// The earlier export's third screen is removed before anything is written; a stop after any file,
+// or a disk that fills up at the second screen, takes that back with the rest.
+TEST_F(ExportTest, AnExportTakenBackLeavesTheEarlierExportWhole)
+{
+    ASSERT_EQ(Run({"export", WriteProject("three.Bin", {PatternScreen(3), PatternScreen(4), PatternScreen(5)}),
+                   Path("pictures")})
+                  .status,
+              ExitStatus::Ok);
+    const auto before = FolderContents(dir.Path("pictures"));
+    const ScreenColours black = OneColourScreen(LedPalette[0]);
+    const ScreenColours busy = PatternScreen();
+    const QString two = WriteProject("two.Bin", {black, busy});
+
+    for (int stopAt = 1; stopAt <= 4; ++stopAt) {
+        int asked = 0;
+        stopRequested = [&asked, stopAt] { return ++asked == stopAt; };
+        const CliResult stopped = Run({"export", two, Path("pictures")});
+        EXPECT_EQ(stopped.status, ExitStatus::WriteError) << "stopped after file " << stopAt;
+        EXPECT_EQ(stopped.out, "");
+        EXPECT_EQ(stopped.err, "spinvane-cli: stopped: the export is taken back, nothing of it is left\n");
+        EXPECT_TRUE(FolderContents(dir.Path("pictures")) == before) << "stopped after file " << stopAt;
+    }
+    stopRequested = {};
+
+    ScreenPictures pictures;
+    CliResult failed;
+    {
+        const FileSizeLimit limit(static_cast<rlim_t>(PngBytes(pictures.Disc(busy)).size() - 1));
+        failed = Run({"export", two, Path("pictures")});
+    }
+    EXPECT_EQ(failed.status, ExitStatus::WriteError);
+    EXPECT_EQ(failed.err, "spinvane-cli: Write file error! " + Path("pictures/screen02.png").toStdString() + ": File too large\n");
+    EXPECT_TRUE(FolderContents(dir.Path("pictures")) == before);
+}
+
+// A run killed outright (SIGKILL, a power cut) leaves the previous contents of its files under
+// hidden names; the next export into the folder removes those of any screen's picture, and no other.
+TEST_F(ExportTest, HiddenFilesOfAKilledRunGoWithTheNextExport)
+{
+    ASSERT_EQ(Run({"export", WriteProject("one.Bin", {PatternScreen()}), Path("pictures")}).status, ExitStatus::Ok);
+    const std::vector<std::string> stale = {".screen01.png.previous", ".screen01.png.previous2",
+                                            ".screen04-strip.png.previous", "..screen02.png.previous.previous"};
+    const std::vector<std::string> others = {".notes.txt.previous", ".screen01.png.previous.bak", ".screen30.png.previous"};
+    for (const std::vector<std::string>& names : {stale, others})
+        for (const std::string& name : names)
+            WriteBytes(dir.Path("pictures/" + name), {'o', 'l', 'd'});
+
+    const CliResult result = Run({"export", WriteProject("two.Bin", {PatternScreen(), PatternScreen(2)}), Path("pictures")});
+    ASSERT_EQ(result.status, ExitStatus::Ok) << result.err;
+    EXPECT_EQ(result.err, "");
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : FolderContents(dir.Path("pictures")))
+        names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{".notes.txt.previous", ".screen01.png.previous.bak", ".screen30.png.previous",
+                                               "screen01-strip.png", "screen01.png", "screen02-strip.png", "screen02.png"}));
 }
 
 } // namespace

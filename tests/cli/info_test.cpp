@@ -31,7 +31,8 @@ std::vector<std::uint8_t> ProjectBytes(int count, std::size_t length)
     return bytes;
 }
 
-// Every way the editor's Open refuses a file, each with its own status and the editor's message.
+// Every way the editor's Open refuses a file, each with its own status, and the editor's message
+// and why both on standard error and in the file's block.
 TEST_F(InfoTest, EveryRefusalHasItsStatusAndTheEditorsMessage)
 {
     auto wrongOffsets = ProjectBytes(1, 3328);
@@ -43,27 +44,34 @@ TEST_F(InfoTest, EveryRefusalHasItsStatusAndTheEditorsMessage)
         std::vector<std::uint8_t> bytes;
         ExitStatus status;
         const char* message;
+        const char* cause;
     };
     const std::vector<Case> cases = {
-        {"shorter than a header", ProjectBytes(0, 255), ExitStatus::WrongLength, "The file length is not right!"},
-        {"longer than the fan's memory", ProjectBytes(0, 65536), ExitStatus::WrongLength, "The file length is not right!"},
-        {"empty", {}, ExitStatus::WrongLength, "The file length is not right!"},
-        {"22 screens", ProjectBytes(22, 65535), ExitStatus::WrongFormat, "Wrong file format!"},
-        {"3 screens in 9000 bytes", ProjectBytes(3, 9000), ExitStatus::WrongFormat, "Wrong file format!"},
-        {"wrong offset of screen 11", wrongOffsets, ExitStatus::WrongFormat, "Wrong file format!"},
-        {"longer than its screens need", ProjectBytes(1, 5000), ExitStatus::Ok, nullptr},
-        {"later offsets differ", laterOffsetsDiffer, ExitStatus::Ok, nullptr},
+        {"shorter than a header", ProjectBytes(0, 255), ExitStatus::WrongLength, "The file length is not right!",
+         "255 bytes, where a project file has 256 to 65535"},
+        {"longer than the fan's memory", ProjectBytes(0, 65536), ExitStatus::WrongLength, "The file length is not right!",
+         "65536 bytes, where a project file has 256 to 65535"},
+        {"empty", {}, ExitStatus::WrongLength, "The file length is not right!", "0 bytes, where a project file has 256 to 65535"},
+        {"22 screens", ProjectBytes(22, 65535), ExitStatus::WrongFormat, "Wrong file format!",
+         "it claims 22 screens, where a project holds at most 21"},
+        {"3 screens in 9000 bytes", ProjectBytes(3, 9000), ExitStatus::WrongFormat, "Wrong file format!",
+         "the file is cut short: its 3 screens need 9472 bytes, it has 9000"},
+        {"wrong offset of screen 11", wrongOffsets, ExitStatus::WrongFormat, "Wrong file format!",
+         "not a project file (its screen offsets are wrong)"},
+        {"longer than its screens need", ProjectBytes(1, 5000), ExitStatus::Ok, nullptr, nullptr},
+        {"later offsets differ", laterOffsetsDiffer, ExitStatus::Ok, nullptr, nullptr},
     };
     for (const Case& c : cases) {
         WriteBytes(dir.Path("case.Bin"), c.bytes);
         const CliResult result = Run({"info", Path("case.Bin")});
         EXPECT_EQ(result.status, c.status) << c.name;
         if (c.message) {
-            const std::string said = "spinvane-cli: " + std::string(c.message) + " " + Path("case.Bin").toStdString() + ": ";
-            EXPECT_EQ(result.err.rfind(said, 0), 0u) << c.name << ": " << result.err;
-            EXPECT_EQ(result.out, "") << c.name;
+            const std::string problem = std::string(c.message) + " " + Path("case.Bin").toStdString() + ": " + c.cause;
+            EXPECT_EQ(result.err, "spinvane-cli: " + problem + "\n") << c.name;
+            EXPECT_EQ(result.out, "valid: no\nproblem: " + problem + "\n") << c.name;
         } else {
             EXPECT_EQ(result.err, "") << c.name;
+            EXPECT_EQ(result.out.rfind("valid: yes\n", 0), 0u) << c.name;
         }
     }
 }
@@ -101,10 +109,14 @@ TEST_F(InfoTest, SeveralFilesGiveABlockEach)
     const QString two = WriteProject("two.Bin", {PatternScreen(), PatternScreen(1)}, true);
     const CliResult result = Run({"info", one, Path("missing.Bin"), two, Path("also-missing.Bin")});
     EXPECT_EQ(result.status, ExitStatus::CannotOpen);
+    const auto missing = [this](const std::string& name) {
+        const std::string path = Path(name).toStdString();
+        return "file: " + path + "\nvalid: no\nproblem: Open file error! " + path + ": No such file or directory\n";
+    };
     EXPECT_EQ(result.out, "file: " + one.toStdString() + "\nvalid: yes\nscreens: 1\ndirection: clockwise\nbytes: 3328\n\n" +
-                              "file: " + Path("missing.Bin").toStdString() + "\n\n" + "file: " + two.toStdString() +
-                              "\nvalid: yes\nscreens: 2\ndirection: counter-clockwise\nbytes: 6400\n\n" + "file: " +
-                              Path("also-missing.Bin").toStdString() + "\n");
+                              missing("missing.Bin") + "\nfile: " + two.toStdString() +
+                              "\nvalid: yes\nscreens: 2\ndirection: counter-clockwise\nbytes: 6400\n\n" +
+                              missing("also-missing.Bin"));
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 2);
     WriteBytes(dir.Path("short.Bin"), std::vector<std::uint8_t>(100, 0));
     EXPECT_EQ(Run({"info", one, Path("short.Bin"), Path("missing.Bin")}).status, ExitStatus::WrongLength);

@@ -1,11 +1,16 @@
 #include "cli_fixture.h"
 
+#include "support/file_fixtures.h"
 #include "support/tiny_gif.h"
 
 #include <QImage>
 
 #include <QProcess>
 #include <QProcessEnvironment>
+
+#include <csignal>
+
+#include <signal.h>
 
 namespace {
 
@@ -38,8 +43,9 @@ TEST_F(ProgramTest, HelpAndARefusalEndWithTheirStatuses)
 
     const Ended missing = Start({"info", Path("missing.Bin")});
     EXPECT_EQ(missing.status, Code(ExitStatus::CannotOpen));
-    EXPECT_EQ(missing.out, "");
-    EXPECT_EQ(missing.err, "spinvane-cli: Open file error! " + Path("missing.Bin").toStdString() + ": No such file or directory\n");
+    const std::string problem = "Open file error! " + Path("missing.Bin").toStdString() + ": No such file or directory";
+    EXPECT_EQ(missing.out, "valid: no\nproblem: " + problem + "\n");
+    EXPECT_EQ(missing.err, "spinvane-cli: " + problem + "\n");
 
     EXPECT_EQ(Start({}).status, Code(ExitStatus::Usage));
 }
@@ -84,16 +90,68 @@ TEST_F(ProgramTest, BothProgramsTellTheirVersion)
     EXPECT_EQ(editor.readAllStandardOutput().toStdString(), "spinvane " SPINVANE_VERSION "\n");
 }
 
-// Results that never reach standard output are no success.
-TEST_F(ProgramTest, AFullStandardOutputEndsWithTheWriteErrorStatus)
+// Results that never reach standard output are no success, but the work was done: a status of
+// its own says that only the report was lost.
+TEST_F(ProgramTest, AFullStandardOutputAfterTheWorkEndsWithTheLostReportStatus)
 {
-    QProcess program;
-    program.setStandardOutputFile(QStringLiteral("/dev/full"));
-    program.start(QStringLiteral(SPINVANE_CLI_PROGRAM), {QStringLiteral("info"), WriteProject("one.Bin", {PatternScreen()})});
-    ASSERT_TRUE(program.waitForFinished(30000));
-    EXPECT_EQ(program.exitCode(), Code(ExitStatus::WriteError));
-    EXPECT_EQ(program.readAllStandardError().toStdString(),
-              "spinvane-cli: Write file error! standard output: No space left on device\n");
+    const QString project = WriteProject("one.Bin", {PatternScreen()});
+    for (const QStringList& call : {QStringList{"info", project}, QStringList{"export", project, Path("pictures")}}) {
+        QProcess program;
+        program.setStandardOutputFile(QStringLiteral("/dev/full"));
+        program.start(QStringLiteral(SPINVANE_CLI_PROGRAM), call);
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(program.exitCode(), Code(ExitStatus::ReportLost)) << call.first().toStdString();
+        EXPECT_EQ(program.readAllStandardError().toStdString(),
+                  "spinvane-cli: Write file error! standard output: No space left on device\n");
+    }
+    EXPECT_EQ(EntriesBeside(dir.Path("pictures/screen01.png")), 2u) << "the export was done";
+}
+
+// A stop signal while an export or a build writes: the program pauses after its first file, the
+// test sends the signal, and the run is taken back whole, no hidden file left; the program then
+// ends by the signal.
+TEST_F(ProgramTest, AStopSignalTakesAnExportOrABuildBack)
+{
+    ASSERT_EQ(Run({"export", WriteProject("three.Bin", {PatternScreen(1), PatternScreen(2), PatternScreen(3)}),
+                   Path("pictures")})
+                  .status,
+              ExitStatus::Ok);
+    const QString two = WriteProject("two.Bin", {PatternScreen(4), PatternScreen(5)});
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(Path("picture.png")));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SPINVANE_TEST_PAUSE"), QStringLiteral("1"));
+
+    struct Case {
+        QStringList call;
+        int signal;
+        std::string stopped;
+    };
+    for (const Case& c : {Case{{"export", two, Path("pictures")}, SIGTERM, "export"},
+                          Case{{"export", two, Path("new/pictures")}, SIGINT, "export"},
+                          Case{{"build", two, Path("picture.png")}, SIGTERM, "build"},
+                          Case{{"build", Path("new.Bin"), Path("picture.png")}, SIGHUP, "build"}}) {
+        const auto before = FolderContents(dir.Path(""));
+        const auto picturesBefore = FolderContents(dir.Path("pictures"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setReadChannel(QProcess::StandardError);
+        program.start(QStringLiteral(SPINVANE_CLI_PROGRAM), c.call);
+        std::string err;
+        while (err.find("spinvane-cli: paused\n") == std::string::npos) {
+            ASSERT_TRUE(program.waitForReadyRead(30000)) << c.call.join(' ').toStdString() << ": " << err;
+            err += program.readAllStandardError().toStdString();
+        }
+        ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), c.signal), 0);
+        ASSERT_TRUE(program.waitForFinished(30000));
+        err += program.readAllStandardError().toStdString();
+        EXPECT_EQ(program.exitStatus(), QProcess::CrashExit) << "ends by the signal";
+        EXPECT_EQ(err, "spinvane-cli: paused\nspinvane-cli: stopped: the " + c.stopped +
+                           " is taken back, nothing of it is left\n");
+        EXPECT_TRUE(FolderContents(dir.Path("")) == before) << c.call.join(' ').toStdString();
+        EXPECT_TRUE(FolderContents(dir.Path("pictures")) == picturesBefore) << c.call.join(' ').toStdString();
+    }
 }
 
 // The shell hands the program the name's bytes as they are; printf makes the byte 0xE9. The

@@ -60,6 +60,21 @@ TEST_F(UsageTest, EachCommandHasItsHelpWithTheStatusesItEndsWith)
     EXPECT_EQ(Run({"export", "--help", "too", "many", "files"}).status, ExitStatus::Ok) << "help comes first";
 }
 
+// The help is read in terminals of 80 columns, and its manual page shows it as it stands from 7
+// columns in: no line is wider than 72.
+TEST_F(UsageTest, EveryHelpLineFitsTheManualPage)
+{
+    std::vector<QStringList> calls = {{"--help"}};
+    for (const char* command : {"info", "export", "build", "send"})
+        calls.push_back({command, "--help"});
+    for (const QStringList& call : calls) {
+        const CliResult result = Run(call);
+        ASSERT_EQ(result.status, ExitStatus::Ok);
+        for (const QString& line : QString::fromStdString(result.out).split(u'\n'))
+            EXPECT_LE(line.size(), 72) << call.join(' ').toStdString() << ": " << line.toStdString();
+    }
+}
+
 TEST_F(UsageTest, TheVersionIsTheProgramsOwn)
 {
     for (const QStringList& call : {QStringList{"--version"}, QStringList{"-q", "--version"}}) {

@@ -1,5 +1,6 @@
 #include "cli/cli_texts.h"
 #include "cli/run_cli.h"
+#include "cli/stop_signals.h"
 #include "lang/lang_table.h"
 #include "platform/fan_link.h"
 #include "platform/native_path.h"
@@ -8,14 +9,15 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <unistd.h>
 
 namespace {
 
-// Results that never reached standard output (a full disk, /dev/full, a closed file) make the run a
-// failure to write, whatever the command did.
+// Results that never reached standard output (a full disk, /dev/full, a closed file) are told on
+// standard error; a run that did its work ends with a status that says only its report was lost.
 ExitStatus WithOutputWritten(ExitStatus status)
 {
     errno = 0;
@@ -26,7 +28,21 @@ ExitStatus WithOutputWritten(ExitStatus status)
     const int number = errno != 0 ? errno : EIO;
     std::cerr << "spinvane-cli: " << Utf8(EditorText(kMsgWriteFileError)) << " standard output: " << std::strerror(number)
               << '\n';
-    return status == ExitStatus::Ok ? ExitStatus::WriteError : status;
+    return status == ExitStatus::Ok ? ExitStatus::ReportLost : status;
+}
+
+// SPINVANE_TEST_PAUSE=1: after the first file an export or a build wrote, the tool says
+// "spinvane-cli: paused" on standard error and waits for a stop signal, so that the tests stop a
+// run at a known point.
+bool StopAsked()
+{
+    static bool paused = false;
+    if (!paused && std::getenv("SPINVANE_TEST_PAUSE") != nullptr) {
+        paused = true;
+        std::cerr << "spinvane-cli: paused" << std::endl;
+        StopSignals::WaitForOne();
+    }
+    return StopSignals::Caught() != 0;
 }
 
 } // namespace
@@ -42,5 +58,8 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("spinvane-cli"));
     CliContext context{std::cout, std::cerr, isatty(STDERR_FILENO) != 0, [] { return CreateFanLink(); }};
-    return Code(WithOutputWritten(RunCli(arguments, context)));
+    context.stopRequested = StopAsked;
+    const ExitStatus status = WithOutputWritten(RunCli(arguments, context));
+    EndByCaughtSignal();
+    return Code(status);
 }
