@@ -127,13 +127,14 @@ TEST_F(StartProgram, HelpVersionAndRefusalsNeedNoDisplay)
 }
 
 // `spinvane show.Bin` on the offscreen platform: the project opens as Open opens it. Its file holds
-// a byte more than its screens need, so it opens as changed, and the recovery copy the program
-// then writes of it tells what it opened: the screens and the project's path.
+// a byte more than its screens need, and not a zero, so that it is not what the program would
+// write and opens as changed; the recovery copy the program then writes of it tells what it
+// opened: the screens and the project's path.
 TEST_F(StartProgram, AProjectNamedOnTheCommandLineOpens)
 {
     std::vector<std::uint8_t> project = PatternProject(2, true, 5);
     std::vector<std::uint8_t> file = project;
-    file.push_back(0);
+    file.push_back(0x55);
     WriteBytes(temp.Path("show.Bin"), file);
     const std::filesystem::path folder = temp.Path("state") / "spinvane" / "recovery";
 

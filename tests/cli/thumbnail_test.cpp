@@ -11,10 +11,10 @@ namespace {
 
 class Thumbnail : public CliTest {
 protected:
-    // The thumbnail's colour at a point, alpha aside.
+    // The thumbnail's colour at the pixel that holds a point, alpha aside.
     static COLORREF ColourAt(const QImage& picture, QPointF point)
     {
-        const QRgb pixel = picture.pixel(point.toPoint());
+        const QRgb pixel = picture.pixel(static_cast<int>(point.x()), static_cast<int>(point.y()));
         return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
     }
 };
@@ -25,25 +25,25 @@ TEST_F(Thumbnail, TheFirstScreenAsTheSpinPreviewShowsIt)
 {
     const ScreenColours first = PatternScreen();
     const QString project = WriteProject("show.Bin", {first, OneColourScreen(LedPalette[2])});
-    const CliResult result = Run({"thumbnail", project, Path("show.png"), "256"});
+    const CliResult result = Run({"thumbnail", project, Path("show.png"), "512"});
     ASSERT_EQ(result.status, ExitStatus::Ok) << result.err;
     EXPECT_EQ(result.out, "");
     const QImage thumbnail(Path("show.png"));
-    ASSERT_EQ(thumbnail.size(), QSize(256, 256));
+    ASSERT_EQ(thumbnail.size(), QSize(512, 512));
     ASSERT_TRUE(thumbnail.hasAlphaChannel());
 
-    const SpinPreviewLayout layout(QSize(256, 256));
+    const SpinPreviewLayout layout(QSize(512, 512));
     QImage preview;
     layout.Render(first, preview);
     int differing = 0;
-    for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256; ++x)
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x)
             if ((thumbnail.pixel(x, y) & 0xFFFFFFu) != (preview.pixel(x, y) & 0xFFFFFFu) && qAlpha(thumbnail.pixel(x, y)) > 0)
                 ++differing;
     EXPECT_EQ(differing, 0);
-    for (const QPoint corner : {QPoint(0, 0), QPoint(255, 0), QPoint(0, 255), QPoint(255, 255), QPoint(20, 20)})
+    for (const QPoint corner : {QPoint(0, 0), QPoint(511, 0), QPoint(0, 511), QPoint(511, 511), QPoint(40, 40)})
         EXPECT_EQ(qAlpha(thumbnail.pixel(corner)), 0) << corner.x() << ',' << corner.y();
-    for (const QPoint inside : {QPoint(128, 128), QPoint(128, 2), QPoint(2, 128), QPoint(60, 60)})
+    for (const QPoint inside : {QPoint(256, 256), QPoint(256, 2), QPoint(2, 256), QPoint(100, 100)})
         EXPECT_EQ(qAlpha(thumbnail.pixel(inside)), 255) << inside.x() << ',' << inside.y();
     // Where the outer rings' spots stand apart, each shows its own LED's colour.
     for (const auto& [row, column] : {std::pair{0, 0}, std::pair{0, 100}, std::pair{3, 200}, std::pair{10, 64}})
@@ -60,10 +60,10 @@ TEST_F(Thumbnail, APictureFileAndAnEmptyProject)
     pic[2] = 0xFF;          // pixel 0 (outer ring, column 0) green
     pic[4 * 128 + 1] = 200; // pixel 128: no LED colour, stored as white
     WriteBytes(dir.Path("one.PIC"), pic);
-    ASSERT_EQ(Run({"thumbnail", Path("one.PIC"), Path("one.png"), "128"}).status, ExitStatus::Ok);
+    ASSERT_EQ(Run({"thumbnail", Path("one.PIC"), Path("one.png"), "512"}).status, ExitStatus::Ok);
     const QImage picture(Path("one.png"));
-    ASSERT_EQ(picture.size(), QSize(128, 128));
-    const SpinPreviewLayout layout(QSize(128, 128));
+    ASSERT_EQ(picture.size(), QSize(512, 512));
+    const SpinPreviewLayout layout(QSize(512, 512));
     EXPECT_EQ(ColourAt(picture, layout.SpotCentre(0, 0)), LedPalette[2]);
     EXPECT_EQ(ColourAt(picture, layout.SpotCentre(0, 128)), LedPalette[kPaletteWhite]);
     EXPECT_EQ(ColourAt(picture, layout.SpotCentre(0, 64)), LedPalette[kPaletteBlack]);
