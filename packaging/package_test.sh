@@ -52,6 +52,8 @@ expected+=(
   ./usr/share/man/man1/spinvane-cli.1.gz
   ./usr/share/man/man1/spinvane.1.gz
   ./usr/share/metainfo/$id.metainfo.xml
+  ./usr/share/mime/packages/$id.xml
+  ./usr/share/thumbnailers/$id.thumbnailer
 )
 printf '%s\n' "${expected[@]}" | sort >"$work/expected"
 dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort >"$work/actual"
@@ -72,6 +74,9 @@ out=$("$root/usr/bin/spinvane-cli" --version) || fail "spinvane-cli --version en
 status=$?
 [ "$status" -eq 1 ] || fail "spinvane-cli info of a missing file ended with $status, not 1"
 [ "$(stat -c %a "$root/usr/bin/spinvane")" = 755 ] || fail "the editor is not executable"
+# The editor's help needs no display.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/spinvane" --help >/dev/null ||
+  fail "spinvane --help without a display ended with $?"
 
 # A source install: `cmake --install` strips the programs as the package does, and its manifest
 # lists every file it put in place, so that removing those removes the install. Installed as the
@@ -97,7 +102,7 @@ fi
 
 # The manual page of the tool names each of its commands and every exit status its help lists.
 cli_page=$(zcat "$root/usr/share/man/man1/spinvane-cli.1.gz")
-for command in info export build send; do
+for command in info export build send thumbnail; do
   grep -q "^\.SS $command$" <<<"$cli_page" || fail "spinvane-cli(1) has no section for $command"
 done
 # Both pages name the options and the files: the settings, the recovery copies, and the tool's
@@ -130,6 +135,47 @@ if have desktop-file-validate; then
   desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
 else
   skipped+=(desktop-file-validate)
+fi
+
+# The file types as the desktop's own database reads them, in a folder of their own: a project
+# known by its name and, named otherwise, by its content; a screen's picture file by its name; and
+# the thumbnailer's command as a file manager runs it.
+if have update-mime-database; then
+  mime=$work/data/mime
+  mkdir -p "$mime/packages" "$work/files"
+  cp "$root/usr/share/mime/packages/$id.xml" "$mime/packages/"
+  report=$(XDG_DATA_HOME=$work/data update-mime-database "$mime" 2>&1)
+  [ -z "$report" ] || fail "update-mime-database: $report"
+  grep -qx '10:application/x-spinvane-project:\*\.bin' "$mime/globs2" || fail "no *.bin glob of weight 10 for projects"
+  grep -qx '10:image/x-spinvane-picture:\*\.pic' "$mime/globs2" || fail "no *.pic glob of weight 10 for picture files"
+  project=$work/files/show.Bin
+  "$root/usr/bin/spinvane-cli" build "$project" "$root/usr/share/icons/hicolor/64x64/apps/$id.png" >/dev/null ||
+    fail "spinvane-cli build of the icon ended with $?"
+  cp "$project" "$work/files/show-without-extension"
+  head -c 32768 /dev/zero >"$work/files/screen.PIC"
+  if have gio; then
+    for expected in show.Bin:application/x-spinvane-project show-without-extension:application/x-spinvane-project \
+                    screen.PIC:image/x-spinvane-picture; do
+      file=${expected%%:*} type=${expected#*:}
+      found=$(XDG_DATA_HOME=$work/data XDG_DATA_DIRS=/usr/share gio info -a standard::content-type "$work/files/$file" |
+              sed -n 's/^ *standard::content-type: //p')
+      [ "$found" = "$type" ] || fail "gio takes $file for '$found', not $type"
+    done
+  else
+    skipped+=(gio)
+  fi
+  thumbnailer=$root/usr/share/thumbnailers/$id.thumbnailer
+  grep -qx 'MimeType=application/x-spinvane-project;image/x-spinvane-picture;' "$thumbnailer" ||
+    fail "the thumbnailer does not name both types"
+  command=$(sed -n 's/^Exec=//p' "$thumbnailer")
+  command=${command//%i/$project}
+  command=${command//%o/$work/thumbnail.png}
+  command=${command//%s/128}
+  PATH=$root/usr/bin:$PATH $command || fail "the thumbnailer's command '$command' ended with $?"
+  [ "$(head -c 8 "$work/thumbnail.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] ||
+    fail "the thumbnailer made no PNG"
+else
+  skipped+=(update-mime-database)
 fi
 
 if have appstreamcli; then

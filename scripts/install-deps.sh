@@ -12,7 +12,7 @@ packages=(
   clang libclang-rt-dev
   fonts-dejavu-core fonts-wqy-microhei
   xvfb
-  dpkg-dev librsvg2-bin desktop-file-utils appstream lintian man-db
+  dpkg-dev librsvg2-bin desktop-file-utils appstream lintian man-db shared-mime-info libglib2.0-bin
 )
 
 missing=()

@@ -19,9 +19,9 @@ struct CommandHelp {
     std::vector<ExitStatus> statuses;
 };
 
-const std::array<CommandHelp, 4>& Commands()
+const std::array<CommandHelp, 5>& Commands()
 {
-    static const std::array<CommandHelp, 4> kCommands{{
+    static const std::array<CommandHelp, 5> kCommands{{
         {CliCommand::Info, "info", "info FILE.Bin...", "whether project files are valid, their screens and direction",
          "Checks each project file as the editor's Open does. When the editor\n"
          "would open it, prints\n"
@@ -84,6 +84,15 @@ const std::array<CommandHelp, 4>& Commands()
           ExitStatus::WrongFormat, ExitStatus::NoScreens, ExitStatus::FanAbsent, ExitStatus::HandshakeNoAnswer,
           ExitStatus::HandshakeFailed, ExitStatus::ChunkNoAnswer, ExitStatus::ChunkWrongEcho,
           ExitStatus::FanAccessDenied}},
+        {CliCommand::Thumbnail, "thumbnail", "thumbnail IN OUT SIZE", "the first screen as a PNG thumbnail",
+         "Draws the first screen of the project IN (.Bin), or the screen of the picture\n"
+         "file IN (.PIC), as the fan shows it while turning: round LEDs on a black disc,\n"
+         "SIZE x SIZE pixels (16 to 1024), transparent beyond the disc. Writes it as the\n"
+         "PNG file OUT, which replaces a file there only when all of it is written. A\n"
+         "project without screens gives the dark disc. File managers call it through\n"
+         "the installed .thumbnailer file.\n",
+         {ExitStatus::Ok, ExitStatus::CannotOpen, ExitStatus::WrongLength, ExitStatus::ReadError,
+          ExitStatus::WrongFormat, ExitStatus::WriteError}},
     }};
     return kCommands;
 }

@@ -6,9 +6,9 @@
 #include <ostream>
 
 // The commands of spinvane-cli.
-enum class CliCommand { Info, Export, Build, Send };
+enum class CliCommand { Info, Export, Build, Send, Thumbnail };
 
-// The command of that name ("info", "export", "build", "send").
+// The command of that name ("info", "export", "build", "send", "thumbnail").
 std::optional<CliCommand> CommandNamed(const QString& name);
 
 // The program's help: its commands, and every exit status with its meaning.

@@ -7,6 +7,7 @@
 #include "cli/export_command.h"
 #include "cli/info_command.h"
 #include "cli/send_command.h"
+#include "cli/thumbnail_command.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ FileCount FilesOf(CliCommand command)
         return {2, false};
     case CliCommand::Build:
         return {2, true};
+    case CliCommand::Thumbnail:
+        return {3, false};
     }
     return {1, false};
 }
@@ -71,6 +74,8 @@ ExitStatus RunCommand(CliCommand command, const QString& name, const QStringList
         return RunBuild(BuildRequestOf(split.files, split.options), context);
     case CliCommand::Send:
         return RunSend(split.files[0], context);
+    case CliCommand::Thumbnail:
+        return RunThumbnail(split.files[0], split.files[1], split.files[2], context);
     }
     return ExitStatus::Usage;
 }

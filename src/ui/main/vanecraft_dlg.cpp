@@ -328,6 +328,20 @@ void CVanecraftDlg::dropEvent(QDropEvent* event)
         Qt::QueuedConnection);
 }
 
+void CVanecraftDlg::OpenNamedFile(const std::u16string& path)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, path] {
+            const auto named = ReadNamedFile(path);
+            if (const auto* problem = std::get_if<FileProblem>(&named))
+                ShowFileError(CVanecraftApp::Instance().m_languages.Current(), kMsgOpenFileError, path, *problem);
+            else
+                OpenDroppedFile(std::get<DroppedFile>(named));
+        },
+        Qt::QueuedConnection);
+}
+
 void CVanecraftDlg::OpenDroppedFile(const DroppedFile& file)
 {
     switch (file.kind) {

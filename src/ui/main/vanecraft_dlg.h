@@ -63,6 +63,9 @@ public:
     // Work of a recovery copy, opened as unsaved changes to its project: Save offers the project's
     // path, and the changes are counted from the project as saved there.
     void OpenRecoveredWork(const RecoveredWork& work);
+    // The file the program was started with, taken up once the window runs: opened, loaded or
+    // imported as a dropped file is, or refused with the file's message.
+    void OpenNamedFile(const std::u16string& path);
 
     int Direction() const { return m_project.Direction(); }
     Project& Document() { return m_project; }

@@ -166,4 +166,60 @@ TEST_F(FileDrop, ARefusedDropSaysWhyInTheCurrentLanguage)
     EXPECT_FALSE(View().Editor().HasSelection());
 }
 
+// `spinvane FILE`: the file the program starts with opens as a dropped one, once the window runs,
+// and one that cannot be opened is told with its name and why, also a project that Open would
+// pass over in silence.
+TEST_F(FileDrop, AFileNamedAtStartOpensAsADroppedOneOrSaysWhyNot)
+{
+    WriteBytes(temp.Path("show.Bin"), OneRedLedProject());
+    std::vector<std::uint8_t> pic(32768);
+    pic[4 * 5 + 2] = 0xFF;  // pixel 5 (outer ring, column 5) green
+    WriteBytes(temp.Path("one.PIC"), pic);
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(qRgb(0, 0, 255));
+    ASSERT_TRUE(picture.save(QString::fromStdU16String(PathOf("blue.png"))));
+    ASSERT_TRUE(picture.save(QString::fromStdU16String(PathOf("blue-without-extension")), "png"));
+
+    Open();
+    dialog->OpenNamedFile(PathOf("show.Bin"));
+    EXPECT_EQ(dialog->Document().CurrentScreenColors()[31 * 256], LedPalette[kPaletteBlack]) << "not before the window runs";
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(dialog->Document().CurrentScreenColors()[31 * 256], LedPalette[kPaletteRed]);
+    EXPECT_EQ(dialog->Document().Path(), PathOf("show.Bin"));
+    EXPECT_EQ(app.m_recent.Paths(), std::vector<std::u16string>{PathOf("show.Bin")});
+
+    std::filesystem::create_directory(temp.Path("folder.Bin"));
+    WriteBytes(temp.Path("short.Bin"), std::vector<std::uint8_t>(100));
+    WriteBytes(temp.Path("notes.txt"), {'h', 'i'});
+    const struct {
+        std::string name;
+        std::u16string message;
+    } refused[] = {
+        {"short.Bin", u"The file length is not right!"},
+        {"missing.Bin", u"Open file error!\n" + PathOf("missing.Bin") + u": No such file or directory"},
+        {"folder.Bin", u"Open file error!\n" + PathOf("folder.Bin") + u": a folder, not a file"},
+        {"notes.txt", u"Open file error!\n" + PathOf("notes.txt") + u": not a picture"},
+    };
+    for (const auto& c : refused) {
+        boxes.shown.clear();
+        dialog->OpenNamedFile(PathOf(c.name));
+        QApplication::sendPostedEvents();
+        ASSERT_EQ(boxes.Texts(), std::vector<std::u16string>{c.message}) << c.name;
+        EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Error);
+    }
+    EXPECT_EQ(dialog->Document().Path(), PathOf("show.Bin")) << "the open project stays";
+
+    boxes.shown.clear();
+    dialog->OpenNamedFile(PathOf("one.PIC"));
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(dialog->Document().CurrentScreenColors()[5], LedPalette[2]);
+    for (const char* name : {"blue.png", "blue-without-extension"}) {
+        View().Editor().DropSelection();
+        dialog->OpenNamedFile(PathOf(name));
+        QApplication::sendPostedEvents();
+        EXPECT_TRUE(View().Editor().HasSelection()) << name << " floats as an imported picture";
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
 } // namespace
