@@ -90,8 +90,9 @@ else
   skipped+=(man)
 fi
 
-grep -q 'ATTRS{idProduct}=="ac01", TAG+="uaccess"' "$root/usr/lib/udev/rules.d/70-spinvane.rules" ||
-  fail "the udev rule does not give the seat's user the fan"
+# The rule the tests run over the devices with the fan's product id.
+cmp -s "$root/usr/lib/udev/rules.d/70-spinvane.rules" "$(dirname "$0")/70-spinvane.rules" ||
+  fail "the packaged udev rule is not packaging/70-spinvane.rules"
 
 if have desktop-file-validate; then
   desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
