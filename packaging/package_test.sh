@@ -128,8 +128,16 @@ else
   skipped+=(man)
 fi
 
-grep -q 'ATTRS{idProduct}=="ac01", TAG+="uaccess"' "$root/usr/lib/udev/rules.d/70-spinvane.rules" ||
-  fail "the udev rule does not give the seat's user the fan"
+# The rule the tests run over the devices with the fan's product id.
+cmp -s "$root/usr/lib/udev/rules.d/70-spinvane.rules" "$(dirname "$0")/70-spinvane.rules" ||
+  fail "the packaged udev rule is not packaging/70-spinvane.rules"
+
+# The licence, in the machine-readable form and in the AppStream data.
+copyright=$root/usr/share/doc/spinvane/copyright
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' "$copyright" &&
+  grep -q '^License: Expat$' "$copyright" || fail "the copyright file does not give the MIT (Expat) licence"
+grep -q '<project_license>MIT</project_license>' "$root/usr/share/metainfo/$id.metainfo.xml" ||
+  fail "the AppStream data names no project licence"
 
 if have desktop-file-validate; then
   desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"

@@ -10,6 +10,9 @@ namespace {
 
 CVanecraftApp* g_pApp = nullptr;
 
+// Room for a vendor id with its "0x" and blanks around it; a longer value is no vendor id anyway.
+constexpr std::size_t kFanVendorChars = 32;
+
 std::size_t LastSeparator(std::u16string_view path)
 {
     return path.find_last_of(u"\\/");
@@ -87,6 +90,7 @@ void CVanecraftApp::LoadSettings(const ProfileSnapshot& ini)
     m_editorSettings.SetTextMode(values.txtBmpMode);
     m_recent.Read(ini);
     m_import.Read(ini);
+    m_fanVendor = FanVendor::Parse(ini.GetString(u"Fan", u"Vendor", u"", kFanVendorChars));
 }
 
 void CVanecraftApp::SaveSettings()

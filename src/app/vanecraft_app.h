@@ -9,6 +9,7 @@
 #include "lang/added_texts.h"
 #include "lang/languages.h"
 #include "platform/colorref.h"
+#include "platform/fan_vendor.h"
 
 #include <QFont>
 
@@ -72,6 +73,9 @@ public:
     LanguageBlocks m_languages;
     RecentProjects m_recent;
     ImportOptions m_import;
+    // Whose device may be the fan: the key Vendor of section "Fan", which the user writes and the
+    // program only reads (keeping the other sections' keys as they are).
+    FanVendor m_fanVendor;
 
 private:
     QtTranslation m_qtTranslation;

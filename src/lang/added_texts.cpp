@@ -118,10 +118,13 @@ Texts TextsOf(AddedText text)
     case AddedText::AboutVersion:
         return {u"Version %s", u"版本 %s"};
     case AddedText::AboutLicences:
-        return {u"Built with Qt %s, used under the GNU Lesser General Public License version 3, and with "
-                u"hidapi %s, used under its BSD licence (hidapi may be used under the GNU General Public "
-                u"License version 3, a BSD licence or its original licence, at the user's choice).",
-                u"本程序使用 Qt %s 构建,依据 GNU 宽通用公共许可证第 3 版使用;并使用 hidapi %s,依据其 BSD "
+        return {u"Spinvane is free software under the MIT License: anyone may use, copy, change and pass it "
+                u"on, keeping its copyright and licence notice. It is built with Qt %s, used under the GNU "
+                u"Lesser General Public License version 3, and with hidapi %s, used under its BSD licence "
+                u"(hidapi may be used under the GNU General Public License version 3, a BSD licence or its "
+                u"original licence, at the user's choice).",
+                u"Spinvane 是依据 MIT 许可证发布的自由软件:任何人都可以使用、复制、修改和分发它,但须保留其版权"
+                u"和许可声明。本程序使用 Qt %s 构建,依据 GNU 宽通用公共许可证第 3 版使用;并使用 hidapi %s,依据其 BSD "
                 u"许可证使用(hidapi 可由用户任选 GNU 通用公共许可证第 3 版、BSD 许可证或其原始许可证)。"};
     }
     return {};

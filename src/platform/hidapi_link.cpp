@@ -1,9 +1,13 @@
 #include "platform/hidapi_link.h"
 
+#include "platform/fan_interfaces.h"
+
 #include <hidapi/hidapi.h>
 
+#include <algorithm>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,9 +42,10 @@ hid_device_info* EnumerateAnyVendor(unsigned short productId)
 
 } // namespace
 
-HidapiLink::HidapiLink(std::chrono::milliseconds readTimeout, HidEnumeration enumerate)
+HidapiLink::HidapiLink(std::chrono::milliseconds readTimeout, HidEnumeration enumerate, FanVendor vendor)
     : m_readTimeout(readTimeout)
     , m_enumerate(enumerate ? std::move(enumerate) : HidEnumeration(EnumerateAnyVendor))
+    , m_vendor(vendor)
 {
     UseLibrary();
 }
@@ -60,20 +65,17 @@ int HidapiLink::FindUsb(int id)
         return 0;
     }
     hid_device_info* const found = m_enumerate(static_cast<unsigned short>(id));
-    bool stillConnected = false;
-    for (const hid_device_info* device = found; device; device = device->next)
-        if (m_strPath == device->path)
-            stillConnected = true;
-    if (!stillConnected)
+    const std::vector<std::string> fans = FanPaths(found, static_cast<unsigned short>(id), m_vendor);
+    hid_free_enumeration(found);
+    if (std::ranges::find(fans, m_strPath) == fans.end())
         Close();
-    for (const hid_device_info* device = found; device && !IsOpen(); device = device->next) {
-        m_pDevice = hid_open_path(device->path);
+    for (auto fan = fans.begin(); fan != fans.end() && !IsOpen(); ++fan) {
+        m_pDevice = hid_open_path(fan->c_str());
         if (m_pDevice)
-            m_strPath = device->path;
+            m_strPath = *fan;
     }
     // On Linux the node of a listed device fails to open for want of read and write permission.
-    m_bAccessDenied = found && !IsOpen();
-    hid_free_enumeration(found);
+    m_bAccessDenied = !fans.empty() && !IsOpen();
     return IsOpen() ? 1 : 0;
 }
 

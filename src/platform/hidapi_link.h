@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/fan_vendor.h"
 #include "platform/hid_link.h"
 
 #include <chrono>
@@ -21,21 +22,25 @@ public:
     // transfer with a read error instead of hanging the program.
     static constexpr std::chrono::milliseconds kReadTimeout{1000};
 
-    // Without an enumeration, hidapi's own lists the devices.
-    explicit HidapiLink(std::chrono::milliseconds readTimeout = kReadTimeout, HidEnumeration enumerate = {});
+    // Without an enumeration, hidapi's own lists the devices. Only a device of the vendor is taken
+    // for the fan.
+    explicit HidapiLink(std::chrono::milliseconds readTimeout = kReadTimeout, HidEnumeration enumerate = {},
+                        FanVendor vendor = {});
     ~HidapiLink() override;
     HidapiLink(const HidapiLink&) = delete;
     HidapiLink& operator=(const HidapiLink&) = delete;
 
     // Keeps the device it found open while it stays connected; a device that went away is closed
-    // and the next connected one with the product id is opened. A device that is listed but cannot
-    // be opened is one this user has no access to.
+    // and the next connected one with the product id that may be the fan (FanPaths: the vendor
+    // admitted, no keyboard, mouse or other input device) is opened. Such a device that is listed
+    // but cannot be opened is one this user has no access to.
     int FindUsb(int id) override;
     bool Write(unsigned char* report) override;
     bool Read(unsigned char* report) override;
     bool AccessDenied() const override { return m_bAccessDenied; }
 
     bool IsOpen() const { return m_pDevice != nullptr; }
+    const FanVendor& Vendor() const { return m_vendor; }
 
 private:
     void Close();
@@ -45,6 +50,7 @@ private:
 
     std::chrono::milliseconds m_readTimeout;
     HidEnumeration m_enumerate;
+    FanVendor m_vendor;
     hid_device_* m_pDevice = nullptr;
     bool m_bAccessDenied = false;
     std::string m_strPath;

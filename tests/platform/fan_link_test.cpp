@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -22,6 +23,21 @@ TEST(FanLinkTest, TheEnvironmentVariableChoosesTheLink)
     EXPECT_NE(dynamic_cast<FanSimulator*>(CreateFanLink().get()), nullptr);
     unsetenv("SPINVANE_FAN");
     EXPECT_NE(dynamic_cast<HidapiLink*>(CreateFanLink().get()), nullptr);
+}
+
+// SPINVANE_FAN_VENDOR names the fan's vendor over the settings' choice; empty, it leaves that
+// choice as it is.
+TEST(FanLinkTest, TheEnvironmentNamesTheFansVendorOverTheSettings)
+{
+    const FanVendor chosen = FanVendor::Parse(std::string_view("1234"));
+    const auto vendorOf = [](const std::unique_ptr<HidLink>& link) { return dynamic_cast<HidapiLink&>(*link).Vendor(); };
+    EXPECT_EQ(vendorOf(CreateFanLink(chosen)), chosen);
+    setenv("SPINVANE_FAN_VENDOR", "0x1d57", 1);
+    EXPECT_EQ(vendorOf(CreateFanLink(chosen)), FanVendor::Parse(std::string_view("1d57")));
+    EXPECT_EQ(vendorOf(CreateFanLink()), FanVendor::Parse(std::string_view("1d57")));
+    setenv("SPINVANE_FAN_VENDOR", "", 1);
+    EXPECT_EQ(vendorOf(CreateFanLink(chosen)), chosen);
+    unsetenv("SPINVANE_FAN_VENDOR");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <iterator>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -62,6 +63,40 @@ TEST(HidapiLinkTest, AListedFanThatCannotBeOpenedIsAFanThisUserMayNotOpen)
     listed = false;
     EXPECT_EQ(link.FindUsb(kFanProductId), 0);
     EXPECT_FALSE(link.AccessDenied());
+}
+
+// A keyboard receiver, a mouse and a headset with the fan's product id are not taken for the fan,
+// not even for one this user may not open: the link tries none of them, and the indicator stays as
+// without a fan. With the fan among them, the fan is the device it tries (its node leads nowhere
+// here), unless another vendor is named.
+TEST(HidapiLinkTest, NoInputDeviceWithTheFansProductIdIsTakenForTheFan)
+{
+    bool fanPlugged = false;
+    const auto desk = [&fanPlugged](unsigned short productId) {
+        std::vector<ListedUsage> usages{
+            {"/nonexistent/receiver-keyboard", 0x1d57, productId, 0, 0x01, 0x06},
+            {"/nonexistent/receiver-mouse", 0x1d57, productId, 1, 0x01, 0x02},
+            {"/nonexistent/receiver-mouse", 0x1d57, productId, 1, 0x0C, 0x01},
+            {"/nonexistent/mouse", 0x25a7, productId, 0, 0x01, 0x02},
+            {"/nonexistent/headset", 0x047f, productId, 3, 0x0C, 0x01},
+            {"/nonexistent/headset", 0x047f, productId, 3, 0x0B, 0x05},
+        };
+        if (fanPlugged)
+            usages.push_back({"/nonexistent/fan", 0x1234, productId, 0, kFanUsagePage, 0x01});
+        return ListDevices(usages);
+    };
+
+    HidapiLink link(HidapiLink::kReadTimeout, desk);
+    EXPECT_EQ(link.FindUsb(kFanProductId), 0);
+    EXPECT_FALSE(link.AccessDenied());
+
+    fanPlugged = true;
+    EXPECT_EQ(link.FindUsb(kFanProductId), 0);
+    EXPECT_TRUE(link.AccessDenied());
+
+    HidapiLink otherVendor(HidapiLink::kReadTimeout, desk, FanVendor::Parse(std::string_view("1d57")));
+    EXPECT_EQ(otherVendor.FindUsb(kFanProductId), 0);
+    EXPECT_FALSE(otherVendor.AccessDenied());
 }
 
 TEST(HidapiLinkTest, PollingAndRecreatingLinksLeaksNoHandle)

@@ -5,8 +5,8 @@
 struct LangTable;
 class QLabel;
 
-// The About box: the program's icon, name and version, a line on what it is, and the licences of
-// the libraries it is built with, in the language it is opened in.
+// The About box: the program's icon, name and version, a line on what it is, and its own licence with
+// the licences of the libraries it is built with, in the language it is opened in.
 class AboutBox final : public QDialog {
 public:
     AboutBox(const LangTable& language, QWidget* parent = nullptr);

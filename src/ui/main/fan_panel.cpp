@@ -28,7 +28,7 @@ FanPanel::FanPanel(QWidget& window, const Controls& controls, std::unique_ptr<Hi
     , m_bmpUsbOff(ResourcePixmap(kBmpUsbOff, kIndicatorSize, window.devicePixelRatioF()))
     , m_bmpUsbOn(ResourcePixmap(kBmpUsbOn, kIndicatorSize, window.devicePixelRatioF()))
     , m_bmpUsbDenied(ResourcePixmap(kBmpUsbDenied, kIndicatorSize, window.devicePixelRatioF()))
-    , m_pLink(link ? std::move(link) : CreateFanLink())
+    , m_pLink(link ? std::move(link) : CreateFanLink(CVanecraftApp::Instance().m_fanVendor))
     , m_poster(this)
     , m_pTransfer(std::make_unique<FanTransfer>(*m_pLink, static_cast<FanTransferListener&>(*this), m_poster, clock))
 {

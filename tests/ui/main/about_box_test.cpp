@@ -8,9 +8,9 @@
 
 namespace {
 
-// The box says what the program is and whose libraries it is built with, in either built-in
-// language.
-TEST(AboutBoxTest, NamesTheProgramItsVersionAndTheLicencesOfQtAndHidapi)
+// The box says what the program is, its licence and whose libraries it is built with, in either
+// built-in language.
+TEST(AboutBoxTest, NamesTheProgramItsVersionItsLicenceAndTheLicencesOfQtAndHidapi)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
     const QString english = AboutBox(BuiltInEnglish()).Text();
@@ -19,9 +19,11 @@ TEST(AboutBoxTest, NamesTheProgramItsVersionAndTheLicencesOfQtAndHidapi)
 
     EXPECT_TRUE(english.startsWith("Spinvane\nVersion 1.2.3\nAn editor for the pictures that a rotating LED display fan shows"))
         << english.toStdString();
+    EXPECT_TRUE(english.contains("Spinvane is free software under the MIT License")) << english.toStdString();
     EXPECT_TRUE(english.contains(QStringLiteral("Qt %1, used under the GNU Lesser General Public License version 3").arg(qVersion())));
     EXPECT_TRUE(english.contains("hidapi 0.") && english.contains("BSD licence")) << english.toStdString();
     EXPECT_TRUE(chinese.startsWith(QStringLiteral("Spinvane\n版本 1.2.3\n旋转 LED 显示风扇的图片编辑器"))) << chinese.toStdString();
+    EXPECT_TRUE(chinese.contains(QStringLiteral("依据 MIT 许可证发布的自由软件")));
     EXPECT_TRUE(chinese.contains(QStringLiteral("GNU 宽通用公共许可证第 3 版")));
 }
 
