@@ -192,6 +192,7 @@ TEST_F(SendTest, ClosingDuringASendAsksToStopAndYesStopsItAndCloses)
     };
     for (const auto& c : cases) {
         boxes.shown.clear();
+        app.m_nSendDirect = 0;
         CVanecraftDlg& dlg = OpenOnTheClock();
         // Sent the other way round than the working image was kept: a change to ask about.
         Control<QRadioButton>(kIdCounterClockwise).click();
