@@ -42,8 +42,8 @@ public:
     void ShowFanPresent(bool) override {}
     void ShowFanDenied(bool) override {}
     void EnableSend(bool) override {}
-    void SetProgressRange(int) override {}
-    void OnTransferNotice(TransferNotice, int chunk) override { benchmark::DoNotOptimize(chunk); }
+    void ShowProgress(const TransferProgress& progress) override { benchmark::DoNotOptimize(progress.echoed); }
+    void OnTransferNotice(TransferNotice) override {}
     void ShowMessage(FanMessage) override {}
     void OnTransferFinished() override {}
 };
@@ -83,8 +83,10 @@ void BM_SendChunks21Screens(benchmark::State& state)
     InlinePoster poster;
     for (auto _ : state) {
         FanSimulator fan;
+        const TransferPace pace(ChunkCount(length), clock.Now());
         const ChunkOutcome outcome = SendChunks(fan, clock, *image, length, [&](int chunk) {
-            poster.Post([&listener, chunk] { listener.OnTransferNotice(TransferNotice::Progress, chunk); });
+            const TransferProgress progress = pace.At(chunk - 1, clock.Now());
+            poster.Post([&listener, progress] { listener.ShowProgress(progress); });
         });
         benchmark::DoNotOptimize(outcome);
     }

@@ -4,7 +4,7 @@ std::vector<int> MainCommands()
 {
     constexpr MainCommand kCommands[] = {
         MainCommand::Open,  MainCommand::Save, MainCommand::LoadPicture, MainCommand::SavePicture, MainCommand::Import,
-        MainCommand::Send,  MainCommand::Clear, MainCommand::Exit,       MainCommand::SpinPreview,
+        MainCommand::Send,  MainCommand::CancelSend, MainCommand::Clear, MainCommand::Exit, MainCommand::SpinPreview,
     };
     std::vector<int> ids;
     for (MainCommand command : kCommands)

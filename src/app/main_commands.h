@@ -12,11 +12,12 @@ enum class MainCommand : int {
     SavePicture = kIdSavePic,
     Import = kIdImport,
     Send = kIdSend,
+    CancelSend = kIdCancelSend,
     Clear = kIdClear,
     Exit = kIdExit,
     SpinPreview = kIdSpinPreview,
 };
 
 // The main window's commands in the order of their buttons: across the top, Clear and Exit at the
-// left, then the spin preview.
+// left, then the spin preview; Cancel of a send sits by the progress bar.
 std::vector<int> MainCommands();

@@ -60,8 +60,9 @@ MainLayout LayoutControls(int clientWidth, int clientHeight, const PixelRect& op
     MainLayout next;
     const int progressHeight = current.progress.Height();
     const int exitHeight = current.exit.Height();
-    next.progress = {0, clientHeight - progressHeight, clientWidth, clientHeight};
-    const int progressTop = next.progress.top;
+    const int progressTop = clientHeight - progressHeight;
+    next.cancelSend = {clientWidth - kCancelSendWidth, progressTop, clientWidth, clientHeight};
+    next.progress = {0, progressTop, next.cancelSend.left - kCancelSendGap, clientHeight};
     next.list = {current.list.left, openButton.bottom + 8, current.list.right, progressTop - 2 * exitHeight - 20};
     next.exit = {next.list.left, progressTop - 4 - exitHeight, next.list.right, progressTop - 4};
     next.clear = {next.list.left, next.exit.top - 8 - exitHeight, next.list.right, next.exit.top - 8};

@@ -21,6 +21,8 @@ enum MainControlId : int {
     kIdEditorFrame = 105,
     // The spin preview's button, an addition at the right end of the direction group.
     kIdSpinPreview = 1050,
+    // The button that stops a send, an addition at the right end of the progress bar.
+    kIdCancelSend = 1051,
 };
 
 // A rectangle in client pixels with its right and bottom edges just outside it.
@@ -45,6 +47,9 @@ constexpr int kDialogWidthUnits = 493;
 constexpr int kDialogHeightUnits = 399;
 constexpr int kMinWindowWidth = 820;
 constexpr int kMinWindowHeight = 600;
+// The width of the button that stops a send, and its distance from the progress bar.
+constexpr int kCancelSendWidth = 80;
+constexpr int kCancelSendGap = 4;
 
 // The place of a control of the main window's template, in client pixels; an empty rectangle for
 // an id that has no place there.
@@ -61,6 +66,7 @@ PixelRect InitialEditorRect();
 // The controls that follow the window's size.
 struct MainLayout {
     PixelRect progress;
+    PixelRect cancelSend;
     PixelRect list;
     PixelRect exit;
     PixelRect clear;
@@ -68,7 +74,8 @@ struct MainLayout {
     friend bool operator==(const MainLayout&, const MainLayout&) = default;
 };
 
-// The layout for a client area of the given size: the progress bar along the bottom edge, the list
+// The layout for a client area of the given size: the progress bar along the bottom edge with the
+// button that stops a send at its right end, as high as the bar, the list
 // from under the Open button down to Clear and Exit, stacked at its left under it, and the editor
 // frame filling the rest. Controls keep their heights, and the list and frame their left edges.
 MainLayout LayoutControls(int clientWidth, int clientHeight, const PixelRect& openButton, const MainLayout& current);

@@ -28,6 +28,7 @@ constexpr CommandTip kCommandTips[] = {
     {kIdLanguage, kTipLanguage},
     {kIdUsbIndicator, kTipUsb},
     {kIdSpinPreview, kTipSpinPreview},
+    {kIdCancelSend, kTipCancelSend},
     {kCmdToolArrow, kTipArrow},
     {kCmdToolSelect, kTipSelect},
     {kCmdToolPencil, kTipPencil},

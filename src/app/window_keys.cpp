@@ -31,6 +31,8 @@ std::vector<CommandKeys> MakeWindowKeys()
         {kIdOpen, StandardThen(QKeySequence::Open, {QKeySequence(Qt::CTRL | Qt::Key_O)})},
         {kIdSave, StandardThen(QKeySequence::Save, {QKeySequence(Qt::CTRL | Qt::Key_S)})},
         {kIdImport, Keys({QKeySequence(Qt::CTRL | Qt::Key_I)})},
+        // Escape is Cancel only during a send; otherwise it goes where it went before.
+        {kIdCancelSend, StandardThen(QKeySequence::Cancel, {QKeySequence(Qt::Key_Escape)})},
         {kCmdEditUndo, StandardThen(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)})},
         {kCmdEditRedo, StandardThen(QKeySequence::Redo, {ctrlY, ctrlShiftZ})},
         {kCmdEditSelectAll, StandardThen(QKeySequence::SelectAll, {QKeySequence(Qt::CTRL | Qt::Key_A)})},

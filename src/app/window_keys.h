@@ -5,9 +5,9 @@
 
 #include <span>
 
-// The keys of the main window that work wherever its keyboard focus is: the file commands, the
-// editor's Undo, Redo and Select All, the zoom, one letter for each drawing tool, and F5 for the
-// spin preview. Where Qt knows a standard key for a command, the standard key comes first, then
+// The keys of the main window that work wherever its keyboard focus is: the file commands, Escape
+// to stop a send, the editor's Undo, Redo and Select All, the zoom, one letter for each drawing
+// tool, and F5 for the spin preview. Where Qt knows a standard key for a command, the standard key comes first, then
 // the keys users of other editors look for.
 struct CommandKeys {
     int command;

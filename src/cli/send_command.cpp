@@ -48,6 +48,8 @@ ExitStatus SendImage(HidLink& link, const ProjectImages& images, CliContext& con
         Report(context.err, EditorText(kMsgSendFailure));
         return ExitStatus::ChunkNoAnswer;
     case ChunkOutcome::WrongAnswer:
+    // The tool asks for no stop.
+    case ChunkOutcome::Stopped:
         break;
     }
     Report(context.err, EditorText(kMsgSendFailure));

@@ -15,10 +15,12 @@ ReportPayload ChunkPayload(const ImageBuffer& image, int chunk)
 }
 
 ChunkOutcome SendChunks(HidLink& link, TransferClock& clock, const ImageBuffer& image, int length,
-                        const std::function<void(int chunk)>& beforeChunk)
+                        const std::function<void(int chunk)>& beforeChunk, const std::atomic<bool>* stop)
 {
     const int chunks = ChunkCount(length);
     for (int k = 1; k <= chunks; ++k) {
+        if (stop && stop->load())
+            return ChunkOutcome::Stopped;
         beforeChunk(k);
         const ReportPayload sent = ChunkPayload(image, k - 1);
         WriteReport(link, sent);

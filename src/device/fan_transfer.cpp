@@ -62,6 +62,7 @@ bool FanTransfer::OnSend(const CCBmpData& screens, bool counterClockwise, Projec
     }
     m_clock.Wait(FanTiming::kAfterHandshake);
     m_listener.EnableSend(false);
+    m_bStopRequested = false;
     m_bBusy = true;
     m_worker.Start([this] { SendThread(); });
     return true;
@@ -76,29 +77,49 @@ void FanTransfer::SendThread()
 {
     FanTransferListener& listener = m_listener;
     const int chunks = ChunkCount(m_nImageLen);
-    m_worker.Post([&listener, chunks] { listener.SetProgressRange(chunks); });
-    PostNotice(TransferNotice::Started, 0);
-    const ChunkOutcome outcome = SendChunks(m_link, m_clock, *m_pImage, m_nImageLen,
-                                            [this](int chunk) { PostNotice(TransferNotice::Progress, chunk); });
-    PostNotice(TransferNotice::Ended, 0);
-    if (outcome == ChunkOutcome::AllEchoed) {
+    PostNotice(TransferNotice::Started);
+    const TransferPace pace(chunks, m_clock.Now());
+    int lastChunk = 0;
+    const ChunkOutcome outcome = SendChunks(
+        m_link, m_clock, *m_pImage, m_nImageLen,
+        [&](int chunk) {
+            lastChunk = chunk;
+            PostProgress(pace.At(chunk - 1, m_clock.Now()));
+        },
+        &m_bStopRequested);
+    // While its result is read, the bar shows what the fan holds: all of it, or what came before the stop.
+    if (outcome == ChunkOutcome::AllEchoed || outcome == ChunkOutcome::Stopped)
+        PostProgress({lastChunk, chunks, {}});
+    PostNotice(TransferNotice::Ended);
+    switch (outcome) {
+    case ChunkOutcome::AllEchoed:
         ShowFromWorker(FanMessage::SendOk);
         m_bBusy = false;
-    } else {
-        if (outcome == ChunkOutcome::NoAnswer)
-            ShowFromWorker(FanMessage::UsbReadError);
-        ShowFromWorker(FanMessage::SendFailure);
+        break;
+    case ChunkOutcome::NoAnswer:
+        ShowFromWorker(FanMessage::UsbReadError);
+        [[fallthrough]];
+    case ChunkOutcome::WrongAnswer:
+    case ChunkOutcome::Stopped:
+        ShowFromWorker(outcome == ChunkOutcome::Stopped ? FanMessage::SendStopped : FanMessage::SendFailure);
         m_bBusy = false;
         m_worker.Post([&listener] { listener.EnableSend(true); });
-        PostNotice(TransferNotice::Progress, 0);
+        break;
     }
+    PostProgress({});
     m_worker.Post([&listener] { listener.OnTransferFinished(); });
 }
 
-void FanTransfer::PostNotice(TransferNotice notice, int chunk)
+void FanTransfer::PostNotice(TransferNotice notice)
 {
     FanTransferListener& listener = m_listener;
-    m_worker.Post([&listener, notice, chunk] { listener.OnTransferNotice(notice, chunk); });
+    m_worker.Post([&listener, notice] { listener.OnTransferNotice(notice); });
+}
+
+void FanTransfer::PostProgress(const TransferProgress& progress)
+{
+    FanTransferListener& listener = m_listener;
+    m_worker.Post([&listener, progress] { listener.ShowProgress(progress); });
 }
 
 void FanTransfer::ShowFromWorker(FanMessage message)

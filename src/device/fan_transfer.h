@@ -38,9 +38,16 @@ public:
     // True when the transfer started; otherwise the listener heard why, if there is a message.
     bool OnSend(const CCBmpData& screens, bool counterClockwise, ProjectImages& images);
 
+    // The Cancel button: the transfer stops once the chunk on its way has been echoed, and ends as
+    // a failed one does, with its own message. Safe from any thread; a stop asked for while no
+    // transfer runs is forgotten by the next send.
+    void CancelSend() { m_bStopRequested = true; }
+    // A stop was asked of the running transfer, which may still finish the chunk on its way.
+    bool IsStopping() const { return IsBusy() && m_bStopRequested.load(); }
+
     // A transfer runs: no second one, no polling, the window's Open, Save, Clear and Save picture
-    // do nothing and closing the window waits. Cleared by the worker once its result message has
-    // been answered; the listener then hears OnTransferFinished.
+    // do nothing and closing the window asks first. Cleared by the worker once its result message
+    // has been answered; the listener then hears OnTransferFinished.
     bool IsBusy() const { return m_bBusy.load(); }
     // The last result of the presence polling.
     bool IsFanPresent() const { return m_bDevicePresent; }
@@ -52,7 +59,8 @@ public:
 
 private:
     void SendThread();
-    void PostNotice(TransferNotice notice, int chunk);
+    void PostNotice(TransferNotice notice);
+    void PostProgress(const TransferProgress& progress);
     void ShowFromWorker(FanMessage message);
 
     HidLink& m_link;
@@ -63,6 +71,8 @@ private:
     bool m_bIndicatorPresent = false;
     bool m_bIndicatorDenied = false;
     std::atomic<bool> m_bBusy{false};
+    // Asked for from any thread, read by the worker between chunks.
+    std::atomic<bool> m_bStopRequested{false};
     // The worker's own copy of the working image, so that nothing the window builds meanwhile
     // changes what is sent.
     std::unique_ptr<ImageBuffer> m_pImage;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/transfer_progress.h"
+
 // What the transfer tells the main window. Every call arrives on the user-interface thread.
 
 // The messages of a send; the window shows each in the current language, "Send OK." with the
@@ -10,16 +12,17 @@ enum class FanMessage {
     HandshakeFailed, // "Handshake was not successful,communication failure!"
     SendFailure,     // "Send Failure!"
     SendOk,          // "Send OK."
+    // The user stopped the transfer: the fan holds only the chunks it echoed before the stop.
+    SendStopped,
 };
 
-// The news of a running transfer, numbered as the window's transfer message numbers them.
+// The news of a running transfer.
 enum class TransferNotice {
-    // Disable the screen list and the editor frame, show the wait cursor.
-    Started = 0,
-    // Set the progress bar to the chunk number that goes out now (0 resets it after a failure).
-    Progress = 2,
-    // End the wait cursor, enable the screen list and the editor frame again.
-    Ended = 3,
+    // Disable the screen list and the editor frame, show the wait cursor; the transfer can be
+    // stopped from now on.
+    Started,
+    // End the wait cursor, enable the screen list and the editor frame again; nothing is left to stop.
+    Ended,
 };
 
 class FanTransferListener {
@@ -33,9 +36,10 @@ public:
     // only when it changes, after ShowFanPresent; Send stays disabled meanwhile.
     virtual void ShowFanDenied(bool denied) = 0;
     virtual void EnableSend(bool enable) = 0;
-    // The progress bar runs from 1 to this number of chunks.
-    virtual void SetProgressRange(int chunks) = 0;
-    virtual void OnTransferNotice(TransferNotice notice, int chunk) = 0;
+    // The progress bar: before each chunk, once more when the fan holds all it will get (with no
+    // time left), and empty (no chunks) once the result was answered.
+    virtual void ShowProgress(const TransferProgress& progress) = 0;
+    virtual void OnTransferNotice(TransferNotice notice) = 0;
     // Shows the message and returns when the user has answered it.
     virtual void ShowMessage(FanMessage message) = 0;
     // The transfer is over: its result was answered, it is no longer busy and all its other news

@@ -109,6 +109,18 @@ Texts TextsOf(AddedText text)
                 u"风扇已连接,但当前用户无权打开它。若要允许,请安装 udev 规则 70-spinvane.rules"
                 u"(软件包会将其装入 /usr/lib/udev/rules.d)后重新插入风扇,或将此用户加入拥有风扇的 "
                 u"/dev/hidraw 设备节点的用户组。"};
+    case AddedText::CancelSend:
+        return {u"Cancel", u"取消"};
+    case AddedText::SendProgress:
+        return {u"%d%%, %s left", u"%d%%,剩余 %s"};
+    case AddedText::SendProgressDone:
+        return {u"%d%%", u"%d%%"};
+    case AddedText::SendStopped:
+        return {u"Sending was stopped. The fan holds only part of the screens: send again to give it the whole "
+                u"set.",
+                u"发送已停止。风扇只收到了部分屏幕:请重新发送,以传送全部屏幕。"};
+    case AddedText::StopSendingAndExit:
+        return {u"Stop sending and exit?", u"停止发送并退出?"};
     case AddedText::AboutTitle:
         return {u"About Spinvane", u"关于 Spinvane"};
     case AddedText::AboutWhat:

@@ -48,6 +48,8 @@ constexpr TipRow kTipRows[kTipTextCount] = {
     {u"TipZoomStandard", u"Standard zoom", u"标准大小"},
     {u"TipSpinPreview", u"Spin preview: the screens played in turn as the fan shows them",
      u"旋转预览：按风扇显示的样子依次播放各屏"},
+    {u"TipCancelSend", u"Stop sending once the chunk on its way has arrived; the fan keeps the part it has",
+     u"当前数据块送达后停止发送；风扇保留已收到的部分"},
     {u"StatusRing", u"Ring", u"环"},
     {u"StatusColumn", u"Column", u"列"},
     {u"StatusZoom", u"Zoom", u"缩放"},

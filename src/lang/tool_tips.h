@@ -21,6 +21,7 @@ enum TipText : int {
     kTipPasteOpaque, kTipPasteTransparent, kTipColour, kTipBackground,
     kTipZoomIn, kTipZoomOut, kTipZoomStandard,
     kTipSpinPreview,
+    kTipCancelSend,
     kStatusRing, kStatusColumn, kStatusZoom,
     kTipTextCount,
 };

@@ -19,11 +19,12 @@ TEST(MainLayout, DialogUnitsBecomeSevenPixelsForFour)
 
 TEST(MainLayout, FollowsTheClientSizeKeepingHeightsAndLeftEdges)
 {
-    const MainLayout start{TemplateRect(kIdProgress), InitialListRect(), TemplateRect(kIdExit), TemplateRect(kIdClear),
-                           InitialEditorRect()};
+    const MainLayout start{TemplateRect(kIdProgress), {}, InitialListRect(), TemplateRect(kIdExit),
+                           TemplateRect(kIdClear), InitialEditorRect()};
     for (const auto& [w, h] : {std::pair{863, 698}, std::pair{820, 600}, std::pair{1600, 1000}}) {
         const MainLayout next = LayoutControls(w, h, TemplateRect(kIdOpen), start);
-        EXPECT_EQ(next.progress, (PixelRect{0, h - 23, w, h})) << w << " × " << h;
+        EXPECT_EQ(next.progress, (PixelRect{0, h - 23, w - 84, h})) << w << " × " << h;
+        EXPECT_EQ(next.cancelSend, (PixelRect{w - 80, h - 23, w, h})) << w << " × " << h;
         const int progressTop = h - 23;
         EXPECT_EQ(next.exit, (PixelRect{8, progressTop - 4 - 45, 114, progressTop - 4}));
         EXPECT_EQ(next.clear, (PixelRect{8, next.exit.top - 8 - 45, 114, next.exit.top - 8}));

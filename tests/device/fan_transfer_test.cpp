@@ -116,7 +116,7 @@ TEST_F(FanTransferTest, OneScreenGoesOutInSeventyEchoedChunks)
     RunTransfer(*transfer, ui);
 
     std::vector<std::string> expected = TransferEvents(70, 70);
-    expected.push_back("message SendOk");
+    expected.insert(expected.end(), {"progress 70/70", "ended", "message SendOk", "bar empty"});
     EXPECT_EQ(listener.events, expected);
     EXPECT_FALSE(transfer->IsBusy());
     EXPECT_EQ(transfer->ImageLength(), 3328);
@@ -142,9 +142,9 @@ TEST_F(FanTransferTest, TwentyOneScreensGoOutInThirteenHundredFiftyChunks)
     ASSERT_TRUE(Send(kMaxScreens, true));
     RunTransfer(*transfer, ui);
 
-    EXPECT_EQ(listener.events[1], "range 1350");
-    EXPECT_EQ(listener.events.back(), "message SendOk");
-    EXPECT_EQ(listener.events.size(), TransferEvents(1350, 1350).size() + 1);
+    std::vector<std::string> events = TransferEvents(1350, 1350);
+    events.insert(events.end(), {"progress 1350/1350", "ended", "message SendOk", "bar empty"});
+    EXPECT_EQ(listener.events, events);
 
     auto expected = std::make_unique<ImageBuffer>();
     ASSERT_EQ(BuildDeviceImage(*expected, screens, true), 64768);
@@ -169,9 +169,11 @@ void PrintTo(const SendCase& send, std::ostream* out)
 }
 
 const std::vector<std::string> kReadError{"message UsbReadError"};
-const std::vector<std::string> kChunkReadFailure{"message UsbReadError", "message SendFailure", "send 1", "progress 0"};
-const std::vector<std::string> kChunkEchoFailure{"message SendFailure", "send 1", "progress 0"};
-const std::vector<std::string> kSendOk{"message SendOk"};
+// The bar keeps the chunks echoed before the failing one while the messages are read, then empties.
+const std::vector<std::string> kChunkReadFailure{"ended", "message UsbReadError", "message SendFailure", "send 1",
+                                                 "bar empty"};
+const std::vector<std::string> kChunkEchoFailure{"ended", "message SendFailure", "send 1", "bar empty"};
+const std::vector<std::string> kSendOk{"progress 70/70", "ended", "message SendOk", "bar empty"};
 
 const SendCase kSendCases[] = {
     {"HandshakeAnsweredWithAForeignHeader", [](FanSimulator& f) { f.SetAnswerHeader(0, 5, 0x00); }, 0, kReadError},
@@ -232,13 +234,102 @@ TEST_P(SendCaseTest, EndsWithTheMessagesAndStateOfWhatWentWrong)
 INSTANTIATE_TEST_SUITE_P(FanTransferTest, SendCaseTest, ::testing::ValuesIn(kSendCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Cancel pressed while chunk `during` is on its way: that chunk is finished with the fan's echo and
+// no other goes out, so the fan is never left in the middle of a report. A stop that comes too
+// late, or a chunk on its way that fails, ends the transfer as it would have ended anyway.
+struct CancelCase {
+    const char* name;
+    int during;
+    std::function<void(FanSimulator&)> fault;
+    std::vector<std::string> result;
+};
+
+void PrintTo(const CancelCase& cancel, std::ostream* out)
+{
+    *out << cancel.name;
+}
+
+std::vector<std::string> StoppedAfter(int echoed)
+{
+    return {"progress " + std::to_string(echoed) + "/70", "ended", "message SendStopped", "send 1", "bar empty"};
+}
+
+const CancelCase kCancelCases[] = {
+    {"DuringTheFirstChunk", 1, nullptr, StoppedAfter(1)},
+    {"MidTransfer", 35, nullptr, StoppedAfter(35)},
+    {"DuringTheLastChunkIsTooLate", 70, nullptr, kSendOk},
+    {"WhileTheChunkOnItsWayFails", 35, [](FanSimulator& f) { f.SetWrongEcho(35, kPayloadByte); }, kChunkEchoFailure},
+};
+
+struct CancelTest : FanTransferTest, ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(CancelTest, StopsOnceTheChunkOnItsWayIsEchoed)
+{
+    const CancelCase& cancel = GetParam();
+    Connect();
+    if (cancel.fault)
+        cancel.fault(fan);
+    // The worker stops in the fan's pause after writing chunk `during`.
+    clock.Hold(cancel.during - 1);
+    ASSERT_TRUE(Send(1));
+    ASSERT_TRUE(clock.AwaitHolding());
+    transfer->CancelSend();
+    EXPECT_TRUE(transfer->IsStopping());
+    clock.Release();
+    RunTransfer(*transfer, ui);
+
+    EXPECT_EQ(fan.ReportsReceived(), 1 + cancel.during);
+    const auto entries = journal.Entries();
+    EXPECT_EQ(std::vector<std::string>(entries.end() - 3, entries.end()),
+              (std::vector<std::string>{"write", "wait 25", "read"}));
+    std::vector<std::string> expected = TransferEvents(70, cancel.during);
+    expected.insert(expected.end(), cancel.result.begin(), cancel.result.end());
+    EXPECT_EQ(listener.events, expected);
+    EXPECT_FALSE(transfer->IsBusy());
+    EXPECT_FALSE(transfer->IsStopping());
+    EXPECT_TRUE(listener.allOnUiThread);
+
+    // The stop is forgotten: the next send goes out whole.
+    listener.events.clear();
+    ASSERT_TRUE(Send(1));
+    RunTransfer(*transfer, ui);
+    EXPECT_EQ(fan.ReportsReceived(), 1 + cancel.during + 71);
+    EXPECT_EQ(std::vector<std::string>(listener.events.end() - 4, listener.events.end()), kSendOk);
+}
+
+INSTANTIATE_TEST_SUITE_P(FanTransferTest, CancelTest, ::testing::ValuesIn(kCancelCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The bar's figures for one screen at the fan's pace of 25 ms a chunk, counted from the first
+// chunk (the handshake's pauses are not the fan's pace): the share echoed, rounded down, and the
+// time left, rounded up; all of it with no time left once the last echo is in; then empty.
+TEST_F(FanTransferTest, TheBarShowsTheShareEchoedAndTheTimeLeft)
+{
+    Connect();
+    ASSERT_TRUE(Send(1));
+    RunTransfer(*transfer, ui);
+
+    ASSERT_EQ(listener.progress.size(), 72u);
+    const struct {
+        int echoed;
+        int percent;
+        std::chrono::seconds left;
+    } cases[] = {{0, 0, 2s}, {1, 1, 2s}, {30, 42, 1s}, {31, 44, 1s}, {69, 98, 1s}, {70, 100, 0s}};
+    for (const auto& c : cases) {
+        const TransferProgress& shown = listener.progress[static_cast<std::size_t>(c.echoed)];
+        EXPECT_EQ(shown, (TransferProgress{c.echoed, 70, c.left})) << c.echoed;
+        EXPECT_EQ(shown.Percent(), c.percent) << c.echoed;
+    }
+    EXPECT_EQ(listener.progress.back(), TransferProgress{});
+}
+
 TEST_F(FanTransferTest, AFanUnpluggedMidTransferIsShownAbsentByTheNextPollAndCanSendAgainOnceBack)
 {
     Connect();
     fan.UnplugAfter(31);
     ASSERT_TRUE(Send(1));
     RunTransfer(*transfer, ui);
-    ASSERT_EQ(listener.events.back(), "progress 0");
+    ASSERT_EQ(listener.events.back(), "bar empty");
     listener.events.clear();
 
     transfer->PollDevice();
@@ -250,7 +341,7 @@ TEST_F(FanTransferTest, AFanUnpluggedMidTransferIsShownAbsentByTheNextPollAndCan
     listener.events.clear();
     ASSERT_TRUE(Send(1));
     RunTransfer(*transfer, ui);
-    EXPECT_EQ(listener.events.back(), "message SendOk");
+    EXPECT_EQ(std::vector<std::string>(listener.events.end() - 4, listener.events.end()), kSendOk);
 }
 
 // While the transfer runs (here: until "Send OK." has been answered) there is no polling and no
@@ -289,7 +380,7 @@ TEST_F(FanTransferTest, WaitingForTheEndNeedsNoEventLoop)
     ui.RunAll();
 
     EXPECT_EQ(std::count(listener.events.begin(), listener.events.end(), "message SendFailure"), 1);
-    EXPECT_EQ(listener.events.back(), "progress 0");
+    EXPECT_EQ(listener.events.back(), "bar empty");
     EXPECT_TRUE(listener.allOnUiThread);
 }
 
@@ -330,7 +421,7 @@ TEST(FanTransferEventLoopTest, OneScreenAtTheFansPaceThroughQtsEventLoop)
     QCoreApplication::processEvents();
 
     std::vector<std::string> expected = TransferEvents(70, 70);
-    expected.push_back("message SendOk");
+    expected.insert(expected.end(), kSendOk.begin(), kSendOk.end());
     EXPECT_EQ(listener.events, expected);
     EXPECT_TRUE(listener.allOnUiThread);
     EXPECT_EQ(elapsed, 420ms + 70 * 25ms);

@@ -139,6 +139,8 @@ inline std::string NameOf(FanMessage message)
         return "SendFailure";
     case FanMessage::SendOk:
         return "SendOk";
+    case FanMessage::SendStopped:
+        return "SendStopped";
     }
     return "?";
 }
@@ -150,20 +152,15 @@ public:
     void ShowFanPresent(bool present) override { Note("present " + std::to_string(present)); }
     void ShowFanDenied(bool denied) override { Note("denied " + std::to_string(denied)); }
     void EnableSend(bool enable) override { Note("send " + std::to_string(enable)); }
-    void SetProgressRange(int chunks) override { Note("range " + std::to_string(chunks)); }
-    void OnTransferNotice(TransferNotice notice, int chunk) override
+    void ShowProgress(const TransferProgress& shown) override
     {
-        switch (notice) {
-        case TransferNotice::Started:
-            Note("started " + std::to_string(chunk));
-            break;
-        case TransferNotice::Progress:
-            Note("progress " + std::to_string(chunk));
-            break;
-        case TransferNotice::Ended:
-            Note("ended " + std::to_string(chunk));
-            break;
-        }
+        progress.push_back(shown);
+        Note(shown.chunks == 0 ? "bar empty"
+                               : "progress " + std::to_string(shown.echoed) + "/" + std::to_string(shown.chunks));
+    }
+    void OnTransferNotice(TransferNotice notice) override
+    {
+        Note(notice == TransferNotice::Started ? "started" : "ended");
     }
     void ShowMessage(FanMessage message) override
     {
@@ -180,6 +177,8 @@ public:
     }
 
     std::vector<std::string> events;
+    // Every state of the progress bar, in order.
+    std::vector<TransferProgress> progress;
     // For each end of a transfer, the number of events noted before it.
     std::vector<std::size_t> finishedAfter;
     bool allOnUiThread = true;
@@ -206,13 +205,13 @@ inline void RunTransfer(FanTransfer& transfer, QueuedCalls& ui)
     ui.RunAll();
 }
 
-// The events of a transfer of `chunks` chunks up to chunk `last`, without its result.
+// The events of a transfer of `chunks` chunks up to the writing of chunk `last`: the bar before
+// each chunk shows those echoed so far.
 inline std::vector<std::string> TransferEvents(int chunks, int last)
 {
-    std::vector<std::string> events{"send 0", "range " + std::to_string(chunks), "started 0"};
+    std::vector<std::string> events{"send 0", "started"};
     for (int k = 1; k <= last; ++k)
-        events.push_back("progress " + std::to_string(k));
-    events.push_back("ended 0");
+        events.push_back("progress " + std::to_string(k - 1) + "/" + std::to_string(chunks));
     return events;
 }
 

@@ -9,7 +9,8 @@
 
 // A clock that never waits: a wait only moves its time on, so that the fan's pauses take no time.
 // Usable from any thread. While held, the waits of other threads than the one that made it (the
-// transfer's worker) stop until it is released, so that a test sees the window while a transfer runs.
+// transfer's worker) stop until it is released, so that a test sees the window while a transfer
+// runs, or stops it at the chunk it chooses.
 class InstantClock : public TransferClock {
 public:
     ~InstantClock() override { Release(); }
@@ -23,7 +24,16 @@ public:
     void Wait(std::chrono::milliseconds duration) override
     {
         std::unique_lock lock(m_mutex);
-        m_released.wait(lock, [this] { return !m_held || std::this_thread::get_id() == m_owner; });
+        if (m_held && std::this_thread::get_id() != m_owner) {
+            if (m_passing > 0) {
+                --m_passing;
+            } else {
+                m_bHolding = true;
+                m_released.notify_all();
+                m_released.wait(lock, [this] { return !m_held; });
+                m_bHolding = false;
+            }
+        }
         m_now += duration;
     }
 
@@ -39,10 +49,24 @@ public:
         return m_reads;
     }
 
-    void Hold()
+    // The waits of other threads stop, once `passing` more of them have passed.
+    void Hold(int passing = 0)
     {
         const std::lock_guard lock(m_mutex);
         m_held = true;
+        m_passing = passing;
+    }
+    // Whether another thread is stopped in a wait now.
+    bool Holding() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_bHolding;
+    }
+    // Returns when another thread has stopped in a wait; false when none has within the limit.
+    bool AwaitHolding(std::chrono::milliseconds limit = std::chrono::seconds(10))
+    {
+        std::unique_lock lock(m_mutex);
+        return m_released.wait_for(lock, limit, [this] { return m_bHolding; });
     }
     void Release()
     {
@@ -60,4 +84,6 @@ private:
     TimePoint m_now{};
     int m_reads = 0;
     bool m_held = false;
+    int m_passing = 0;
+    bool m_bHolding = false;
 };

@@ -6,6 +6,7 @@
 #include "device/transfer_clock.h"
 #include "lang/lang_table.h"
 #include "lang/messages.h"
+#include "lang/progress_text.h"
 #include "platform/fan_link.h"
 #include "platform/qt_text.h"
 #include "res/resources.h"
@@ -34,6 +35,7 @@ FanPanel::FanPanel(QWidget& window, const Controls& controls, std::unique_ptr<Hi
 {
     m_controls.indicator.setPixmap(m_bmpUsbOff);
     m_controls.send.setEnabled(false);
+    m_controls.cancel.setEnabled(false);
     m_pollTimer.setInterval(static_cast<int>(FanTiming::kPollPeriod.count()));
     connect(&m_pollTimer, &QTimer::timeout, this, [this] { m_pTransfer->PollDevice(); });
     m_pollTimer.start();
@@ -50,13 +52,25 @@ void FanPanel::Send(const CCBmpData& screens, bool counterClockwise, ProjectImag
     m_pTransfer->OnSend(screens, counterClockwise, images);
 }
 
-void FanPanel::AfterTransfer(std::function<void()> then)
+void FanPanel::CancelSend()
 {
+    m_controls.cancel.setEnabled(false);
+    m_pTransfer->CancelSend();
+}
+
+void FanPanel::StopBeforeClosing(std::function<void()> close)
+{
+    if (!m_pTransfer->IsStopping()) {
+        const CVanecraftApp& app = CVanecraftApp::Instance();
+        if (ShowQuestion(app.Text(AddedText::StopSendingAndExit), MessageButtons::YesNo) != IDYES)
+            return;
+        CancelSend();
+    }
     if (!IsBusy()) {
-        then();
+        close();
         return;
     }
-    m_afterTransfer = std::move(then);
+    m_afterTransfer = std::move(close);
 }
 
 void FanPanel::OnTransferFinished()
@@ -94,28 +108,32 @@ void FanPanel::EnableSend(bool enable)
     m_controls.send.setEnabled(enable);
 }
 
-void FanPanel::SetProgressRange(int chunks)
+void FanPanel::ShowProgress(const TransferProgress& progress)
 {
-    m_controls.progress.setRange(1, chunks);
+    QProgressBar& bar = m_controls.progress;
+    if (progress.chunks == 0) {
+        bar.reset();
+        bar.setTextVisible(false);
+        return;
+    }
+    bar.setRange(0, progress.chunks);
+    bar.setValue(progress.echoed);
+    bar.setFormat(ToQString(TransferProgressText(CVanecraftApp::Instance().m_languages.Current(), progress)));
+    bar.setTextVisible(true);
 }
 
-void FanPanel::OnTransferNotice(TransferNotice notice, int chunk)
+void FanPanel::OnTransferNotice(TransferNotice notice)
 {
     switch (notice) {
     case TransferNotice::Started:
         m_controls.list.setEnabled(false);
         m_controls.editorFrame.setEnabled(false);
+        m_controls.cancel.setEnabled(true);
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        break;
-    case TransferNotice::Progress:
-        // The bar runs from 1; position 0 empties it.
-        if (chunk == 0)
-            m_controls.progress.reset();
-        else
-            m_controls.progress.setValue(chunk);
         break;
     case TransferNotice::Ended:
         QApplication::restoreOverrideCursor();
+        m_controls.cancel.setEnabled(false);
         m_controls.list.setEnabled(true);
         m_controls.editorFrame.setEnabled(true);
         break;
@@ -140,6 +158,9 @@ void FanPanel::ShowMessage(FanMessage message)
         break;
     case FanMessage::SendOk:
         ShowInfo(app.Text(kMsgSendOk));
+        break;
+    case FanMessage::SendStopped:
+        ShowWarning(app.Text(AddedText::SendStopped));
         break;
     }
 }

@@ -17,9 +17,9 @@ class QLabel;
 class QProgressBar;
 class QWidget;
 
-// The main window's side of sending to the fan: the indicator, the Send command, the progress bar,
-// the presence polling every second, and the list and the editor frame put out of reach while a
-// transfer runs.
+// The main window's side of sending to the fan: the indicator, the Send command, the progress bar
+// with the share sent and the time left, the Cancel command, the presence polling every second,
+// and the list and the editor frame put out of reach while a transfer runs.
 class FanPanel final : public QObject, private FanTransferListener {
 public:
     struct Controls {
@@ -27,6 +27,8 @@ public:
         // The Send command, which its button follows.
         QAction& send;
         QProgressBar& progress;
+        // The Cancel command beside the progress bar, enabled only while a transfer can be stopped.
+        QAction& cancel;
         QWidget& list;
         QWidget& editorFrame;
     };
@@ -40,11 +42,16 @@ public:
 
     // The Send button, with the direction already read from the window.
     void Send(const CCBmpData& screens, bool counterClockwise, ProjectImages& images);
-    // A transfer runs: Open, Save, Clear and Save picture do nothing, closing the window waits.
+    // The Cancel button and Escape: the transfer stops once the chunk on its way has been echoed,
+    // and the user is told that the fan holds only part of the screens.
+    void CancelSend();
+    // A transfer runs: Open, Save, Clear and Save picture do nothing, closing the window asks first.
     bool IsBusy() const { return m_pTransfer->IsBusy(); }
-    // Runs `then` once the running transfer is over and its result was answered (at once when
-    // none runs). A later call takes the place of an earlier one still waiting.
-    void AfterTransfer(std::function<void()> then);
+    // Closing the window during a transfer asks "Stop sending and exit?": Yes stops it and runs
+    // `close` once it is over and its result was answered (at once when it ended meanwhile); No
+    // leaves it running. Once it is stopping, a close waits for it without asking again; a later
+    // call takes the place of an earlier one still waiting.
+    void StopBeforeClosing(std::function<void()> close);
     // After the window's tooltips were set for a new language: the indicator of a fan this user may
     // not open says so in that language.
     void Retranslate();
@@ -53,8 +60,8 @@ private:
     void ShowFanPresent(bool present) override;
     void ShowFanDenied(bool denied) override;
     void EnableSend(bool enable) override;
-    void SetProgressRange(int chunks) override;
-    void OnTransferNotice(TransferNotice notice, int chunk) override;
+    void ShowProgress(const TransferProgress& progress) override;
+    void OnTransferNotice(TransferNotice notice) override;
     void ShowMessage(FanMessage message) override;
     void OnTransferFinished() override;
 

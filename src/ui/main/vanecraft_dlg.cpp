@@ -59,6 +59,7 @@ CVanecraftDlg::CVanecraftDlg(QWidget* parent, TransferClock& fanClock)
     , m_btnClear(this)
     , m_btnSend(this)
     , m_btnExit(this)
+    , m_btnCancelSend(this)
     , m_radClockwise(this)
     , m_radCounterClockwise(this)
     , m_frmLanguage(this)
@@ -73,7 +74,9 @@ CVanecraftDlg::CVanecraftDlg(QWidget* parent, TransferClock& fanClock)
     , m_editingKeys(*this, m_wndMake, m_wndList)
     , m_btnPreview(*this, m_project, m_wndList.List(), m_radCounterClockwise)
     , m_btnAbout(*this)
-    , m_fan(*this, {m_stcUsb, *m_actions.Action(kIdSend), m_progress, m_wndList, m_wndMake}, nullptr, fanClock)
+    , m_fan(*this,
+            {m_stcUsb, *m_actions.Action(kIdSend), m_progress, *m_actions.Action(kIdCancelSend), m_wndList, m_wndMake},
+            nullptr, fanClock)
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -200,6 +203,9 @@ void CVanecraftDlg::OnCommand(int id)
         if (UpdateData(true))
             m_fan.Send(m_project.Screens(), CounterClockwise(), m_images);
         break;
+    case kIdCancelSend:
+        m_fan.CancelSend();
+        break;
     case kIdLoadPic:
         OnLoadPicture();
         break;
@@ -241,11 +247,12 @@ bool CVanecraftDlg::UpdateData(bool bSaveAndValidate)
 
 void CVanecraftDlg::LayoutControls()
 {
-    const MainLayout current{ToPixelRect(m_progress.geometry()), ToPixelRect(m_wndList.geometry()),
-                             ToPixelRect(m_btnExit.geometry()), ToPixelRect(m_btnClear.geometry()),
-                             ToPixelRect(m_wndMake.geometry())};
+    const MainLayout current{ToPixelRect(m_progress.geometry()), ToPixelRect(m_btnCancelSend.geometry()),
+                             ToPixelRect(m_wndList.geometry()),  ToPixelRect(m_btnExit.geometry()),
+                             ToPixelRect(m_btnClear.geometry()), ToPixelRect(m_wndMake.geometry())};
     const MainLayout next = ::LayoutControls(width(), height(), ToPixelRect(m_btnOpen.geometry()), current);
     m_progress.setGeometry(ToQRect(next.progress));
+    m_btnCancelSend.setGeometry(ToQRect(next.cancelSend));
     m_wndList.setGeometry(ToQRect(next.list));
     m_btnExit.setGeometry(ToQRect(next.exit));
     m_btnClear.setGeometry(ToQRect(next.clear));
@@ -268,6 +275,7 @@ QWidget* CVanecraftDlg::Control(int id)
     case kIdImport: return &m_btnImport;
     case kIdUsbFrame: return &m_frmUsb;
     case kIdProgress: return &m_progress;
+    case kIdCancelSend: return &m_btnCancelSend;
     case kIdClockwise: return &m_radClockwise;
     case kIdCounterClockwise: return &m_radCounterClockwise;
     case kIdEditorFrame: return &m_wndMake;
@@ -468,10 +476,10 @@ bool CVanecraftDlg::ReadyToClose(bool accepting)
 {
     if (!UpdateData(true))
         return false;
-    // The transfer reads the working image and posts to this window: closing waits for its end,
-    // under the transfer's wait cursor.
+    // The transfer reads the working image and posts to this window: it is stopped before the
+    // window goes on closing, if the user agrees.
     if (m_fan.IsBusy()) {
-        m_fan.AfterTransfer([this, accepting] { accepting ? accept() : reject(); });
+        m_fan.StopBeforeClosing([this, accepting] { accepting ? accept() : reject(); });
         return false;
     }
     if (!ModifiedCheckPasses())
@@ -545,6 +553,7 @@ void CVanecraftDlg::ApplyAddedTexts()
                          ToQString(app.Text(AddedText::NoRecentProjects)));
     m_btnImportOptions.SetTexts(ToQString(app.Text(AddedText::ImportOptions)),
                                 ToQString(app.Text(AddedText::DitherPictures)));
+    m_actions.Action(kIdCancelSend)->setText(ToQString(app.Text(AddedText::CancelSend)));
     m_btnPreview.Retranslate();
     m_btnAbout.Retranslate();
 }

@@ -38,8 +38,8 @@ class DiscDitherer;
 
 // The program's main window: the file and device buttons, the rotation direction, the language and
 // the fan's indicator across the top; the screen list with Clear and Exit at the left; the editor
-// frame beside it; the transfer's progress along the bottom. It holds the project the list and the
-// editor show, and watches it for the title and the recovery copy.
+// frame beside it; the transfer's progress and its Cancel along the bottom. It holds the project
+// the list and the editor show, and watches it for the title and the recovery copy.
 class CVanecraftDlg : public QDialog, private LanguageTarget, private ProjectObserver {
     Q_OBJECT
 
@@ -146,8 +146,8 @@ private:
     void WriteRecoveryCopy();
     void ScheduleRecoveryCopy();
     // What Exit and Escape share: the direction read, unsaved changes offered for saving, the
-    // direction kept for the next start. During a transfer the window stays open until the
-    // transfer is over and its result was answered, and then goes on closing as `accepting` says.
+    // direction kept for the next start. During a transfer it asks first whether to stop it; once
+    // stopped, the window goes on closing as `accepting` says.
     bool ReadyToClose(bool accepting);
     void EndEditorOperation();
 
@@ -168,6 +168,7 @@ private:
     QPushButton m_btnClear;
     QPushButton m_btnSend;
     QPushButton m_btnExit;
+    QPushButton m_btnCancelSend;
     QRadioButton m_radClockwise;
     QRadioButton m_radCounterClockwise;
     QFrame m_frmLanguage;

@@ -48,7 +48,8 @@ TEST_F(CommandActionsTest, AButtonAndItsKeyRunTheSameAction)
     int checked = 0;
     for (const CommandKeys& entry : WindowKeys()) {
         QAbstractButton* button = ButtonOf(entry.command);
-        if (!button)
+        // Cancel is greyed outside a send; the send's tests press it.
+        if (!button || !button->isEnabled())
             continue;
         QAction* action = ActionOf(entry.command);
         ASSERT_NE(action, nullptr) << entry.command;

@@ -25,10 +25,11 @@ TEST(FanAccessTest, AFanThisUserMayNotOpenHasItsOwnLookAndTooltipAndSendStaysGre
     QLabel indicator(&window);
     QAction send(&window);
     QProgressBar progress(&window);
+    QAction cancel(&window);
     QWidget list(&window);
     QWidget editorFrame(&window);
     InstantClock clock;
-    FanPanel panel(window, {indicator, send, progress, list, editorFrame},
+    FanPanel panel(window, {indicator, send, progress, cancel, list, editorFrame},
                    std::make_unique<HidapiLink>(HidapiLink::kReadTimeout, ListUnopenableFan), clock);
     clock.Advance(FanTiming::kPollStartGuard);
     const QImage denied = ResourcePixmap(kBmpUsbDenied, 20, window.devicePixelRatioF()).toImage();

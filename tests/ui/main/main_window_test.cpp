@@ -55,7 +55,8 @@ TEST_F(MainWindowTest, KeepsTheLayoutAfterResizesAndNotWhenMinimised)
         const QRect progress = Rect(Control(kIdProgress));
         const QRect exit = Rect(Control(kIdExit));
         const QRect clear = Rect(Control(kIdClear));
-        EXPECT_EQ(progress, QRect(0, client.height() - 23, client.width(), 23));
+        EXPECT_EQ(progress, QRect(0, client.height() - 23, client.width() - 84, 23));
+        EXPECT_EQ(Rect(Control(kIdCancelSend)), QRect(client.width() - 80, progress.top(), 80, 23));
         EXPECT_EQ(exit.bottom() + 1, progress.top() - 4);
         EXPECT_EQ(clear.bottom() + 1, exit.top() - 8);
         EXPECT_EQ(clear.left(), Rect(Control(kListViewId)).left());

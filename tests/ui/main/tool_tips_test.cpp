@@ -79,7 +79,8 @@ TEST_F(ToolTipsInTheWindow, EveryButtonExplainsItselfAndFollowsTheLanguage)
     Open();
     auto tips = [&] {
         std::vector<QString> all;
-        for (int id : {kIdOpen, kIdSave, kIdLoadPic, kIdSavePic, kIdImport, kIdSend, kIdClear, kIdExit, kIdSpinPreview})
+        for (int id : {kIdOpen, kIdSave, kIdLoadPic, kIdSavePic, kIdImport, kIdSend, kIdCancelSend, kIdClear, kIdExit,
+                       kIdSpinPreview})
             all.push_back(Control(id).toolTip());
         for (int command : kPaletteItems)
             if (command != kPaletteSeparator)
