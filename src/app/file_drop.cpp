@@ -18,7 +18,8 @@ std::variant<DroppedFile, AddedText> ReadDrop(const QList<QUrl>& urls)
         return AddedText::DropFolder;
     const QString suffix = file.suffix().toLower();
     const std::u16string path = file.filePath().toStdU16String();
-    if (suffix == u"bin")
+    // A recovery copy opens as the work it holds.
+    if (suffix == u"bin" || suffix == u"recovery")
         return DroppedFile{DroppedKind::Project, path};
     if (suffix == u"pic")
         return DroppedFile{DroppedKind::PictureFile, path};
