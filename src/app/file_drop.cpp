@@ -14,7 +14,8 @@ namespace {
 std::optional<DroppedKind> KindByName(const QFileInfo& file)
 {
     const QString suffix = file.suffix().toLower();
-    if (suffix == u"bin")
+    // A recovery copy opens as the work it holds.
+    if (suffix == u"bin" || suffix == u"recovery")
         return DroppedKind::Project;
     if (suffix == u"pic")
         return DroppedKind::PictureFile;

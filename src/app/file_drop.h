@@ -11,7 +11,7 @@
 
 // What a file dropped onto the main window is taken for, by its name's extension (case aside).
 enum class DroppedKind {
-    Project,      // .Bin: opened as Open opens it
+    Project,      // .Bin, or a .recovery copy: opened as Open opens it
     PictureFile,  // .PIC: loaded as Load PIC loads it
     Picture,      // any picture the decoders read: imported as Import imports it
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class Profile;
 class ProfileSnapshot;
 
@@ -9,7 +11,15 @@ class ProfileSnapshot;
 class ImportOptions {
 public:
     bool Dither() const { return m_dither; }
-    void SetDither(bool dither) { m_dither = dither; }
+    void SetDither(bool dither)
+    {
+        const bool changed = dither != m_dither;
+        m_dither = dither;
+        if (changed && m_changed)
+            m_changed();
+    }
+    // `changed` is called whenever the choice changed.
+    void OnChange(std::function<void()> changed) { m_changed = std::move(changed); }
 
     // Any value but 0 turns dithering on; no key leaves it off.
     void Read(const ProfileSnapshot& ini);
@@ -20,4 +30,5 @@ public:
 private:
     bool m_dither = false;
     bool m_read = false;
+    std::function<void()> m_changed;
 };

@@ -76,15 +76,19 @@ void RecentProjects::Add(std::u16string_view path)
 {
     if (path.empty())
         return;
-    Remove(path);
+    const std::vector<std::u16string> before = m_paths;
+    std::erase(m_paths, path);
     m_paths.insert(m_paths.begin(), std::u16string(path));
     if (m_paths.size() > kMaxRecentProjects)
         m_paths.resize(kMaxRecentProjects);
+    if (m_paths != before && m_changed)
+        m_changed();
 }
 
 void RecentProjects::Remove(std::u16string_view path)
 {
-    std::erase(m_paths, path);
+    if (std::erase(m_paths, path) > 0 && m_changed)
+        m_changed();
 }
 
 void RecentProjects::Read(const ProfileSnapshot& ini)

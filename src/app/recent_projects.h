@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@ public:
     void Add(std::u16string_view path);
     void Remove(std::u16string_view path);
 
+    // `changed` is called whenever the list changed.
+    void OnChange(std::function<void()> changed) { m_changed = std::move(changed); }
+
     void Read(const ProfileSnapshot& ini);
     // Writes the section when the list is no longer what was read, so a run that opened and saved
     // nothing leaves the file as it was. False when the file could not be written.
@@ -28,6 +32,7 @@ public:
 private:
     std::vector<std::u16string> m_paths;
     std::vector<std::u16string> m_read;
+    std::function<void()> m_changed;
 };
 
 // A path as a value of the settings file and back. A value loses its blanks at either end, a pair

@@ -1,14 +1,22 @@
 #include "app/recovery_folder.h"
 
-#include "device/input_file.h"
+#include "platform/safe_file.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -43,14 +51,18 @@ std::unique_ptr<QLockFile> TryLock(const fs::path& path)
         return lock;
     // A lock that does not name its program (cut short as it was made, when its program was killed)
     // would hide its copy for ever: once it is clearly older than a lock being made, it goes.
+    // A lock that names another computer cannot be checked either: after a day it goes too.
     qint64 pid = 0;
     QString host;
     QString program;
     std::error_code ec;
-    const auto written = fs::last_write_time(path, ec);
-    if (lock->error() == QLockFile::LockFailedError && !lock->getLockInfo(&pid, &host, &program) && !ec &&
-        fs::file_time_type::clock::now() - written > kUnreadableLockAge && lock->removeStaleLockFile() &&
-        lock->tryLock(0))
+    const auto age = fs::file_time_type::clock::now() - fs::last_write_time(path, ec);
+    if (ec || lock->error() != QLockFile::LockFailedError)
+        return nullptr;
+    const bool readable = lock->getLockInfo(&pid, &host, &program);
+    const bool stale = readable ? host != QSysInfo::machineHostName() && age > RecoveryFolder::kForeignLockKeptFor
+                                : age > kUnreadableLockAge;
+    if (stale && lock->removeStaleLockFile() && lock->tryLock(0))
         return lock;
     return nullptr;
 }
@@ -61,16 +73,20 @@ bool IsRegularFile(const fs::directory_entry& entry)
     return entry.symlink_status(ec).type() == fs::file_type::regular;
 }
 
-std::optional<RecoveredWork> ReadCopy(const fs::path& file)
+// The newest first.
+template <typename Copy>
+void SortNewestFirst(std::vector<Copy>& copies)
 {
-    InputFile input(file);
-    if (!input.IsOpen() || input.Length() > kMaxRecoveryFileBytes)
-        return std::nullopt;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(input.Length()));
-    if (ReadBytes(input.Stream(), bytes) != bytes.size())
-        return std::nullopt;
-    return DecodeRecoveredWork(bytes);
+    std::sort(copies.begin(), copies.end(),
+              [](const Copy& a, const Copy& b) { return a.work.takenAtMs > b.work.takenAtMs; });
 }
+
+#ifdef Q_OS_UNIX
+std::optional<RecoveryProblem> Refused(RecoveryProblem::Kind kind, const fs::path& folder, int error = 0)
+{
+    return RecoveryProblem{kind, folder, error != 0 ? FileProblem::SystemError(error) : FileProblem{}};
+}
+#endif
 
 } // namespace
 
@@ -79,22 +95,17 @@ RecoveryFolder::RecoveryFolder(fs::path folder)
 {
 }
 
-std::optional<RecoveryFolder::Slot> RecoveryFolder::ClaimSlot() const
+std::variant<RecoveryFolder::Slot, RecoveryProblem> RecoveryFolder::ClaimSlot() const
 {
-    std::error_code ec;
-    if (!fs::is_directory(m_folder, ec)) {
-        fs::create_directories(m_folder, ec);
-        if (ec)
-            return std::nullopt;
-        // The copies hold the user's drawings.
-        fs::permissions(m_folder, fs::perms::owner_all, ec);
-    }
+    if (auto refused = MakePrivateFolder(m_folder))
+        return std::move(*refused);
     const std::string name = "work-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
                              std::to_string(QDateTime::currentMSecsSinceEpoch()) + std::string(kCopyExtension);
     Slot slot{m_folder / name, nullptr};
     slot.lock = TryLock(LockOf(slot.file));
     if (!slot.lock)
-        return std::nullopt;
+        return RecoveryProblem{RecoveryProblem::Kind::FolderUnusable, m_folder,
+                               FileProblem::System(QtPath(LockOf(slot.file)).toStdU16String() + u": the lock cannot be made")};
     return slot;
 }
 
@@ -109,13 +120,13 @@ std::vector<RecoveryFolder::Orphan> RecoveryFolder::Orphans() const
             continue;
         if (EndsWith(name, kCopyExtension)) {
             // A file that is no copy is left alone, without even a lock beside it.
-            if (!ReadCopy(path))
+            if (!ReadRecoveredWork(path))
                 continue;
             auto lock = TryLock(LockOf(path));
             if (!lock)
                 continue;
             // Read again under the lock: its program may have written once more before it ended.
-            if (auto work = ReadCopy(path))
+            if (auto work = ReadRecoveredWork(path))
                 orphans.push_back({path, std::move(*work), std::move(lock)});
         } else if (EndsWith(name, std::string(kCopyExtension) + std::string(kLockExtension))) {
             // The lock of a program that ended before its first copy: taken, it goes.
@@ -124,28 +135,58 @@ std::vector<RecoveryFolder::Orphan> RecoveryFolder::Orphans() const
                 TryLock(path);
         }
     }
-    std::sort(orphans.begin(), orphans.end(),
-              [](const Orphan& a, const Orphan& b) { return a.work.takenAtMs > b.work.takenAtMs; });
+    SortNewestFirst(orphans);
     return orphans;
 }
 
-void RecoveryFolder::Discard(Orphan& orphan) const
+std::vector<RecoveryFolder::DiscardedCopy> RecoveryFolder::Discarded() const
 {
-    const fs::path discarded = m_folder / "discarded";
+    std::vector<DiscardedCopy> copies;
+    if (!UsableDiscardedFolder())
+        return copies;
     std::error_code ec;
-    fs::create_directories(discarded, ec);
-    const fs::path target = discarded / orphan.file.filename();
-    fs::rename(orphan.file, target, ec);
+    for (const fs::directory_entry& entry : fs::directory_iterator(DiscardedPath(), ec)) {
+        if (!IsRegularFile(entry) || !EndsWith(entry.path().filename().string(), kCopyExtension))
+            continue;
+        if (auto work = ReadRecoveredWork(entry.path()))
+            copies.push_back({entry.path(), std::move(*work)});
+    }
+    SortNewestFirst(copies);
+    return copies;
+}
+
+bool RecoveryFolder::UsableDiscardedFolder() const
+{
+    std::error_code ec;
+    return fs::symlink_status(DiscardedPath(), ec).type() != fs::file_type::not_found && !MakePrivateFolder(DiscardedPath());
+}
+
+bool RecoveryFolder::Discard(const fs::path& file) const
+{
+    if (MakePrivateFolder(DiscardedPath()))
+        return false;
+    const fs::path target = DiscardedPath() / file.filename();
+    std::error_code ec;
+    fs::rename(file, target, ec);
+    if (ec)
+        return false;
     // Kept for a week from now, not from when the copy was taken.
-    if (!ec)
-        fs::last_write_time(target, fs::file_time_type::clock::now(), ec);
-    orphan.lock.reset();
+    fs::last_write_time(target, fs::file_time_type::clock::now(), ec);
+    return true;
+}
+
+bool RecoveryFolder::WriteDiscarded(const fs::path& name, std::span<const std::uint8_t> bytes) const
+{
+    return !MakePrivateFolder(DiscardedPath()) &&
+           WriteFileSafely(DiscardedPath() / name, bytes, InPlaceFallback::Never, FileReaders::OwnerOnly).Ok();
 }
 
 void RecoveryFolder::PruneDiscarded(std::chrono::system_clock::time_point now) const
 {
     std::error_code ec;
-    for (const fs::directory_entry& entry : fs::directory_iterator(m_folder / "discarded", ec)) {
+    if (!UsableDiscardedFolder())
+        return;
+    for (const fs::directory_entry& entry : fs::directory_iterator(DiscardedPath(), ec)) {
         if (!IsRegularFile(entry) || !EndsWith(entry.path().filename().string(), kCopyExtension))
             continue;
         std::error_code timeError;
@@ -155,12 +196,47 @@ void RecoveryFolder::PruneDiscarded(std::chrono::system_clock::time_point now) c
     }
 }
 
-bool RecoveryFolder::Adopt(Orphan& orphan, const Slot& slot)
+bool RecoveryFolder::Adopt(const fs::path& file, const Slot& slot)
 {
     std::error_code ec;
-    fs::rename(orphan.file, slot.file, ec);
-    orphan.lock.reset();
+    fs::rename(file, slot.file, ec);
     return !ec;
+}
+
+std::optional<RecoveryProblem> MakePrivateFolder(const fs::path& folder)
+{
+#ifdef Q_OS_UNIX
+    using Kind = RecoveryProblem::Kind;
+    std::error_code ec;
+    fs::create_directories(folder.parent_path(), ec);
+    if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+        return Refused(Kind::FolderUnusable, folder, errno);
+    // Opened without following a link, so that what is checked is what is changed.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        struct stat link {};
+        if (::lstat(folder.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+            return Refused(Kind::FolderIsLink, folder);
+        return Refused(Kind::FolderUnusable, folder, error);
+    }
+    struct stat status {};
+    std::optional<RecoveryProblem> refused;
+    if (::fstat(fd, &status) != 0)
+        refused = Refused(Kind::FolderUnusable, folder, errno);
+    else if (status.st_uid != ::geteuid())
+        refused = Refused(Kind::FolderOfAnotherUser, folder);
+    else if ((status.st_mode & 07777) != S_IRWXU && ::fchmod(fd, S_IRWXU) != 0)
+        refused = Refused(Kind::FolderUnusable, folder, errno);
+    ::close(fd);
+    return refused;
+#else
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec)
+        return RecoveryProblem{RecoveryProblem::Kind::FolderUnusable, folder, FileProblem::SystemError(ec.value())};
+    return std::nullopt;
+#endif
 }
 
 fs::path DefaultRecoveryFolder()

@@ -2,11 +2,11 @@
 
 #include "platform/safe_file.h"
 
-#include <cstdio>
 #include <system_error>
 
-RecoveryWriter::RecoveryWriter(std::filesystem::path target)
+RecoveryWriter::RecoveryWriter(std::filesystem::path target, Reporter reported)
     : m_target(std::move(target))
+    , m_reported(std::move(reported))
     , m_thread([this] { Run(); })
 {
 }
@@ -25,8 +25,6 @@ void RecoveryWriter::Write(RecoveredWork work)
 {
     {
         const std::lock_guard lock(m_mutex);
-        if (m_bStopped)
-            return;
         m_pending = std::move(work);
     }
     m_changed.notify_all();
@@ -45,12 +43,6 @@ void RecoveryWriter::Flush()
 {
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [this] { return !m_pending && !m_bBusy; });
-}
-
-bool RecoveryWriter::Stopped() const
-{
-    const std::lock_guard lock(m_mutex);
-    return m_bStopped;
 }
 
 void RecoveryWriter::Run()
@@ -79,15 +71,5 @@ void RecoveryWriter::Carry(const Request& request)
         return;
     }
     const std::vector<std::uint8_t> bytes = EncodeRecoveredWork(std::get<RecoveredWork>(request));
-    if (WriteFileSafely(m_target, bytes).Ok())
-        return;
-    {
-        const std::lock_guard lock(m_mutex);
-        m_bStopped = true;
-        // A removal asked for meanwhile still runs; a newer copy would fail as this one did.
-        if (m_pending && std::holds_alternative<RecoveredWork>(*m_pending))
-            m_pending.reset();
-    }
-    std::fprintf(stderr, "Spinvane: the recovery copy cannot be written to %s; no more copies are made in this run.\n",
-                 m_target.string().c_str());
+    m_reported(WriteFileSafely(m_target, bytes, InPlaceFallback::Never, FileReaders::OwnerOnly));
 }

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "app/recovery_file.h"
+#include "device/recovery_file.h"
+#include "platform/file_problem.h"
 
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -11,12 +13,15 @@
 
 // Writes one recovery copy on a thread of its own, so that the user's thread only hands the work
 // over. Only the newest request matters: a copy asked for while an older one waits replaces it, and
-// a removal replaces both. The first copy that cannot be written (a full disk, a folder that cannot
-// be written) stops the copies for the rest of the run, with one line on the error output; removals
-// go on.
+// a removal replaces both. Every copy is written for the user alone (0600), and each one tried is
+// reported, written or not, on the writer's thread: a copy that cannot be written (a full disk, a
+// folder that cannot be written) leaves the last whole copy as it was, and the next one is tried
+// as asked for.
 class RecoveryWriter {
 public:
-    explicit RecoveryWriter(std::filesystem::path target);
+    using Reporter = std::function<void(const FileProblem& problem)>;
+
+    RecoveryWriter(std::filesystem::path target, Reporter reported);
     // Finishes the last request, then ends the thread.
     ~RecoveryWriter();
 
@@ -28,8 +33,6 @@ public:
     // Waits until every request so far is done.
     void Flush();
 
-    // Whether a copy failed and the copies stopped.
-    bool Stopped() const;
     const std::filesystem::path& Target() const { return m_target; }
 
 private:
@@ -40,11 +43,11 @@ private:
     void Carry(const Request& request);
 
     const std::filesystem::path m_target;
+    const Reporter m_reported;
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::optional<Request> m_pending;
     bool m_bBusy = false;
-    bool m_bStopped = false;
     bool m_bEnding = false;
     std::thread m_thread;
 };

@@ -35,6 +35,10 @@ std::u16string IniPathBeside(std::u16string_view programPath)
 
 CVanecraftApp::CVanecraftApp()
     : m_strSysFont(kDefaultSysFont)
+    , m_settingsKeeper([this] {
+        if (!m_strIniPath.empty())
+            SaveSettings();
+    })
     , m_pPrevious(g_pApp)
 {
     g_pApp = this;
@@ -58,10 +62,27 @@ void CVanecraftApp::InitInstance(std::u16string_view programPath, const Settings
     LoadLanguages(ini);
     LoadSettings(ini);
     TranslateQt();
+    KeepSettingsAsTheyChange();
+}
+
+void CVanecraftApp::KeepSettingsAsTheyChange()
+{
+    const auto changed = [this] { SettingsChanged(); };
+    QObject::connect(&m_editorSettings, &EditorSettings::DrawingColourChanged, changed);
+    QObject::connect(&m_editorSettings, &EditorSettings::BackgroundColourChanged, changed);
+    QObject::connect(&m_editorSettings, &EditorSettings::TextModeChanged, changed);
+    m_recent.OnChange(changed);
+    m_import.OnChange(changed);
+}
+
+void CVanecraftApp::SettingsChanged()
+{
+    m_settingsKeeper.Changed();
 }
 
 void CVanecraftApp::ExitInstance()
 {
+    m_settingsKeeper.Cancel();
     SaveSettings();
     SaveLanguages();
 }

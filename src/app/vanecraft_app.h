@@ -4,6 +4,7 @@
 #include "app/import_options.h"
 #include "app/qt_translation.h"
 #include "app/recent_projects.h"
+#include "app/settings_keeper.h"
 #include "app/settings_place.h"
 #include "editor/editor_settings.h"
 #include "lang/added_texts.h"
@@ -21,7 +22,8 @@ class CMakeCBmpWnd;
 class ProfileSnapshot;
 
 // The program's single application object: its settings, read from the ini file beside the
-// program (an installed program's in the user's config folder) at start and written back at exit,
+// program (an installed program's in the user's config folder) at start and written back a moment
+// after each change and at exit,
 // the language blocks, the editor's settings (whose colours and text mode the file keeps), and the
 // windows that the others reach each other through.
 class CVanecraftApp {
@@ -38,6 +40,9 @@ public:
     void InitInstance(std::u16string_view programPath, const SettingsFolders& folders = SystemSettingsFolders());
     // Exit: writes the settings and the added languages back into the ini file.
     void ExitInstance();
+    // A setting changed: the settings are written a moment later, so that a crash loses none. The
+    // colours, the text mode, the recent projects and the import options tell it themselves.
+    void SettingsChanged();
 
     void LoadLanguages(const ProfileSnapshot& ini);
     void SaveLanguages();
@@ -78,7 +83,11 @@ public:
     FanVendor m_fanVendor;
 
 private:
+    // From start-up on, every change of a setting is written a moment later.
+    void KeepSettingsAsTheyChange();
+
     QtTranslation m_qtTranslation;
+    SettingsKeeper m_settingsKeeper;
     CVanecraftApp* m_pPrevious;
 };
 

@@ -1,9 +1,13 @@
 #include "device/project_images.h"
 
 #include "device/input_file.h"
+#include "device/recovery_file.h"
 #include "model/ccbmp_data.h"
 #include "model/project.h"
 #include "platform/safe_file.h"
+
+#include <array>
+#include <sstream>
 
 ProjectImages::ProjectImages()
     : m_pImage(std::make_unique<ImageBuffer>())
@@ -28,9 +32,25 @@ ProjectFileError ProjectImages::CheckProjectFile(const std::filesystem::path& pa
     m_openProblem = file.Problem();
     if (!file.IsOpen())
         return ProjectFileError::Open;
-    const ProjectFileError error = ReadProjectImage(file.Stream(), file.Length(), *m_pImage);
+    std::array<std::uint8_t, kRecoveryCopyMarkBytes> head{};
+    const std::size_t headBytes = ReadBytes(file.Stream(), head);
+    file.Stream().clear();
+    file.Stream().seekg(0);
+    if (!StartsAsRecoveryCopy(std::span(head.data(), headBytes)))
+        return ReadImage(file.Stream(), file.Length());
+    // The work a recovery copy keeps is read as the project it holds.
+    const auto work = ReadRecoveredWork(file.Stream(), file.Length());
+    if (!work)
+        return ProjectFileError::Format;
+    std::istringstream project(std::string(work->project.begin(), work->project.end()));
+    return ReadImage(project, work->project.size());
+}
+
+ProjectFileError ProjectImages::ReadImage(std::istream& file, std::uintmax_t length)
+{
+    const ProjectFileError error = ReadProjectImage(file, length, *m_pImage);
     if (error == ProjectFileError::None)
-        m_nImageLen = static_cast<int>(file.Length());
+        m_nImageLen = static_cast<int>(length);
     return error;
 }
 

@@ -4,7 +4,9 @@
 #include "device/project_file.h"
 #include "platform/file_problem.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <istream>
 #include <memory>
 
 class CCBmpData;
@@ -24,6 +26,7 @@ public:
 
     // Reads and checks a project file into the working image. On success the image is ready to be
     // loaded into the screens (`LoadDeviceImage`); on any refusal nothing but the working image changed.
+    // A recovery copy is read as the project it holds; one that is not whole is a wrong format.
     ProjectFileError CheckProjectFile(const std::filesystem::path& path);
     // Why the last CheckProjectFile could not open its file (`Open`).
     const FileProblem& OpenProblem() const { return m_openProblem; }
@@ -42,6 +45,8 @@ public:
     int ImageLength() const { return m_nImageLen; }
 
 private:
+    ProjectFileError ReadImage(std::istream& file, std::uintmax_t length);
+
     std::unique_ptr<ImageBuffer> m_pImage;
     std::unique_ptr<ImageBuffer> m_pSavedImage;
     int m_nImageLen = static_cast<int>(kImageBufferBytes);

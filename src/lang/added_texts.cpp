@@ -76,6 +76,46 @@ Texts TextsOf(AddedText text)
                 u"Spinvane 上次未正常关闭。是否恢复 %s 的工作（%s）？"};
     case AddedText::UnsavedWork:
         return {u"unsaved", u"未保存"};
+    case AddedText::UnknownTime:
+        return {u"unknown time", u"时间未知"};
+    case AddedText::KeptWorkScreens:
+        return {u"screens: %d", u"屏幕数:%d"};
+    case AddedText::KeptWorkDiscarded:
+        return {u"discarded", u"已丢弃"};
+    case AddedText::RecoverUnsavedWork:
+        return {u"Recover unsaved work…", u"恢复未保存的工作…"};
+    case AddedText::RecoveryListTitle:
+        return {u"Recover unsaved work", u"恢复未保存的工作"};
+    case AddedText::RecoveryListAtStart:
+        return {u"Spinvane did not close properly. This work was not saved; recover it, keep it for later or discard "
+                u"it (discarded work is kept for a week):",
+                u"Spinvane 上次未正常关闭。以下工作尚未保存;可以恢复、留待以后或丢弃(丢弃的工作保留一周):"};
+    case AddedText::RecoveryListAnyTime:
+        return {u"Work kept by the recovery copies, with the work discarded in the last week:",
+                u"恢复副本保存的工作,以及最近一周内丢弃的工作:"};
+    case AddedText::RecoveryListEmpty:
+        return {u"No unsaved work is kept.", u"没有保存任何未保存的工作。"};
+    case AddedText::RecoveryRecover:
+        return {u"&Recover", u"恢复(&R)"};
+    case AddedText::RecoveryKeep:
+        return {u"&Keep for later", u"留待以后(&K)"};
+    case AddedText::RecoveryDiscard:
+        return {u"&Discard", u"丢弃(&D)"};
+    case AddedText::RecoveryFolderIsLink:
+        return {u"Unsaved work is not protected: the recovery folder %s is a symbolic link, so no recovery copies "
+                u"are kept in it.",
+                u"未保存的工作没有受到保护:恢复文件夹 %s 是符号链接,因此不在其中保存恢复副本。"};
+    case AddedText::RecoveryFolderOfAnotherUser:
+        return {u"Unsaved work is not protected: the recovery folder %s belongs to another user, so no recovery "
+                u"copies are kept in it.",
+                u"未保存的工作没有受到保护:恢复文件夹 %s 属于其他用户,因此不在其中保存恢复副本。"};
+    case AddedText::RecoveryFolderUnusable:
+        return {u"Unsaved work is not protected: the recovery folder %s cannot be used (%s).",
+                u"未保存的工作没有受到保护:无法使用恢复文件夹 %s(%s)。"};
+    case AddedText::RecoveryCopyNotWritten:
+        return {u"Unsaved work is not protected: the recovery copy cannot be written to %s (%s). It is tried again "
+                u"at the next change and every 30 seconds.",
+                u"未保存的工作没有受到保护:无法写入恢复副本 %s(%s)。将在下次更改时以及每 30 秒重试一次。"};
     case AddedText::FileIsFolder:
         return {u"a folder, not a file", u"是文件夹,不是文件"};
     case AddedText::FileIsFifo:

@@ -35,7 +35,7 @@ void AppendCodePoint(std::u16string& name, char32_t character)
 // the text after them.
 bool IsHiddenControl(char32_t character)
 {
-    return (character >= 0x80 && character < 0xA0) || character == 0x200E || character == 0x200F ||
+    return (character >= 0x80 && character < 0xA0) || character == 0x061C || character == 0x200E || character == 0x200F ||
            (character >= 0x2028 && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069);
 }
 

@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -94,6 +95,16 @@ FileProblem WriteInPlace(const QString& path, std::span<const std::uint8_t> byte
     return problem;
 }
 
+// The file's owner alone may read it, before a byte of it is written.
+FileProblem KeepToOwner([[maybe_unused]] const QFileDevice& file)
+{
+#ifdef Q_OS_UNIX
+    if (::fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0)
+        return FileProblem::SystemError(errno);
+#endif
+    return {};
+}
+
 } // namespace
 
 FileProblem WritableTarget(const std::filesystem::path& target)
@@ -105,7 +116,7 @@ FileProblem WritableTarget(const std::filesystem::path& target)
 }
 
 FileProblem WriteFileSafely(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
-                            InPlaceFallback fallback)
+                            InPlaceFallback fallback, FileReaders readers)
 {
     if (FileProblem refused = WritableTarget(target); !refused.Ok())
         return refused;
@@ -117,6 +128,12 @@ FileProblem WriteFileSafely(const std::filesystem::path& target, std::span<const
         if (fallback == InPlaceFallback::WhenNoTemporaryFile && QFileInfo(path).isFile())
             return WriteInPlace(path, bytes);
         return ProblemOf(file);
+    }
+    if (readers == FileReaders::OwnerOnly) {
+        if (FileProblem problem = KeepToOwner(file); !problem.Ok()) {
+            file.cancelWriting();
+            return problem;
+        }
     }
     if (FileProblem problem = WriteAndSync(file, bytes); !problem.Ok()) {
         file.cancelWriting();

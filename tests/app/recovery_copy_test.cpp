@@ -1,5 +1,5 @@
 #include "app/recovery_copy.h"
-#include "app/recovery_file.h"
+#include "device/recovery_file.h"
 #include "app/recovery_folder.h"
 #include "support/file_fixtures.h"
 #include "support/recovery_fixtures.h"
@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -65,6 +67,15 @@ void LeaveStaleLock(const fs::path& runningCopy, const fs::path& copy)
     lock.erase(lock.begin(), endOfPid);
     lock.insert(lock.begin(), deadPid.begin(), deadPid.end());
     WriteBytes(copy.string() + ".lock", lock);
+}
+
+// The work kept at start, as the list shows it.
+std::vector<RecoveredWork> WorkOf(const std::vector<KeptWork>& kept)
+{
+    std::vector<RecoveredWork> works;
+    for (const KeptWork& k : kept)
+        works.push_back(k.work);
+    return works;
 }
 
 TEST(RecoveryFile, KeepsEveryScreenTheDirectionTheCurrentScreenAndThePath)
@@ -227,16 +238,11 @@ TEST_F(RecoveryCopyTest, OffersTheCopiesOfEndedProgramsNewestFirstAndNeverThoseO
     running.Flush();
 
     RecoveryCopy next(Folder());
-    std::vector<RecoveredWork> asked;
-    const auto taken = next.OfferOrphans([&](const RecoveredWork& work) {
-        asked.push_back(work);
-        return asked.size() == 2;
-    });
-    ASSERT_EQ(asked.size(), 2u) << "the running program's copy is never offered";
-    EXPECT_EQ(asked[0], newer);
-    EXPECT_EQ(asked[1], older);
-    ASSERT_TRUE(taken.has_value());
-    EXPECT_EQ(*taken, older);
+    const std::vector<KeptWork> kept = next.Kept(false);
+    ASSERT_EQ(WorkOf(kept), (std::vector<RecoveredWork>{newer, older})) << "the running program's copy is never offered";
+    next.Discard(kept[0]);
+    ASSERT_TRUE(next.Recover(kept[1]));
+    next.Release();
 
     EXPECT_FALSE(fs::exists(olderFile));
     EXPECT_EQ(ReadCopy(next.File()), older) << "the work taken is the new program's copy until it is saved";
@@ -244,8 +250,52 @@ TEST_F(RecoveryCopyTest, OffersTheCopiesOfEndedProgramsNewestFirstAndNeverThoseO
     EXPECT_EQ(ReadCopy(Folder() / "discarded" / "work-2-2.recovery"), newer) << "declined work is kept aside";
     EXPECT_EQ(ReadCopy(running.File())->project, runningWork.project);
     EXPECT_EQ(CopiesIn(Folder()).size(), 2u);
-    EXPECT_EQ(next.OfferOrphans([](const RecoveredWork&) { return true; }), std::nullopt)
-        << "a second look finds nothing to take";
+    EXPECT_TRUE(next.Kept(false).empty()) << "a second look finds nothing to take";
+    const std::vector<KeptWork> withDiscarded = next.Kept(true);
+    ASSERT_EQ(withDiscarded.size(), 1u);
+    EXPECT_TRUE(withDiscarded[0].discarded);
+    EXPECT_EQ(withDiscarded[0].work, newer) << "the discarded work of the week is listed at the user's asking";
+}
+
+TEST_F(RecoveryCopyTest, KeptForLaterIsOfferedAgainAndALockOfAnotherComputerGoesAfterADay)
+{
+    RecoveredWork first = SomeWork(1, 0, u"", 1);
+    RecoveredWork second = SomeWork(2, 0, u"", 2);
+    RecoveredWork third = SomeWork(3, 0, u"", 3);
+    second.takenAtMs += 60'000;
+    const fs::path firstFile = LeaveOrphan(Folder(), "work-1-1.recovery", first);
+    const fs::path secondFile = LeaveOrphan(Folder(), "work-2-2.recovery", second);
+    const fs::path thirdFile = LeaveOrphan(Folder(), "work-3-3.recovery", third);
+    RecoveryCopy running(Folder());
+    // Locks that name another computer: one a day and more old, one an hour old.
+    const auto otherHost = [&](const fs::path& copy, std::chrono::hours age) {
+        std::string lock(reinterpret_cast<const char*>(ReadBytes(running.File().string() + ".lock").data()),
+                         ReadBytes(running.File().string() + ".lock").size());
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at < lock.size();) {
+            const std::size_t end = std::min(lock.find('\n', at), lock.size());
+            lines.push_back(lock.substr(at, end - at));
+            at = end + 1;
+        }
+        ASSERT_GE(lines.size(), 3u);
+        lines[2] = "another-computer";
+        std::string changed;
+        for (const std::string& line : lines)
+            changed += line + "\n";
+        WriteBytes(copy.string() + ".lock", std::vector<std::uint8_t>(changed.begin(), changed.end()));
+        fs::last_write_time(copy.string() + ".lock", fs::file_time_type::clock::now() - age);
+    };
+    otherHost(secondFile, 25h);
+    otherHost(thirdFile, 1h);
+
+    {
+        RecoveryCopy next(Folder());
+        EXPECT_EQ(WorkOf(next.Kept(false)), (std::vector<RecoveredWork>{second, first}));
+        next.Release();
+    }
+    RecoveryCopy later(Folder());
+    EXPECT_EQ(WorkOf(later.Kept(false)), (std::vector<RecoveredWork>{second, first})) << "kept for later, offered again";
+    EXPECT_TRUE(fs::exists(thirdFile.string() + ".lock")) << "another computer's program may still run";
 }
 
 TEST_F(RecoveryCopyTest, DamagedShortAndForeignFilesAreIgnoredAndLeftAlone)
@@ -264,9 +314,7 @@ TEST_F(RecoveryCopyTest, DamagedShortAndForeignFilesAreIgnoredAndLeftAlone)
     const auto before = NamesIn(Folder());
 
     RecoveryCopy copy(Folder());
-    int asked = 0;
-    EXPECT_FALSE(copy.OfferOrphans([&](const RecoveredWork&) { return ++asked, true; }).has_value());
-    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(copy.Kept(true).empty());
     std::vector<std::string> expected = before;
     expected.push_back(copy.File().filename().string() + ".lock");
     std::sort(expected.begin(), expected.end());
@@ -291,52 +339,118 @@ TEST_F(RecoveryCopyTest, DiscardedCopiesAreKeptForAWeekAndLocksWithoutACopyAreCl
     }
     RecoveryCopy copy(Folder());
     LeaveStaleLock(copy.File(), Folder() / "work-5-5.recovery");
-    copy.OfferOrphans([](const RecoveredWork&) { return false; });
+    for (const KeptWork& kept : copy.Kept(false))
+        copy.Discard(kept);
     EXPECT_EQ(NamesIn(discarded), (std::vector<std::string>{"old.txt", "recent.recovery"}));
     EXPECT_EQ(NamesIn(Folder()), (std::vector<std::string>{"discarded", copy.File().filename().string() + ".lock"}));
 }
 
-TEST_F(RecoveryCopyTest, AFolderThatCannotBeMadeStopsTheCopiesWithOneLine)
+TEST_F(RecoveryCopyTest, AFolderThatCannotBeUsedIsRefusedWithOneLineAndItsReason)
 {
     WriteBytes(temp.Path("file"), {1});
-    testing::internal::CaptureStderr();
-    {
-        RecoveryCopy copy(temp.Path("file") / "recovery");
-        EXPECT_FALSE(copy.Active());
-        Change(copy, SomeWork(), t0);
-        Wait(copy, SomeWork(), t0 + 3s);
-        EXPECT_FALSE(copy.OfferOrphans([](const RecoveredWork&) { return true; }).has_value());
+    fs::create_directories(temp.Path("elsewhere"));
+    fs::create_directories(temp.Path("state"));
+    fs::create_directory_symlink(temp.Path("elsewhere"), temp.Path("state") / "recovery");
+    fs::create_directories(temp.Path("foreign"));
+    const bool canChown = ::chown(temp.Path("foreign").c_str(), 4242, 4242) == 0;
+    const struct {
+        fs::path folder;
+        RecoveryProblem::Kind kind;
+    } refused[] = {
+        {temp.Path("file") / "recovery", RecoveryProblem::Kind::FolderUnusable},
+        {temp.Path("state") / "recovery", RecoveryProblem::Kind::FolderIsLink},
+        {temp.Path("foreign"), canChown ? RecoveryProblem::Kind::FolderOfAnotherUser : RecoveryProblem::Kind::FolderUnusable},
+    };
+    for (const auto& [folder, kind] : refused) {
+        if (!canChown && folder == temp.Path("foreign"))
+            continue;
+        testing::internal::CaptureStderr();
+        {
+            RecoveryCopy copy(folder);
+            EXPECT_FALSE(copy.Active());
+            const auto problem = copy.Problem();
+            ASSERT_TRUE(problem.has_value()) << folder;
+            EXPECT_EQ(problem->kind, kind) << folder;
+            EXPECT_EQ(problem->where, folder);
+            Change(copy, SomeWork(), t0);
+            Wait(copy, SomeWork(), t0 + 3s);
+            EXPECT_TRUE(copy.Kept(true).empty());
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find("recovery"), std::string::npos) << err;
     }
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_NE(err.find("recovery"), std::string::npos) << err;
+    EXPECT_TRUE(fs::is_empty(temp.Path("elsewhere"))) << "nothing is written through the link";
 }
 
-TEST_F(RecoveryCopyTest, AFullDiskStopsTheCopiesWithOneLineAndKeepsTheLastGoodOne)
+TEST_F(RecoveryCopyTest, TheFolderIsTheUsersAloneAndCopiesAreTheOwnersWhateverTheUmask)
+{
+    const mode_t umask = ::umask(0);
+    for (const bool existing : {false, true}) {
+        const fs::path folder = temp.Path(existing ? "existing" : "new") / "recovery";
+        if (existing) {
+            fs::create_directories(folder);
+            fs::permissions(folder, fs::perms(0755));
+        }
+        RecoveryCopy copy(folder);
+        ASSERT_TRUE(copy.Active());
+        EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
+        Change(copy, SomeWork(), t0);
+        Wait(copy, SomeWork(), t0 + 3s);
+        copy.Flush();
+        EXPECT_EQ(fs::status(copy.File()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        copy.DiscardWork(StateOf(SomeWork()));
+        const fs::path discarded = folder / "discarded" / copy.File().filename();
+        EXPECT_EQ(fs::status(folder / "discarded").permissions(), fs::perms::owner_all);
+        EXPECT_EQ(fs::status(discarded).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+    ::umask(umask);
+}
+
+// A copy that cannot be written is tried again at the next change, and every 30 s while the work
+// waits; the problem is told until a copy is written again.
+TEST_F(RecoveryCopyTest, AFailedCopyIsTriedAgainAndTheProblemLastsUntilACopyIsWritten)
 {
     RecoveryCopy copy(Folder());
+    int told = 0;
+    copy.SetListener([&] { ++told; });
     const RecoveredWork small = SomeWork(1, 0, u"", 1);
     Change(copy, small, t0);
     Wait(copy, small, t0 + 3s);
     copy.Flush();
     ASSERT_EQ(ReadCopy(copy.File())->project, small.project);
+    EXPECT_FALSE(copy.Problem().has_value());
 
+    const RecoveredWork large = SomeWork(3, 0, u"", 2);
     testing::internal::CaptureStderr();
     {
         const FileSizeLimit disk(6000);
-        auto t = t0 + 4s;
-        for (int seed = 2; seed < 5; ++seed, t += 3s) {
-            Change(copy, SomeWork(3, 0, u"", seed), t);
-            Wait(copy, SomeWork(3, 0, u"", seed), t + 2s);
-            copy.Flush();
-        }
+        Change(copy, large, t0 + 10s);
+        Wait(copy, large, t0 + 12s);
+        copy.Flush();
+        const auto problem = copy.Problem();
+        ASSERT_TRUE(problem.has_value());
+        EXPECT_EQ(problem->kind, RecoveryProblem::Kind::CopyNotWritten);
+        EXPECT_EQ(problem->where, copy.File());
+        EXPECT_EQ(copy.NextDue(), t0 + 42s) << "tried again 30 s after the failure though nothing changed";
+        Wait(copy, large, t0 + 42s);
+        copy.Flush();
+        EXPECT_TRUE(copy.Problem().has_value());
+        EXPECT_EQ(copy.NextDue(), t0 + 72s);
     }
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_FALSE(copy.Active());
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one line while the problem lasts: " << err;
     EXPECT_EQ(ReadCopy(copy.File())->project, small.project) << "the copy that was whole stays";
-    EXPECT_EQ(CopiesIn(Folder()).size(), 1u);
     EXPECT_EQ(NamesIn(Folder()).size(), 2u) << "no temporary file is left";
+
+    // The disk has room again: the next change is copied a few seconds later, and all is well.
+    Change(copy, large, t0 + 50s);
+    EXPECT_EQ(copy.NextDue(), t0 + 52s);
+    Wait(copy, large, t0 + 52s);
+    copy.Flush();
+    EXPECT_EQ(ReadCopy(copy.File())->project, large.project);
+    EXPECT_FALSE(copy.Problem().has_value());
+    EXPECT_EQ(told, 4) << "each copy tried is told";
 
     Change(copy, small, t0 + 60s, false);
     copy.Flush();

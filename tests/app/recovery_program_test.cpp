@@ -1,5 +1,6 @@
 // The program itself, started as a process on the offscreen platform, killed and started again.
-#include "app/recovery_file.h"
+#include "device/recovery_file.h"
+#include "platform/profile.h"
 #include "support/recovery_fixtures.h"
 #include "support/temp_dir.h"
 
@@ -22,7 +23,7 @@ constexpr std::string_view kQuestion = "Spinvane did not close properly. Recover
 // One run of the program, killed (SIGKILL) when the test is done with it unless it was before.
 class Program {
 public:
-    explicit Program(const QProcessEnvironment& environment, rlim_t fileSizeLimit = RLIM_INFINITY)
+    Program(const fs::path& program, const QProcessEnvironment& environment, rlim_t fileSizeLimit = RLIM_INFINITY)
     {
         m_process.setProcessEnvironment(environment);
         if (fileSizeLimit != RLIM_INFINITY)
@@ -34,7 +35,7 @@ public:
                 setrlimit(RLIMIT_FSIZE, &limit);
                 std::signal(SIGXFSZ, SIG_IGN);
             });
-        m_process.start(QStringLiteral(SPINVANE_PROGRAM), {});
+        m_process.start(QString::fromStdString(program.string()), {});
         EXPECT_TRUE(m_process.waitForStarted());
     }
     ~Program() { Kill(); }
@@ -91,6 +92,11 @@ std::size_t Count(const std::string& text, std::string_view part)
 
 class RecoveryProgram : public testing::Test {
 protected:
+    // The program runs from a copy of its own, so that the settings it writes beside itself stay in
+    // the test's folder.
+    void SetUp() override { fs::copy_file(SPINVANE_PROGRAM, ProgramFile()); }
+    fs::path ProgramFile() const { return temp.Path("spinvane"); }
+    fs::path Ini() const { return temp.Path("Spinvane.ini"); }
     fs::path Folder() const { return temp.Path("state") / "spinvane" / "recovery"; }
     // The program's environment: its state folder in the test's folder, the answer to the question
     // about recovering work, and the work it starts with as if drawn.
@@ -134,14 +140,14 @@ protected:
 TEST_F(RecoveryProgram, AKilledProgramsWorkIsOfferedAndOpenedAtTheNextStart)
 {
     const std::vector<std::uint8_t> drawn = PatternProject(3, true, 7);
-    Program first(Environment({}, Work(drawn)));
+    Program first(ProgramFile(), Environment({}, Work(drawn)));
     const auto copied = WaitForCopy(first, [](const RecoveredWork&) { return true; });
     ASSERT_TRUE(copied.has_value()) << first.Err();
     EXPECT_EQ(copied->project, drawn);
     EXPECT_EQ(copied->projectPath, u"");
     first.Kill();
 
-    Program second(Environment(QStringLiteral("yes")));
+    Program second(ProgramFile(), Environment(QStringLiteral("yes")));
     ASSERT_TRUE(second.Painted()) << second.Err();
     EXPECT_EQ(Count(second.Err(), kQuestion), 1u) << second.Err();
     EXPECT_NE(second.Err().find("(unsaved)? yes\n"), std::string::npos) << second.Err();
@@ -156,12 +162,12 @@ TEST_F(RecoveryProgram, AKilledProgramsWorkIsOfferedAndOpenedAtTheNextStart)
 TEST_F(RecoveryProgram, TwoProgramsAtOnceNeverTakeEachOthersCopy)
 {
     const std::vector<std::uint8_t> drawn = PatternProject(2, false, 3);
-    Program first(Environment({}, Work(drawn)));
+    Program first(ProgramFile(), Environment({}, Work(drawn)));
     ASSERT_TRUE(WaitForCopy(first, [](const RecoveredWork&) { return true; }).has_value()) << first.Err();
     const fs::path firstCopy = CopiesIn(Folder())[0];
     const std::vector<std::uint8_t> firstBytes = ReadBytes(firstCopy);
 
-    Program second(Environment(QStringLiteral("yes")));
+    Program second(ProgramFile(), Environment(QStringLiteral("yes")));
     ASSERT_TRUE(second.Painted()) << second.Err();
     EXPECT_EQ(Count(second.Err(), kQuestion), 0u) << second.Err();
     EXPECT_EQ(ReadBytes(firstCopy), firstBytes);
@@ -170,7 +176,7 @@ TEST_F(RecoveryProgram, TwoProgramsAtOnceNeverTakeEachOthersCopy)
     first.Kill();
 
     // The next start is offered the first program's work alone; No moves it aside.
-    Program third(Environment(QStringLiteral("no")));
+    Program third(ProgramFile(), Environment(QStringLiteral("no")));
     ASSERT_TRUE(third.Painted()) << third.Err();
     EXPECT_EQ(Count(third.Err(), kQuestion), 1u) << third.Err();
     EXPECT_EQ(ReadBytes(Folder() / "discarded" / firstCopy.filename()), firstBytes);
@@ -178,14 +184,26 @@ TEST_F(RecoveryProgram, TwoProgramsAtOnceNeverTakeEachOthersCopy)
     EXPECT_EQ(NamesIn(Folder()).size(), 2u) << "the discarded folder and the third program's lock";
 }
 
-TEST_F(RecoveryProgram, AFullDiskStopsTheCopiesWithOneLineAndNoMessage)
+TEST_F(RecoveryProgram, AFullDiskIsToldWithOneLineAndNoMessage)
 {
-    Program program(Environment({}, Work(PatternProject(2, false, 5))), 3000);
+    Program program(ProgramFile(), Environment({}, Work(PatternProject(2, false, 5))), 3000);
     ASSERT_TRUE(program.WaitFor([&] { return program.Err().find("recovery copy cannot be written") != std::string::npos; }))
         << program.Err();
     EXPECT_TRUE(program.Running());
     EXPECT_EQ(Count(program.Err(), "recovery"), 1u) << program.Err();
     EXPECT_EQ(NamesIn(Folder()).size(), 1u) << "the lock alone: no copy, no temporary file";
+}
+
+TEST_F(RecoveryProgram, SettingsChangedInARunAreKeptWhenItIsKilled)
+{
+    // The work opened turns counter-clockwise, and the direction the program starts with changes
+    // with it, as Exit would keep it.
+    Program program(ProgramFile(), Environment({}, Work(PatternProject(1, true, 2))));
+    const auto direction = [&] { return ProfileSnapshot(Profile(Ini())).GetInt(u"Set", u"SendDirect", -1); };
+    ASSERT_TRUE(program.WaitFor([&] { return fs::exists(Ini()) && direction() == 1; })) << program.Err();
+    program.Kill();
+    EXPECT_EQ(direction(), 1);
+    EXPECT_NE(ProfileSnapshot(Profile(Ini())).GetString(u"Set", u"SysFont", u"", 100), u"") << "every setting is written";
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "support/temp_dir.h"
 #include "support/text.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 namespace {
@@ -196,6 +198,39 @@ TEST_F(SettingsTest, DamagedFilesStartWithDefaults)
         EXPECT_EQ(app.m_nChrGap, i == 3 ? 7 : 2) << "file " << i;
         EXPECT_EQ(app.m_languages.m_nLangCount, 2) << "file " << i;
     }
+}
+
+// Each kind of setting, changed during a run, is in the file a moment later without an exit, and
+// a burst of changes is one write.
+TEST_F(SettingsTest, ChangesAreWrittenAMomentLaterWithoutAnExit)
+{
+    CVanecraftApp app;
+    app.InitInstance(programPath);
+    const auto waitForFile = [&](const std::function<bool(const ProfileSnapshot&)>& holds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < end) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (holds(ProfileSnapshot(profile)))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(std::filesystem::exists(iniPath)) << "nothing changed, nothing written";
+
+    app.m_editorSettings.SetDrawingColour(LedPalette[4]);
+    app.m_editorSettings.SetBackgroundColour(LedPalette[2]);
+    EXPECT_TRUE(waitForFile([](const ProfileSnapshot& ini) {
+        return ini.GetInt(u"Set", u"CurCIdx", -1) == 4 && ini.GetInt(u"Set", u"CurBkCIdx", -1) == 2;
+    }));
+    app.m_recent.Add(u"/home/maker/fan.Bin");
+    EXPECT_TRUE(waitForFile([](const ProfileSnapshot& ini) {
+        return ini.GetString(u"RecentProjects", u"File1", u"", 100) == u"/home/maker/fan.Bin";
+    }));
+    app.m_import.SetDither(true);
+    EXPECT_TRUE(waitForFile([](const ProfileSnapshot& ini) { return ini.GetInt(u"Import", u"Dither", 0) == 1; }));
+    app.m_nChrGap = 7;
+    app.SettingsChanged();
+    EXPECT_TRUE(waitForFile([](const ProfileSnapshot& ini) { return ini.GetInt(u"Set", u"ChrGap", 0) == 7; }));
 }
 
 } // namespace

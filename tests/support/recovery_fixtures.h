@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/recovery_file.h"
+#include "device/recovery_file.h"
 #include "device/device_image.h"
 #include "model/ccbmp_data.h"
 

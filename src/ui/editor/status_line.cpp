@@ -5,8 +5,10 @@
 #include "model/project.h"
 #include "platform/qt_text.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QStyle>
 
 namespace {
 
@@ -43,6 +45,11 @@ CStatusLine::CStatusLine(const EditorSettings& settings, QWidget* parent)
     layout->addWidget(&m_drawing);
     layout->addWidget(&m_background);
     layout->addWidget(&m_fileName, 1);
+    const int mark = kHeight - 6;
+    m_warning.setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(mark, mark));
+    m_warning.setFixedSize(mark, mark);
+    m_warning.hide();
+    layout->addWidget(&m_warning);
     setFixedHeight(kHeight);
     connect(&settings, &EditorSettings::ZoomChanged, this, &CStatusLine::ShowZoom);
     connect(&settings, &EditorSettings::DrawingColourChanged, this, &CStatusLine::ShowColours);
@@ -109,4 +116,11 @@ void CStatusLine::Retranslate()
     ShowZoom();
     m_drawing.setToolTip(Label(kTipColour));
     m_background.setToolTip(Label(kTipBackground));
+}
+
+void CStatusLine::SetWarning(const QString& reason)
+{
+    m_warning.setToolTip(reason);
+    m_warning.setAccessibleDescription(reason);
+    m_warning.setVisible(!reason.isEmpty());
 }

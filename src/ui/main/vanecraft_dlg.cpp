@@ -67,7 +67,7 @@ CVanecraftDlg::CVanecraftDlg(QWidget* parent, TransferClock& fanClock)
     , m_frmUsb(this)
     , m_btnRecent(
           m_btnOpen, []() -> const std::vector<std::u16string>& { return CVanecraftApp::Instance().m_recent.Paths(); },
-          [this](const std::u16string& path) { OpenRecentProject(path); })
+          [this](const std::u16string& path) { OpenRecentProject(path); }, [this] { OnRecoverUnsavedWork(); })
     , m_btnImportOptions(m_btnImport, CVanecraftApp::Instance().m_import)
     , m_wndList(m_project)
     , m_wndMake(CVanecraftApp::Instance().m_editorSettings, this)
@@ -90,6 +90,8 @@ CVanecraftDlg::CVanecraftDlg(QWidget* parent, TransferClock& fanClock)
 CVanecraftDlg::~CVanecraftDlg()
 {
     m_project.RemoveObserver(this);
+    if (m_pRecovery)
+        m_pRecovery->SetListener({});
     CVanecraftApp& app = CVanecraftApp::Instance();
     if (app.m_pListView == &m_wndList)
         app.m_pListView = nullptr;
@@ -388,6 +390,11 @@ void CVanecraftDlg::OnOpen()
 
 void CVanecraftDlg::OpenProject(const std::u16string& path)
 {
+    // A recovery copy opens as its work: unsaved changes to the project it was taken of.
+    if (const auto work = ReadRecoveredWork(std::filesystem::path(path))) {
+        OpenRecoveredWork(*work);
+        return;
+    }
     if (const ProjectFileError error = OpenProjectFile(m_project, m_images, path); error != ProjectFileError::None) {
         ShowProjectFileError(CVanecraftApp::Instance().m_languages.Current(), error);
         return;
@@ -442,6 +449,9 @@ bool CVanecraftDlg::ModifiedCheckPasses()
     case IDYES:
         // Changes the user wanted saved are not thrown away when the save did not happen.
         return OnSave();
+    case IDNO:
+        DiscardUnsavedWork();
+        return true;
     default:
         return true;
     }
@@ -464,12 +474,14 @@ void CVanecraftDlg::OnLanguageChanged(int index)
         return;
     CVanecraftApp& app = CVanecraftApp::Instance();
     app.m_languages.m_nCurLang = index;
+    app.SettingsChanged();
     ApplyLanguage(app.m_languages, *this);
     ApplyAddedTexts();
     app.TranslateQt();
     ApplyToolTips();
     m_fan.Retranslate();
     m_wndMake.StatusLine().Retranslate();
+    ShowRecoveryProblem();
 }
 
 bool CVanecraftDlg::ReadyToClose(bool accepting)
@@ -515,9 +527,15 @@ void CVanecraftDlg::ProjectChanged(const ProjectChange& change)
     using Kind = ProjectChange::Kind;
     if (change.kind == Kind::Modified || change.kind == Kind::Path)
         UpdateTitle();
+    // The direction starts the next run as it is now, also after a crash.
+    if (change.kind == Kind::Direction && CVanecraftApp::Instance().m_nSendDirect != m_project.Direction()) {
+        CVanecraftApp::Instance().m_nSendDirect = m_project.Direction();
+        CVanecraftApp::Instance().SettingsChanged();
+    }
     if (m_pRecovery && (change.TouchesScreens() || change.kind == Kind::Direction || change.kind == Kind::Modified)) {
         m_pRecovery->Changed(m_project.Modified());
         ScheduleRecoveryCopy();
+        ShowRecoveryProblem();
     }
 }
 
@@ -538,11 +556,7 @@ void CVanecraftDlg::WriteRecoveryCopy()
         return;
     // Built apart from the image a transfer may be reading.
     const auto image = std::make_unique<ImageBuffer>();
-    m_pRecovery->WriteIfDue([&] {
-        const int length = BuildDeviceImage(*image, m_project.Screens(), CounterClockwise());
-        return WorkState{std::span(image->data(), static_cast<std::size_t>(length)), m_project.Current(),
-                         m_project.Path()};
-    });
+    m_pRecovery->WriteIfDue([&] { return CurrentWork(*image); });
     ScheduleRecoveryCopy();
 }
 
@@ -550,7 +564,8 @@ void CVanecraftDlg::ApplyAddedTexts()
 {
     const CVanecraftApp& app = CVanecraftApp::Instance();
     m_btnRecent.SetTexts(ToQString(app.Text(AddedText::RecentProjects)),
-                         ToQString(app.Text(AddedText::NoRecentProjects)));
+                         ToQString(app.Text(AddedText::NoRecentProjects)),
+                         ToQString(app.Text(AddedText::RecoverUnsavedWork)));
     m_btnImportOptions.SetTexts(ToQString(app.Text(AddedText::ImportOptions)),
                                 ToQString(app.Text(AddedText::DitherPictures)));
     m_actions.Action(kIdCancelSend)->setText(ToQString(app.Text(AddedText::CancelSend)));

@@ -3,7 +3,8 @@
 #include "app/file_drop.h"
 #include "app/main_commands.h"
 #include "app/main_layout.h"
-#include "app/recovery_file.h"
+#include "app/recovery_copy.h"
+#include "device/recovery_file.h"
 #include "device/project_images.h"
 #include "lang/languages.h"
 #include "model/project.h"
@@ -16,6 +17,7 @@
 #include "ui/main/fan_panel.h"
 #include "ui/main/import_options_button.h"
 #include "ui/main/recent_projects_button.h"
+#include "ui/main/recovery_list_dialog.h"
 #include "ui/preview/spin_preview_button.h"
 
 #include <QComboBox>
@@ -29,10 +31,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-class RecoveryCopy;
 class PictureFile;
 class DiscDitherer;
 
@@ -56,10 +58,15 @@ public:
     bool UpdateData(bool bSaveAndValidate);
     void LayoutControls();
 
-    // The recovery copy kept of unsaved work as it changes; none (null) keeps none.
-    void SetRecovery(RecoveryCopy* recovery) { m_pRecovery = recovery; }
-    // Offers the work of programs that ended without closing properly; the work taken opens.
+    // The recovery copy kept of unsaved work as it changes; none (null) keeps none. The status line
+    // marks unsaved work it does not protect.
+    void SetRecovery(RecoveryCopy* recovery);
+    // Lists the work of programs that ended without closing properly, each to recover, keep for
+    // later or discard; the work recovered opens.
     void OfferRecoveredWork();
+    // Lists the work kept by the recovery copies, the discarded work of the week included, at the
+    // user's asking; the work recovered opens as Open opens a project.
+    void OnRecoverUnsavedWork();
     // Work of a recovery copy, opened as unsaved changes to its project: Save offers the project's
     // path, and the changes are counted from the project as saved there.
     void OpenRecoveredWork(const RecoveredWork& work);
@@ -145,6 +152,14 @@ private:
     // Writes the recovery copy when it is due, and waits for the next time one is.
     void WriteRecoveryCopy();
     void ScheduleRecoveryCopy();
+    // The work as the recovery copy takes it, built into `image`.
+    WorkState CurrentWork(ImageBuffer& image) const;
+    // The status line's mark says whether unsaved work is protected, in the current language.
+    void ShowRecoveryProblem();
+    // The user chose not to save the work: its copy is kept aside for a week.
+    void DiscardUnsavedWork();
+    // The list of kept work: a discarded work is set aside at once, the recovered one is returned.
+    std::optional<KeptWork> ChooseKeptWork(RecoveryListDialog::Occasion occasion, std::vector<KeptWork> kept);
     // What Exit and Escape share: the direction read, unsaved changes offered for saving, the
     // direction kept for the next start. During a transfer it asks first whether to stop it; once
     // stopped, the window goes on closing as `accepting` says.

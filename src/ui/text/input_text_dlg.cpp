@@ -297,7 +297,10 @@ void CInputTextDlg::UpdateFont()
     m_strFontName = face;
     m_nFontSize = size;
     m_nFontStyle = style;
-    app.m_strSysFont = face.toStdU16String();
+    if (app.m_strSysFont != face.toStdU16String()) {
+        app.m_strSysFont = face.toStdU16String();
+        app.SettingsChanged();
+    }
 }
 
 void CInputTextDlg::FitInputToFont()
@@ -315,7 +318,10 @@ void CInputTextDlg::FitInputToFont()
 void CInputTextDlg::RenderText()
 {
     CVanecraftApp& app = CVanecraftApp::Instance();
-    app.m_nChrGap = m_nGap;
+    if (app.m_nChrGap != m_nGap) {
+        app.m_nChrGap = m_nGap;
+        app.SettingsChanged();
+    }
     const TextSettings settings{m_nAlign, m_nVAlign, m_nGap, m_bInverse, m_bHollow,
                                 m_nOffsetX, m_nOffsetY, m_settings.TextMode()};
     m_composer.RenderText(m_wndInput.Line(), settings, m_settings.DrawingColour(), m_settings.BackgroundColour());

@@ -144,7 +144,7 @@ TEST_F(MainWindowTest, ExitAfterADirectionChangeAsksAndKeepsTheDirection)
         << "the direction is part of what is saved";
     EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::YesNoCancel);
     EXPECT_TRUE(dlg.isVisible());
-    EXPECT_EQ(app.m_nSendDirect, 0);
+    EXPECT_EQ(app.m_nSendDirect, 1) << "the setting follows the choice at once, so that a crash keeps it too";
 
     Control<QPushButton>(kIdExit).click();
     EXPECT_FALSE(dlg.isVisible());

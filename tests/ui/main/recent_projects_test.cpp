@@ -124,8 +124,11 @@ protected:
 TEST_F(RecentProjectsMenu, OpenedAndSavedProjectsAreOfferedAndAMissingOneLeavesTheList)
 {
     Open();
-    ASSERT_EQ(MenuItems().size(), 1);
+    // Under the projects, a line and the entry of the work kept by the recovery copies.
+    ASSERT_EQ(MenuItems().size(), 3);
     EXPECT_FALSE(MenuItems()[0]->isEnabled()) << "an empty list says so";
+    EXPECT_TRUE(MenuItems()[1]->isSeparator());
+    EXPECT_EQ(MenuItems()[2]->text(), QStringLiteral("Recover unsaved work…"));
 
     WriteBytes(temp.Path("first.bin"), EmptyProject());
     files.answers = {PathOf("first.bin")};
@@ -136,7 +139,7 @@ TEST_F(RecentProjectsMenu, OpenedAndSavedProjectsAreOfferedAndAMissingOneLeavesT
     Control<QPushButton>(kIdSave).click();
 
     QList<QAction*> items = MenuItems();
-    ASSERT_EQ(items.size(), 2);
+    ASSERT_EQ(items.size(), 4);
     EXPECT_TRUE(items[0]->text().endsWith(QStringLiteral("second.bin")));
     EXPECT_TRUE(items[1]->text().endsWith(QStringLiteral("first.bin")));
 
@@ -155,7 +158,7 @@ TEST_F(RecentProjectsMenu, OpenedAndSavedProjectsAreOfferedAndAMissingOneLeavesT
     EXPECT_EQ(boxes.shown[0].text,
               u"The project no longer exists and was removed from the recent projects:\n" + PathOf("second.bin"));
     EXPECT_EQ(app.m_recent.Paths(), std::vector<std::u16string>{PathOf("first.bin")});
-    EXPECT_EQ(MenuItems().size(), 1);
+    EXPECT_EQ(MenuItems().size(), 3);
 }
 
 } // namespace

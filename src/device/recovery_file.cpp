@@ -1,6 +1,7 @@
-#include "app/recovery_file.h"
+#include "device/recovery_file.h"
 
 #include "device/device_image.h"
+#include "device/input_file.h"
 #include "device/project_file.h"
 
 #include <QCryptographicHash>
@@ -76,10 +77,7 @@ std::vector<std::uint8_t> EncodeRecoveredWork(const RecoveredWork& work)
 
 std::optional<RecoveredWork> DecodeRecoveredWork(std::span<const std::uint8_t> bytes)
 {
-    if (bytes.size() < kHeaderBytes + kChecksumBytes ||
-        !std::equal(kMagic.begin(), kMagic.end(), bytes.begin(), [](char a, std::uint8_t b) {
-            return static_cast<std::uint8_t>(a) == b;
-        }))
+    if (bytes.size() < kHeaderBytes + kChecksumBytes || !StartsAsRecoveryCopy(bytes))
         return std::nullopt;
     if (LittleEndian(bytes, kVersionAt, 2) != kVersion)
         return std::nullopt;
@@ -106,4 +104,29 @@ std::optional<RecoveredWork> DecodeRecoveredWork(std::span<const std::uint8_t> b
         work.projectPath.find(u'\0') != std::u16string::npos)
         return std::nullopt;
     return work;
+}
+
+bool StartsAsRecoveryCopy(std::span<const std::uint8_t> head)
+{
+    return head.size() >= kMagic.size() && std::equal(kMagic.begin(), kMagic.end(), head.begin(), [](char a, std::uint8_t b) {
+               return static_cast<std::uint8_t>(a) == b;
+           });
+}
+
+std::optional<RecoveredWork> ReadRecoveredWork(std::istream& file, std::uintmax_t length)
+{
+    if (length > kMaxRecoveryFileBytes)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
+    if (ReadBytes(file, bytes) != bytes.size())
+        return std::nullopt;
+    return DecodeRecoveredWork(bytes);
+}
+
+std::optional<RecoveredWork> ReadRecoveredWork(const std::filesystem::path& path)
+{
+    InputFile input(path);
+    if (!input.IsOpen())
+        return std::nullopt;
+    return ReadRecoveredWork(input.Stream(), input.Length());
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <istream>
 #include <optional>
 #include <span>
 #include <string>
@@ -34,3 +36,15 @@ std::vector<std::uint8_t> EncodeRecoveredWork(const RecoveredWork& work);
 // copy cut short or damaged, a project that would not open as a project file, or a screen being
 // edited that the project does not have.
 std::optional<RecoveredWork> DecodeRecoveredWork(std::span<const std::uint8_t> bytes);
+
+// Whether a file's first bytes are those of a recovery copy rather than of a project file.
+bool StartsAsRecoveryCopy(std::span<const std::uint8_t> head);
+// How many first bytes tell a recovery copy from a project file.
+constexpr std::size_t kRecoveryCopyMarkBytes = 16;
+
+// The work in a recovery copy read from a stream of `length` bytes; nothing for a file longer than
+// any copy or one that is not a whole copy.
+std::optional<RecoveredWork> ReadRecoveredWork(std::istream& file, std::uintmax_t length);
+// The work in the recovery copy at `path`; nothing for a name that is no regular file, or a file
+// that cannot be read or is not a whole copy.
+std::optional<RecoveredWork> ReadRecoveredWork(const std::filesystem::path& path);
