@@ -3,10 +3,13 @@
 #include "app/main_layout.h"
 #include "editor/tool_table.h"
 #include "lang/tool_tips.h"
+#include "model/screen_format.h"
 #include "res/resources.h"
 
 #include <QComboBox>
 #include <QToolButton>
+
+#include <set>
 
 namespace {
 
@@ -66,7 +69,8 @@ TEST_F(ToolTableInTheWindow, EveryToolIsChosenByItsButtonAndKeyExplainsItselfSho
         EXPECT_GT(english.size(), 4);
         EXPECT_EQ(button->toolTip(), english);
 
-        QTest::mouseMove(Window(), OnCanvas({280, 140}));
+        // Away from where the last drag ended, so that the pointer moves.
+        QTest::mouseMove(Window(), OnCanvas({200, 200}));
         const QCursor shown = View().viewport()->cursor();
         const QCursor& wanted = app.m_hCursors[static_cast<std::size_t>(row.cursor)];
         EXPECT_EQ(shown.shape(), wanted.shape());
