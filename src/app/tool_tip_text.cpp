@@ -2,6 +2,7 @@
 
 #include "app/main_layout.h"
 #include "app/window_keys.h"
+#include "editor/tool_table.h"
 #include "frame/palette.h"
 #include "platform/qt_text.h"
 
@@ -29,20 +30,6 @@ constexpr CommandTip kCommandTips[] = {
     {kIdUsbIndicator, kTipUsb},
     {kIdSpinPreview, kTipSpinPreview},
     {kIdCancelSend, kTipCancelSend},
-    {kCmdToolArrow, kTipArrow},
-    {kCmdToolSelect, kTipSelect},
-    {kCmdToolPencil, kTipPencil},
-    {kCmdToolLine, kTipLine},
-    {kCmdToolRectangle, kTipRectangle},
-    {kCmdToolFilledRectangle, kTipFilledRectangle},
-    {kCmdToolEllipse, kTipEllipse},
-    {kCmdToolFilledEllipse, kTipFilledEllipse},
-    {kCmdToolFill, kTipFill},
-    {kCmdToolRadialLine, kTipRadialLine},
-    {kCmdToolRing, kTipRing},
-    {kCmdToolSector, kTipSector},
-    {kCmdToolRotateRings, kTipRotateRings},
-    {kCmdToolText, kTipText},
     {kCmdPasteOpaque, kTipPasteOpaque},
     {kCmdPasteTransparent, kTipPasteTransparent},
     {kCmdZoomIn, kTipZoomIn},
@@ -89,7 +76,9 @@ const ColourTip* ColourTipOf(int command)
 QString ToolTipOf(int command, const ToolTipTexts& tips, const LangTable& language)
 {
     QString text;
-    if (const auto tip = TipOfCommand(command))
+    if (const ToolRow* tool = ToolRowOfCommand(command))
+        text = ToQString(tips.Text(tool->tip));
+    else if (const auto tip = TipOfCommand(command))
         text = ToQString(tips.Text(*tip));
     else if (const ColourTip* colour = ColourTipOf(command))
         text = ToQString(tips.Text(colour->background ? kTipBackground : kTipColour)) + QStringLiteral(": ") +

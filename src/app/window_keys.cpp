@@ -2,6 +2,7 @@
 
 #include "app/main_layout.h"
 #include "editor/editor_menu.h"
+#include "editor/tool_table.h"
 #include "frame/palette.h"
 
 #include <vector>
@@ -27,7 +28,7 @@ std::vector<CommandKeys> MakeWindowKeys()
 {
     const QKeySequence ctrlY(Qt::CTRL | Qt::Key_Y);
     const QKeySequence ctrlShiftZ(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
-    return {
+    std::vector<CommandKeys> keys = {
         {kIdOpen, StandardThen(QKeySequence::Open, {QKeySequence(Qt::CTRL | Qt::Key_O)})},
         {kIdSave, StandardThen(QKeySequence::Save, {QKeySequence(Qt::CTRL | Qt::Key_S)})},
         {kIdImport, Keys({QKeySequence(Qt::CTRL | Qt::Key_I)})},
@@ -41,22 +42,11 @@ std::vector<CommandKeys> MakeWindowKeys()
                                                          QKeySequence(Qt::CTRL | Qt::Key_Equal)})},
         {kCmdZoomOut, StandardThen(QKeySequence::ZoomOut, {QKeySequence(Qt::CTRL | Qt::Key_Minus)})},
         {kCmdZoomStandard, Keys({QKeySequence(Qt::CTRL | Qt::Key_0)})},
-        {kCmdToolArrow, Keys({QKeySequence(Qt::Key_V)})},
-        {kCmdToolSelect, Keys({QKeySequence(Qt::Key_M)})},
-        {kCmdToolPencil, Keys({QKeySequence(Qt::Key_B)})},
-        {kCmdToolLine, Keys({QKeySequence(Qt::Key_L)})},
-        {kCmdToolRectangle, Keys({QKeySequence(Qt::Key_U)})},
-        {kCmdToolFilledRectangle, Keys({QKeySequence(Qt::SHIFT | Qt::Key_U)})},
-        {kCmdToolEllipse, Keys({QKeySequence(Qt::Key_E)})},
-        {kCmdToolFilledEllipse, Keys({QKeySequence(Qt::SHIFT | Qt::Key_E)})},
-        {kCmdToolFill, Keys({QKeySequence(Qt::Key_G)})},
-        {kCmdToolText, Keys({QKeySequence(Qt::Key_T)})},
-        {kCmdToolRing, Keys({QKeySequence(Qt::Key_R)})},
-        {kCmdToolSector, Keys({QKeySequence(Qt::Key_S)})},
-        {kCmdToolRadialLine, Keys({QKeySequence(Qt::Key_D)})},
-        {kCmdToolRotateRings, Keys({QKeySequence(Qt::Key_O)})},
-        {kIdSpinPreview, Keys({QKeySequence(Qt::Key_F5)})},
     };
+    for (const ToolRow& row : ToolTable())
+        keys.push_back({row.command, Keys({QKeySequence(row.key)})});
+    keys.push_back({kIdSpinPreview, Keys({QKeySequence(Qt::Key_F5)})});
+    return keys;
 }
 
 } // namespace

@@ -3,21 +3,16 @@
 #include "device/picture_import.h"
 #include "editor/canvas_cell_map.h"
 #include "editor/cell_lookup.h"
-#include "editor/cell_strokes.h"
 #include "editor/disc_canvas.h"
 #include "editor/disc_mapping.h"
 #include "editor/editor_clipboard.h"
 #include "editor/editor_host.h"
 #include "editor/editor_settings.h"
-#include "editor/ellipse_stroke.h"
-#include "editor/fill_tool.h"
-#include "editor/pencil_tool.h"
-#include "editor/ring_strokes.h"
 #include "editor/selection.h"
 #include "editor/selection_site.h"
-#include "editor/shape_tool.h"
 #include "editor/square_map.h"
 #include "editor/stroke_tool.h"
+#include "editor/tool_table.h"
 #include "model/led_palette.h"
 #include "model/render_square.h"
 #include "model/screen_link.h"
@@ -70,36 +65,6 @@ private:
     DiscEditor& m_editor;
 };
 
-namespace {
-
-std::unique_ptr<StrokeTool> Shape(ShapeTool::Draw draw, bool drawsAtPress = false)
-{
-    return std::make_unique<ShapeTool>(std::move(draw), drawsAtPress);
-}
-
-ShapeTool::Draw RectangleDraw(bool filled)
-{
-    return [filled](ToolEnvironment& env, Point start, Point end) {
-        StrokeRect(env.Geometry(), env.Pixels(), start, end, filled, env.StrokeColour());
-    };
-}
-
-ShapeTool::Draw EllipseDraw(bool filled)
-{
-    return [filled](ToolEnvironment& env, Point start, Point end) {
-        StrokeEllipse(env.CellMap(), env.Scratch(), env.Pixels(), start, end, filled, env.StrokeColour());
-    };
-}
-
-ShapeTool::Draw RingsDraw(bool sector)
-{
-    return [sector](ToolEnvironment& env, Point start, Point end) {
-        FillRings(env.Geometry(), env.Pixels(), start, end, sector, env.StrokeColour());
-    };
-}
-
-} // namespace
-
 DiscEditor::DiscEditor(EditorHost& host, const EditorSettings& settings)
     : m_host(host),
       m_settings(settings),
@@ -115,23 +80,9 @@ DiscEditor::DiscEditor(EditorHost& host, const EditorSettings& settings)
       m_zoomFollowed(QObject::connect(&settings, &EditorSettings::ZoomChanged, [this] { FollowZoom(); })),
       m_pasteModeFollowed(QObject::connect(&settings, &EditorSettings::PasteModeChanged, [this] { ApplyFloating(); }))
 {
-    m_tools[kToolPencil] = std::make_unique<PencilTool>();
-    m_tools[kToolLine] = Shape([](ToolEnvironment& env, Point start, Point end) {
-        DrawSegment(env.Geometry(), env.Pixels(), start, end, env.StrokeColour());
-    });
-    m_tools[kToolRectangle] = Shape(RectangleDraw(false));
-    m_tools[kToolFilledRectangle] = Shape(RectangleDraw(true));
-    m_tools[kToolEllipse] = Shape(EllipseDraw(false));
-    m_tools[kToolFilledEllipse] = Shape(EllipseDraw(true));
-    m_tools[kToolFill] = std::make_unique<FillTool>();
-    m_tools[kToolRing] = Shape(RingsDraw(false));
-    m_tools[kToolSector] = Shape(RingsDraw(true));
-    m_tools[kToolRadialLine] = Shape(
-        [](ToolEnvironment& env, Point, Point end) { DrawRadial(env.Geometry(), env.Pixels(), end, env.StrokeColour()); },
-        true);
-    m_tools[kToolRotateRings] = Shape([](ToolEnvironment& env, Point start, Point end) {
-        RotateRings(env.Geometry(), env.Pixels(), start, end);
-    });
+    // One stroke for each tool that draws, in the order of the table.
+    for (const ToolRow& row : ToolTable())
+        m_strokes.push_back(row.stroke ? row.stroke() : nullptr);
     RenderAll();
 }
 
@@ -226,7 +177,7 @@ void DiscEditor::Press(Point point, MouseButton button)
         m_ptLastHeld = point;
         return;
     }
-    if (button == MouseButton::Right && tool != kToolPencil)
+    if (button == MouseButton::Right && !RightButtonDraws(tool))
         return;
     m_crStroke = button == MouseButton::Right ? m_settings.BackgroundColour() : m_settings.DrawingColour();
     StrokeTool* stroke = ToolFor(tool);
@@ -440,7 +391,7 @@ std::optional<EditorContextMenu> DiscEditor::ContextMenuAt(std::optional<Point> 
     if (!canvasPoint || m_pStrokeTool)
         return std::nullopt;
     const int tool = m_settings.Tool();
-    if (tool == kToolPencil && CanvasRect().Contains(*canvasPoint))
+    if (RightButtonDraws(tool) && CanvasRect().Contains(*canvasPoint))
         return std::nullopt;
     EditorMenuState state;
     state.canUndo = m_pScreens && m_pScreens->UndoCount() > 0;
@@ -509,5 +460,6 @@ void DiscEditor::PushUndo()
 
 StrokeTool* DiscEditor::ToolFor(int tool) const
 {
-    return tool >= 0 && tool < static_cast<int>(m_tools.size()) ? m_tools[static_cast<std::size_t>(tool)].get() : nullptr;
+    const ToolRow* row = ToolRowOf(tool);
+    return row ? m_strokes[static_cast<std::size_t>(row - ToolTable().data())].get() : nullptr;
 }

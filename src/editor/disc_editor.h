@@ -27,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include <QMetaObject>
 
@@ -98,8 +99,8 @@ public:
     // no screen.
     void OnTextReady(const Surface& picture);
 
-    // The mouse, in canvas pixels. The right button draws only with the pencil; other tools
-    // ignore it (it opens the context menu). Nothing is drawn while the project has no screen.
+    // The mouse, in canvas pixels. The right button draws only with the tools whose right button
+    // draws (the pencil); other tools ignore it (it opens the context menu). Nothing is drawn while the project has no screen.
     void Press(Point point, MouseButton button);
     // A move with the buttons held then. A stroke whose button is no longer held has lost its
     // release to another window (a menu, a dialog): it ends where its button was last seen held,
@@ -137,7 +138,7 @@ public:
     void ClearAll();
 
     // The context menu for a right click at `canvasPoint`; nothing for a request without a
-    // position (the menu key), a click on the canvas while the pencil draws with that button, or
+    // position (the menu key), a click on the canvas while the tool draws with that button, or
     // while a stroke runs (the menu would take the stroke's release).
     std::optional<EditorContextMenu> ContextMenuAt(std::optional<Point> canvasPoint, bool clipboardCanPaste) const;
 
@@ -198,7 +199,8 @@ private:
     std::array<std::uint16_t, kScreenPixels> m_changed{};
 
     COLORREF m_crStroke = RGB(0, 0, 0);
-    std::array<std::unique_ptr<StrokeTool>, kToolRotateRings + 1> m_tools;
+    // The stroke of each row of the tool table, null for a tool that draws nothing with the mouse.
+    std::vector<std::unique_ptr<StrokeTool>> m_strokes;
     // The tool of the stroke in progress, the button that started it and the last point at which
     // that button was held; null between strokes.
     StrokeTool* m_pStrokeTool = nullptr;

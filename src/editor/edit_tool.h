@@ -42,28 +42,3 @@ enum CursorSlot : int {
     kCursorSelect = 19,
     kCursorBucket = 22,
 };
-
-// The tools that draw a shape from the press point to the pointer, redrawn from the picture as it
-// was at the press on every move.
-constexpr bool IsShapeTool(int tool)
-{
-    return (tool >= kToolLine && tool <= kToolFilledEllipse) || (tool >= kToolRing && tool <= kToolRotateRings);
-}
-
-// The tools that put colour on the LEDs, with which Ctrl or Alt and a click takes a colour instead.
-constexpr bool DrawsColour(int tool)
-{
-    return tool == kToolPencil || tool == kToolFill || IsShapeTool(tool);
-}
-
-// The cursor of a tool over the canvas (the arrow over the rest of the view).
-constexpr CursorSlot ToolCursor(int tool)
-{
-    if (tool == kToolPencil)
-        return kCursorPencil;
-    if (tool == kToolSelect)
-        return kCursorSelect;
-    if (tool == kToolFill)
-        return kCursorBucket;
-    return IsShapeTool(tool) ? kCursorCrossHair : kCursorArrow;
-}

@@ -3,12 +3,13 @@
 #include "editor/edit_tool.h"
 #include "model/led_palette.h"
 
-#include <utility>
+#include <iterator>
 
-const std::array<int, kPaletteItemCount> kPaletteItems = {
-    kCmdToolArrow,      kCmdToolSelect,       kCmdToolPencil,    kCmdToolLine,        kCmdToolRectangle,
-    kCmdToolFilledRectangle, kCmdToolEllipse, kCmdToolFilledEllipse, kCmdToolFill,   kCmdToolRadialLine,
-    kCmdToolRing,       kCmdToolSector,       kCmdToolRotateRings, kCmdToolText,     kPaletteSeparator,
+namespace {
+
+// The palette's buttons after the tools, in their order, each group after a separator.
+constexpr int kOtherItems[] = {
+    kPaletteSeparator,
     kCmdPasteOpaque,    kCmdPasteTransparent, kPaletteSeparator,
     kCmdColourRed,      kCmdColourBlue,       kCmdColourGreen,   kCmdColourMagenta,   kCmdColourCyan,
     kCmdColourYellow,   kCmdColourWhite,      kCmdColourBlack,
@@ -17,23 +18,20 @@ const std::array<int, kPaletteItemCount> kPaletteItems = {
     kCmdZoomIn,         kCmdZoomOut,          kCmdZoomStandard,
 };
 
-namespace {
-
-constexpr std::pair<int, int> kToolCommands[] = {
-    {kCmdToolArrow, kToolArrow},         {kCmdToolPencil, kToolPencil},
-    {kCmdToolLine, kToolLine},           {kCmdToolRectangle, kToolRectangle},
-    {kCmdToolFilledRectangle, kToolFilledRectangle}, {kCmdToolEllipse, kToolEllipse},
-    {kCmdToolFilledEllipse, kToolFilledEllipse},     {kCmdToolSelect, kToolSelect},
-    {kCmdToolFill, kToolFill},           {kCmdToolText, kToolText},
-    {kCmdToolRing, kToolRing},           {kCmdToolSector, kToolSector},
-    {kCmdToolRadialLine, kToolRadialLine}, {kCmdToolRotateRings, kToolRotateRings},
-};
-
 // The colour buttons by LED palette index, black first.
 constexpr int kColourCommands[] = {kCmdColourBlack, kCmdColourRed,     kCmdColourGreen, kCmdColourYellow,
                                    kCmdColourBlue,  kCmdColourMagenta, kCmdColourCyan,  kCmdColourWhite};
 constexpr int kBackgroundCommands[] = {kCmdBackBlack, kCmdBackRed,     kCmdBackGreen, kCmdBackYellow,
                                        kCmdBackBlue,  kCmdBackMagenta, kCmdBackCyan,  kCmdBackWhite};
+
+std::vector<int> MakePaletteItems()
+{
+    std::vector<int> items;
+    for (const ToolRow& row : ToolTable())
+        items.push_back(row.command);
+    items.insert(items.end(), std::begin(kOtherItems), std::end(kOtherItems));
+    return items;
+}
 
 std::optional<int> IndexIn(std::span<const int> commands, int command)
 {
@@ -50,9 +48,25 @@ bool PasteModeUsable(int tool)
 
 } // namespace
 
-std::array<bool, kPaletteItemCount> PaletteWrapFlags(std::span<const int, kPaletteItemCount> items)
+const std::vector<int> kPaletteItems = MakePaletteItems();
+
+std::optional<int> PalettePicture(int command)
 {
-    std::array<bool, kPaletteItemCount> wraps{};
+    if (const ToolRow* row = ToolRowOfCommand(command))
+        return row->picture;
+    int picture = 0;
+    for (int item : kOtherItems) {
+        if (item == command)
+            return picture;
+        if (item != kPaletteSeparator)
+            ++picture;
+    }
+    return std::nullopt;
+}
+
+std::vector<bool> PaletteWrapFlags(std::span<const int> items)
+{
+    std::vector<bool> wraps(items.size());
     int c = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i > 0 && items[i - 1] == kPaletteSeparator)
@@ -66,7 +80,7 @@ std::array<bool, kPaletteItemCount> PaletteWrapFlags(std::span<const int, kPalet
 
 std::vector<std::vector<int>> PaletteRows()
 {
-    const std::array<bool, kPaletteItemCount> wraps = PaletteWrapFlags(kPaletteItems);
+    const std::vector<bool> wraps = PaletteWrapFlags(kPaletteItems);
     std::vector<std::vector<int>> rows(1);
     for (std::size_t i = 0; i < kPaletteItems.size(); ++i) {
         if (kPaletteItems[i] == kPaletteSeparator) {
@@ -88,9 +102,8 @@ std::vector<std::vector<int>> PaletteRows()
 
 std::optional<int> ToolOfCommand(int command)
 {
-    for (const auto& [toolCommand, tool] : kToolCommands)
-        if (toolCommand == command)
-            return tool;
+    if (const ToolRow* row = ToolRowOfCommand(command))
+        return row->tool;
     return std::nullopt;
 }
 
@@ -115,7 +128,9 @@ std::optional<PaletteButtonState> PaletteButtonStateOf(int command, const Palett
     if (const auto colour = ColourOfCommand(command))
         return PaletteButtonState{LedPalette[static_cast<std::size_t>(*colour)] == state.colour, true};
     if (const auto background = BackgroundOfCommand(command)) {
-        const bool usable = state.tool == kToolPencil || PasteModeUsable(state.tool);
+        // The background colour is what the right button draws with, and what the selection and
+        // the text leave behind them.
+        const bool usable = RightButtonDraws(state.tool) || PasteModeUsable(state.tool);
         return PaletteButtonState{LedPalette[static_cast<std::size_t>(*background)] == state.background, usable};
     }
     return std::nullopt;

@@ -1,29 +1,16 @@
 #pragma once
 
 #include "editor/edit_tool.h"
+#include "editor/tool_table.h"
 #include "platform/colorref.h"
 
-#include <array>
 #include <optional>
 #include <span>
 #include <vector>
 
-// The commands of the editor palette (toolbar 8003).
+// The commands of the editor palette's buttons after the tools (toolbar 8003); the tools' are in
+// the tool table.
 enum PaletteCommand : int {
-    kCmdToolArrow = 32791,
-    kCmdToolSelect = 7779,
-    kCmdToolPencil = 7772,
-    kCmdToolLine = 7774,
-    kCmdToolRectangle = 7775,
-    kCmdToolFilledRectangle = 7776,
-    kCmdToolEllipse = 7777,
-    kCmdToolFilledEllipse = 7778,
-    kCmdToolFill = 7787,
-    kCmdToolRadialLine = 32789,
-    kCmdToolRing = 32787,
-    kCmdToolSector = 32788,
-    kCmdToolRotateRings = 32790,
-    kCmdToolText = 32810,
     kCmdPasteOpaque = 7784,
     kCmdPasteTransparent = 7785,
     kCmdColourBlack = 7788,
@@ -48,16 +35,19 @@ enum PaletteCommand : int {
 };
 
 constexpr int kPaletteSeparator = 0;
-constexpr int kPaletteItemCount = 38;
 
-// The palette's items in order, kPaletteSeparator between the groups. The buttons' pictures are
-// the pictures of the palette strip in the same order, separators left out.
-extern const std::array<int, kPaletteItemCount> kPaletteItems;
+// The palette's items in order, kPaletteSeparator between the groups: the tools in the order of
+// the tool table, then the paste modes, the drawing colours, the background colours and the zoom.
+extern const std::vector<int> kPaletteItems;
+
+// The picture of a palette button in the palette strip: the tool table names the tools'; the other
+// buttons' come first in the strip, in the order of the palette. Nothing for another command.
+std::optional<int> PalettePicture(int command);
 
 // Which items end their row, so that the palette is two buttons wide: every separator, and every
 // second button of a group unless a separator follows it (a group of odd size ends with a single
 // button).
-std::array<bool, kPaletteItemCount> PaletteWrapFlags(std::span<const int, kPaletteItemCount> items);
+std::vector<bool> PaletteWrapFlags(std::span<const int> items);
 
 // The palette's rows from top to bottom: one or two commands each, or a single separator.
 std::vector<std::vector<int>> PaletteRows();

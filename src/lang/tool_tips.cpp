@@ -11,8 +11,9 @@ struct TipRow {
     std::u16string_view chinese;
 };
 
-// In the order of TipText.
-constexpr TipRow kTipRows[kTipTextCount] = {
+// In the order of TipText, then the tools' texts, each under the key its row of the tool table
+// names.
+constexpr TipRow kTipRows[] = {
     {u"TipOpen", u"Open a project file (.Bin)", u"打开工程文件 (.Bin)"},
     {u"TipSave", u"Save the project file", u"保存工程文件"},
     {u"TipLoadPic", u"Load a picture file (.PIC) into the current screen", u"将图片文件 (.PIC) 调入当前屏"},
@@ -25,20 +26,6 @@ constexpr TipRow kTipRows[kTipTextCount] = {
     {u"TipCounterClockwise", u"The fan turns counter-clockwise", u"风扇逆时针旋转"},
     {u"TipLanguage", u"Language", u"界面语言"},
     {u"TipUsb", u"Lit while the fan is connected", u"风扇连接时点亮"},
-    {u"TipArrow", u"Arrow", u"箭头"},
-    {u"TipSelect", u"Select", u"选择"},
-    {u"TipPencil", u"Pencil (right button: background colour)", u"铅笔（右键：背景色）"},
-    {u"TipLine", u"Line", u"直线"},
-    {u"TipRectangle", u"Rectangle", u"矩形"},
-    {u"TipFilledRectangle", u"Filled rectangle", u"实心矩形"},
-    {u"TipEllipse", u"Ellipse", u"椭圆"},
-    {u"TipFilledEllipse", u"Filled ellipse", u"实心椭圆"},
-    {u"TipFill", u"Fill", u"填充"},
-    {u"TipRadialLine", u"Radial line", u"径向线"},
-    {u"TipRing", u"Rings", u"圆环"},
-    {u"TipSector", u"Sectors", u"扇区"},
-    {u"TipRotateRings", u"Rotate rings", u"旋转圆环"},
-    {u"TipText", u"Text", u"文字"},
     {u"TipPasteOpaque", u"Opaque paste", u"不透明粘贴"},
     {u"TipPasteTransparent", u"Transparent paste", u"透明粘贴"},
     {u"TipColour", u"Drawing colour", u"画笔颜色"},
@@ -53,19 +40,50 @@ constexpr TipRow kTipRows[kTipTextCount] = {
     {u"StatusRing", u"Ring", u"环"},
     {u"StatusColumn", u"Column", u"列"},
     {u"StatusZoom", u"Zoom", u"缩放"},
+    // The tools'.
+    {u"TipArrow", u"Arrow", u"箭头"},
+    {u"TipSelect", u"Select", u"选择"},
+    {u"TipPencil", u"Pencil (right button: background colour)", u"铅笔（右键：背景色）"},
+    {u"TipLine", u"Line", u"直线"},
+    {u"TipRectangle", u"Rectangle", u"矩形"},
+    {u"TipFilledRectangle", u"Filled rectangle", u"实心矩形"},
+    {u"TipEllipse", u"Ellipse", u"椭圆"},
+    {u"TipFilledEllipse", u"Filled ellipse", u"实心椭圆"},
+    {u"TipFill", u"Fill", u"填充"},
+    {u"TipRadialLine", u"Radial line", u"径向线"},
+    {u"TipRing", u"Rings", u"圆环"},
+    {u"TipSector", u"Sectors", u"扇区"},
+    {u"TipRotateRings", u"Rotate rings", u"旋转圆环"},
+    {u"TipText", u"Text", u"文字"},
 };
+
+static_assert(std::size(kTipRows) >= kTipTextCount);
 
 constexpr std::size_t kTipUnits = 160;
 
 ToolTipTexts BuiltIn(bool chinese)
 {
     ToolTipTexts tips;
-    for (std::size_t i = 0; i < tips.texts.size(); ++i)
-        tips.texts[i] = chinese ? kTipRows[i].chinese : kTipRows[i].english;
+    for (const TipRow& row : kTipRows)
+        tips.texts.emplace_back(chinese ? row.chinese : row.english);
     return tips;
 }
 
 } // namespace
+
+std::u16string_view ToolTipTexts::Text(TipText text) const
+{
+    const auto index = static_cast<std::size_t>(text);
+    return index < texts.size() ? std::u16string_view(texts[index]) : std::u16string_view();
+}
+
+std::u16string_view ToolTipTexts::Text(std::u16string_view key) const
+{
+    for (std::size_t i = 0; i < std::size(kTipRows) && i < texts.size(); ++i)
+        if (kTipRows[i].key == key)
+            return texts[i];
+    return {};
+}
 
 const ToolTipTexts& BuiltInEnglishTips()
 {

@@ -2,9 +2,9 @@
 
 #include "lang/lang_table.h"
 
-#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ProfileSnapshot;
 
@@ -13,11 +13,12 @@ class ProfileSnapshot;
 // in; a language of the settings file may give its own under optional keys of its section (named
 // in the table of tool_tips.cpp: TipOpen, TipPencil, ... StatusZoom), read when present and never
 // written. A key it leaves out keeps the built-in text of its language, or the English one.
+//
+// The texts below are known by their number; the tools' texts by their key, which each tool's row
+// of the tool table names.
 enum TipText : int {
     kTipOpen, kTipSave, kTipLoadPic, kTipSavePic, kTipImport, kTipSend, kTipClear, kTipExit,
     kTipClockwise, kTipCounterClockwise, kTipLanguage, kTipUsb,
-    kTipArrow, kTipSelect, kTipPencil, kTipLine, kTipRectangle, kTipFilledRectangle, kTipEllipse,
-    kTipFilledEllipse, kTipFill, kTipRadialLine, kTipRing, kTipSector, kTipRotateRings, kTipText,
     kTipPasteOpaque, kTipPasteTransparent, kTipColour, kTipBackground,
     kTipZoomIn, kTipZoomOut, kTipZoomStandard,
     kTipSpinPreview,
@@ -27,9 +28,12 @@ enum TipText : int {
 };
 
 struct ToolTipTexts {
-    std::array<std::u16string, kTipTextCount> texts;
+    // In the order of the table of tool_tips.cpp: those of TipText first, then the tools'.
+    std::vector<std::u16string> texts;
 
-    std::u16string_view Text(TipText text) const { return texts[static_cast<std::size_t>(text)]; }
+    std::u16string_view Text(TipText text) const;
+    // The text under a key of the table (TipPencil); empty for a key it lacks.
+    std::u16string_view Text(std::u16string_view key) const;
 };
 
 const ToolTipTexts& BuiltInEnglishTips();

@@ -47,18 +47,18 @@ constexpr CursorPicture kCursors[] = {
     {kCurSelect, ":/res/cursor_select.svg", 7, 4},     {kCurPlace, ":/res/cursor_place.svg", 7, 4},
 };
 
+// A row of pictures of one size; as many as the drawing is wide.
 struct Strip {
     int id;
     const char* path;
     int width;
     int height;
-    int count;
 };
 
 constexpr Strip kStrips[] = {
-    {kToolBarEditMenu, ":/res/edit_commands.svg", 17, 16, 6},
-    {kToolBarPalette, ":/res/palette.svg", 20, 18, 35},
-    {kBmpFontTypes, ":/res/font_types.svg", 16, 16, 2},
+    {kToolBarEditMenu, ":/res/edit_commands.svg", 17, 16},
+    {kToolBarPalette, ":/res/palette.svg", 20, 18},
+    {kBmpFontTypes, ":/res/font_types.svg", 16, 16},
 };
 
 const Strip* StripOf(int id)
@@ -122,6 +122,18 @@ QCursor ResourceCursor(int id)
     return QCursor(Qt::ArrowCursor);
 }
 
+// How many pictures a strip holds, read once from its drawing's width.
+static int PictureCount(const Strip& strip)
+{
+    static std::map<int, int> counts;
+    const auto [found, added] = counts.try_emplace(strip.id, 0);
+    if (added) {
+        EnsureResourcesLoaded();
+        found->second = QSvgRenderer(QString::fromLatin1(strip.path)).defaultSize().width() / strip.width;
+    }
+    return found->second;
+}
+
 QSize StripImageSize(int stripId)
 {
     const Strip* strip = StripOf(stripId);
@@ -136,14 +148,14 @@ static QImage StripPicture(const Strip& strip, int index, QSize cell)
     static std::map<std::tuple<int, int, int>, QImage> drawn;
     QImage& row = drawn[{strip.id, cell.width(), cell.height()}];
     if (row.isNull())
-        row = RenderSvg(strip.path, QSize(cell.width() * strip.count, cell.height()));
+        row = RenderSvg(strip.path, QSize(cell.width() * PictureCount(strip), cell.height()));
     return row.copy(index * cell.width(), 0, cell.width(), cell.height());
 }
 
 QPixmap StripImage(int stripId, int index, qreal devicePixelRatio)
 {
     const Strip* strip = StripOf(stripId);
-    if (!strip || index < 0 || index >= strip->count)
+    if (!strip || index < 0 || index >= PictureCount(*strip))
         return {};
     const QSize cell(qRound(strip->width * devicePixelRatio), qRound(strip->height * devicePixelRatio));
     QPixmap pixmap = QPixmap::fromImage(StripPicture(*strip, index, cell));
@@ -154,7 +166,7 @@ QPixmap StripImage(int stripId, int index, qreal devicePixelRatio)
 QIcon StripIcon(int stripId, int index)
 {
     const Strip* strip = StripOf(stripId);
-    if (!strip || index < 0 || index >= strip->count)
+    if (!strip || index < 0 || index >= PictureCount(*strip))
         return {};
     return PictureIcon([strip, index](QSize size) { return StripPicture(*strip, index, size); });
 }

@@ -36,10 +36,9 @@ TEST(Palette, TwoColumnsWithEachGroupOnRowsOfItsOwn)
 
 TEST(Palette, AGroupOfOddSizeEndsWithASingleButton)
 {
-    std::array<int, kPaletteItemCount> items{};
-    items.fill(kCmdZoomIn);
+    std::vector<int> items(38, kCmdZoomIn);
     items[3] = kSep;  // a group of three, then one of 34
-    const std::array<bool, kPaletteItemCount> wraps = PaletteWrapFlags(items);
+    const std::vector<bool> wraps = PaletteWrapFlags(items);
     EXPECT_FALSE(wraps[0]);
     EXPECT_TRUE(wraps[1]);
     EXPECT_FALSE(wraps[2]) << "the separator ends the row";

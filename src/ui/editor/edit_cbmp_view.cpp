@@ -5,6 +5,7 @@
 #include "editor/selection.h"
 #include "editor/selection_block.h"
 #include "editor/selection_frame.h"
+#include "editor/tool_table.h"
 #include "editor/zoom_anchor.h"
 #include "frame/palette.h"
 #include "frame/text_dialog_link.h"

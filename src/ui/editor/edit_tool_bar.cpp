@@ -19,7 +19,6 @@ CEditToolBar::CEditToolBar(const CommandActions& actions, QWidget* parent)
     : QWidget(parent)
 {
     int y = kTop;
-    int picture = 0;
     for (const std::vector<int>& row : PaletteRows()) {
         if (row.front() == kPaletteSeparator) {
             m_separatorLines.push_back(y + kSeparatorHeight / 2);
@@ -32,7 +31,7 @@ CEditToolBar::CEditToolBar(const CommandActions& actions, QWidget* parent)
             button->setAutoRaise(true);
             button->setCheckable(true);
             button->setFocusPolicy(Qt::NoFocus);
-            button->setIcon(StripIcon(kToolBarPalette, picture++));
+            button->setIcon(StripIcon(kToolBarPalette, PalettePicture(command).value_or(-1)));
             button->setIconSize(StripImageSize(kToolBarPalette));
             button->setGeometry(x, y, kButtonWidth, kButtonHeight);
             FollowAction(*button, *actions.Action(command));

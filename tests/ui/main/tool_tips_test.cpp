@@ -53,13 +53,13 @@ TEST(ToolTips, ALanguageOfTheFileTakesItsOwnKeysAndFallsBackForTheRest)
     LoadLanguages(blocks, ProfileSnapshot(profile));
     ASSERT_EQ(blocks.m_nLangCount, 3);
     const ToolTipTexts& german = (*blocks.m_pTips)[0];
-    EXPECT_EQ(german.Text(kTipPencil), u"Bleistift");
+    EXPECT_EQ(german.Text(u"TipPencil"), u"Bleistift");
     EXPECT_EQ(german.Text(kStatusZoom), u"Vergrößerung");
-    EXPECT_EQ(german.Text(kTipLine), u"Line");
+    EXPECT_EQ(german.Text(u"TipLine"), u"Line");
     const ToolTipTexts& chinese = (*blocks.m_pTips)[1];
-    EXPECT_EQ(chinese.Text(kTipLine), u"线段");
-    EXPECT_EQ(chinese.Text(kTipPencil), BuiltInChineseTips().Text(kTipPencil));
-    EXPECT_EQ((*blocks.m_pTips)[2].Text(kTipPencil), BuiltInEnglishTips().Text(kTipPencil));
+    EXPECT_EQ(chinese.Text(u"TipLine"), u"线段");
+    EXPECT_EQ(chinese.Text(u"TipPencil"), BuiltInChineseTips().Text(u"TipPencil"));
+    EXPECT_EQ((*blocks.m_pTips)[2].Text(u"TipPencil"), BuiltInEnglishTips().Text(u"TipPencil"));
     blocks.m_nCurLang = 0;
     EXPECT_EQ(ToolTipOf(kCmdToolPencil, blocks.CurrentTips(), blocks.Current()), QStringLiteral("Bleistift (B)"));
 
