@@ -94,6 +94,11 @@ fi
   echo '.TP'
   echo '.B SPINVANE_FAN=simulator'
   echo 'send talks to a fan simulated in software instead of the USB fan.'
+  echo '.TP'
+  echo '.BI SPINVANE_FAN_VENDOR= xxxx'
+  echo 'send takes only a fan of that USB vendor id (hexadecimal, as'
+  echo '.BR lsusb (8)'
+  echo 'shows it).'
   echo '.SH "SEE ALSO"'
   echo '.BR spinvane (1)'
 } >"$output"

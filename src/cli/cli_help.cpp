@@ -79,18 +79,20 @@ const std::array<CommandHelp, 5>& Commands()
          "the file's rotation direction, drawing the progress on standard\n"
          "error and printing \"Send OK.\" when every chunk was echoed. With\n"
          "SPINVANE_FAN=simulator in the environment it talks to the simulated\n"
-         "fan instead, as the editor does.\n",
+         "fan instead, as the editor does. SPINVANE_FAN_VENDOR=xxxx (the vendor\n"
+         "id in hex, as lsusb shows it) takes only that vendor's fan.\n",
          {ExitStatus::Ok, ExitStatus::CannotOpen, ExitStatus::WrongLength, ExitStatus::ReadError,
           ExitStatus::WrongFormat, ExitStatus::NoScreens, ExitStatus::FanAbsent, ExitStatus::HandshakeNoAnswer,
           ExitStatus::HandshakeFailed, ExitStatus::ChunkNoAnswer, ExitStatus::ChunkWrongEcho,
           ExitStatus::FanAccessDenied}},
         {CliCommand::Thumbnail, "thumbnail", "thumbnail IN OUT SIZE", "the first screen as a PNG thumbnail",
-         "Draws the first screen of the project IN (.Bin), or the screen of the picture\n"
-         "file IN (.PIC), as the fan shows it while turning: round LEDs on a black disc,\n"
-         "SIZE x SIZE pixels (16 to 1024), transparent beyond the disc. Writes it as the\n"
-         "PNG file OUT, which replaces a file there only when all of it is written. A\n"
-         "project without screens gives the dark disc. File managers call it through\n"
-         "the installed .thumbnailer file.\n",
+         "Draws the first screen of the project IN (.Bin), or the screen of the\n"
+         "picture file IN (.PIC), as the fan shows it while turning: round LEDs\n"
+         "on a black disc, SIZE x SIZE pixels (16 to 1024), transparent beyond\n"
+         "the disc. Writes it as the PNG file OUT, which replaces a file there\n"
+         "only when all of it is written. A project without screens gives the\n"
+         "dark disc. File managers call it through the installed .thumbnailer\n"
+         "file.\n",
          {ExitStatus::Ok, ExitStatus::CannotOpen, ExitStatus::WrongLength, ExitStatus::ReadError,
           ExitStatus::WrongFormat, ExitStatus::WriteError}},
     }};
