@@ -56,6 +56,10 @@ protected:
         });
         QTest::mouseClick(Window(), Qt::RightButton, {}, Thumbnail(i));
         ASSERT_TRUE(chosen) << "command " << command << " on item " << i;
+        // The window system gives the window back its activation when the menu closes; the
+        // offscreen platform leaves it with the closed menu.
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     }
     // A pencil stroke across the disc in one of the palette's colours.
     void Stroke(int colourCommand, Point from, Point to)
@@ -122,10 +126,9 @@ TEST_F(ListUndo, EveryListCommandIsTakenBackByCtrlZAndMadeAgainByCtrlY)
     }
 }
 
-// Strokes on two screens and a deletion between them: Ctrl+Z takes back the newest change first,
-// whichever kind it is and wherever the focus is, as far as the edited screen's own strokes lead;
-// Ctrl+Y makes them again in order.
-TEST_F(ListUndo, StrokesOnTwoScreensAndAListChangeGoBackNewestFirst)
+// Strokes on two screens between changes of the list: Ctrl+Z takes back the newest change first,
+// whichever kind it is and wherever the focus is, and Ctrl+Y makes them again in order.
+TEST_F(ListUndo, StrokesOnTwoScreensAndListChangesGoBackNewestFirst)
 {
     FromMenu(0, kCmdAddNew);
     Choose(0);
@@ -148,12 +151,16 @@ TEST_F(ListUndo, StrokesOnTwoScreensAndAListChangeGoBackNewestFirst)
         EXPECT_EQ(EditorPixels(), dialog->Document().CurrentScreenColors()) << k;
     }
     EXPECT_EQ(dialog->Document().Current(), 1) << "the deleted screen came back, edited";
+    // Nothing was drawn on the added screen before: Add New, made before, goes next.
     Type(Qt::Key_Z);
-    EXPECT_EQ(Saved(), states[0]) << "the stroke on the other screen is that screen's to undo";
+    EXPECT_EQ(dialog->Document().Count(), 1);
+    Type(Qt::Key_Y);
+    EXPECT_EQ(Saved(), states[0]);
     for (std::size_t k = 1; k < states.size(); ++k) {
         focus[k - 1]->setFocus();
         Type(Qt::Key_Y);
         EXPECT_EQ(Saved(), states[k]) << k;
+        EXPECT_EQ(EditorPixels(), dialog->Document().CurrentScreenColors()) << k;
     }
 }
 
