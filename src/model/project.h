@@ -21,7 +21,8 @@
 //
 // Undo and Redo walk one timeline: the edited screen's strokes and the list's changes (screens
 // inserted, pasted, deleted or moved, the set cleared) are taken back newest first, whichever kind
-// came last. A screen a change of the list took away comes back with its own history.
+// came last, on one clock that stamps both; strokes on other screens stay theirs, to be undone
+// there. A screen a change of the list took away comes back with its own ten steps.
 //
 // The screen being edited may name no screen (−1, or past the end): then there is nothing to draw
 // on, and the commands of that screen do nothing.
