@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <numbers>
 #include <random>
 #include <vector>
 
@@ -51,6 +52,7 @@ public:
         benchmark::DoNotOptimize(m_picture.data());
     }
     void WarnSetFull(int) override {}
+    bool ConfirmDeleteAll() override { return true; }
 
 private:
     const Project& m_project;
@@ -85,6 +87,30 @@ struct EditorBench {
                 centre.y + static_cast<int>(std::lround(radius * std::sin(angle)))};
     }
 };
+
+// The pencil dragged round the disc in 3-pixel steps (a 1 000 Hz mouse at 3 000 pixels a second), on
+// a circle that drifts outward and back; every lap is a new stroke in the next colour, its press
+// and release timed with the moves. One move an iteration.
+inline void DragPencilInLaps(benchmark::State& state, EditorBench& bench)
+{
+    const double outer = bench.editor.Geometry().OuterRadius();
+    const double inner = bench.editor.Geometry().InnerRadius();
+    double angle = 0;
+    int lap = 0;
+    const auto radius = [&] { return inner + (outer - inner) * (0.5 + 0.45 * std::sin(angle * 0.37)); };
+    bench.editor.Press(bench.OnCircle(radius(), angle), MouseButton::Left);
+    for (auto _ : state) {
+        angle += 3.0 / radius();
+        if (angle > 2 * std::numbers::pi * (lap + 1)) {
+            bench.editor.Release(bench.OnCircle(radius(), angle), MouseButton::Left);
+            bench.settings.SetDrawingColour(LedPalette[static_cast<std::size_t>(1 + ++lap % 7)]);
+            bench.editor.Press(bench.OnCircle(radius(), angle), MouseButton::Left);
+        }
+        bench.editor.Move(bench.OnCircle(radius(), angle));
+        benchmark::DoNotOptimize(bench.editor.Canvas().Pixels().data());
+    }
+    bench.editor.Release(bench.OnCircle(radius(), angle), MouseButton::Left);
+}
 
 // The reference the editor's figures stand beside: the whole canvas at the bench's zoom rendered
 // with the grid.

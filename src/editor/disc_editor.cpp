@@ -359,13 +359,8 @@ void DiscEditor::PasteBitmap()
 void DiscEditor::Undo()
 {
     DropSelection();
-    if (!m_pScreens)
-        return;
-    // A newest step equal to the screen would change nothing: it goes, and the one before it
-    // is applied.
-    if (m_pScreens->TopEqualsCurrent())
-        m_pScreens->UndoStep(false);
-    m_pScreens->UndoStep(true);
+    if (m_pScreens)
+        m_pScreens->Undo();
 }
 
 void DiscEditor::Redo()
@@ -394,8 +389,8 @@ std::optional<EditorContextMenu> DiscEditor::ContextMenuAt(std::optional<Point> 
     if (RightButtonDraws(tool) && CanvasRect().Contains(*canvasPoint))
         return std::nullopt;
     EditorMenuState state;
-    state.canUndo = m_pScreens && m_pScreens->UndoCount() > 0;
-    state.canRedo = m_pScreens && m_pScreens->RedoCount() > 0;
+    state.canUndo = m_pScreens && m_pScreens->CanUndo();
+    state.canRedo = m_pScreens && m_pScreens->CanRedo();
     state.clipboardCanPaste = clipboardCanPaste;
     state.hasSelection = HasSelection();
     state.selectionAtCanvasScale = HasSelection() && m_selection->Scale() == 1;

@@ -131,6 +131,8 @@ public:
     // Escape and Enter: a stroke or a drag of the selection ends where its button was last seen
     // held, as its release would end it, and the selection ends, its content staying where it is.
     void EndOperation();
+    // The latest change taken back, or made again: a stroke of this screen or a change of the
+    // list, whichever came last (the project's timeline).
     void Undo();
     void Redo();
     // Every LED in the background colour, as one undo step; nothing while the project has no screen.

@@ -31,11 +31,18 @@ int CCBmpData::InsertScreen(int at)
 {
     if (m_nCount >= kMaxScreens)
         return -1;
+    at = MakeRoom(at);
+    m_pScreens[at] = NewBlackScreen();
+    ClearUndo(at);
+    return at;
+}
+
+int CCBmpData::MakeRoom(int at)
+{
     at = std::clamp(at, 0, m_nCount);
     std::move_backward(m_pScreens.begin() + at, m_pScreens.begin() + m_nCount, m_pScreens.begin() + m_nCount + 1);
     std::memmove(&m_pUndo[at + 1], &m_pUndo[at], sizeof(UndoRecord) * static_cast<std::size_t>(m_nCount - at));
-    m_pScreens[at] = NewBlackScreen();
-    ClearUndo(at);
+    std::move_backward(m_stamps.begin() + at, m_stamps.begin() + m_nCount, m_stamps.begin() + m_nCount + 1);
     ++m_nCount;
     return at;
 }
@@ -55,8 +62,25 @@ void CCBmpData::DeleteScreen(int i)
     m_pScreens[i].reset();
     std::move(m_pScreens.begin() + i + 1, m_pScreens.begin() + m_nCount, m_pScreens.begin() + i);
     std::memmove(&m_pUndo[i], &m_pUndo[i + 1], sizeof(UndoRecord) * static_cast<std::size_t>(m_nCount - i - 1));
+    std::move(m_stamps.begin() + i + 1, m_stamps.begin() + m_nCount, m_stamps.begin() + i);
     --m_nCount;
     ClearUndo(m_nCount);
+}
+
+ParkedScreen CCBmpData::TakeScreen(int i)
+{
+    ParkedScreen parked(std::move(m_pScreens[i]), m_pUndo[i], m_stamps[i]);
+    DeleteScreen(i);
+    return parked;
+}
+
+int CCBmpData::PutScreen(int at, ParkedScreen screen)
+{
+    if (m_nCount >= kMaxScreens)
+        return -1;
+    at = MakeRoom(at);
+    m_pScreens[at] = screen.Unpark(m_pUndo[at], m_stamps[at]);
+    return at;
 }
 
 int CCBmpData::MoveScreen(int from, int to)
@@ -68,9 +92,11 @@ int CCBmpData::MoveScreen(int from, int to)
     if (from < to) {
         std::rotate(screens + from, screens + from + 1, screens + to + 1);
         std::rotate(undo + from, undo + from + 1, undo + to + 1);
+        std::rotate(m_stamps.begin() + from, m_stamps.begin() + from + 1, m_stamps.begin() + to + 1);
     } else {
         std::rotate(screens + to, screens + from, screens + from + 1);
         std::rotate(undo + to, undo + from, undo + from + 1);
+        std::rotate(m_stamps.begin() + to, m_stamps.begin() + from, m_stamps.begin() + from + 1);
     }
     return to;
 }
@@ -121,6 +147,16 @@ const UndoRecord* CCBmpData::Undo(int i) const
     return IsValidIndex(i) ? &m_pUndo[i] : nullptr;
 }
 
+StepStamps* CCBmpData::Stamps(int i)
+{
+    return IsValidIndex(i) ? &m_stamps[static_cast<std::size_t>(i)] : nullptr;
+}
+
+const StepStamps* CCBmpData::Stamps(int i) const
+{
+    return IsValidIndex(i) ? &m_stamps[static_cast<std::size_t>(i)] : nullptr;
+}
+
 std::unique_ptr<std::uint8_t[]> CCBmpData::NewBlackScreen() const
 {
     return std::unique_ptr<std::uint8_t[]>(new std::uint8_t[m_nScreenBytes]());
@@ -129,4 +165,5 @@ std::unique_ptr<std::uint8_t[]> CCBmpData::NewBlackScreen() const
 void CCBmpData::ClearUndo(int i)
 {
     std::memset(&m_pUndo[i], 0, sizeof(UndoRecord));
+    m_stamps[static_cast<std::size_t>(i)] = {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/parked_screen.h"
 #include "model/screen_format.h"
 #include "model/thumbnail_geometry.h"
 #include "model/undo_record.h"
@@ -33,6 +34,11 @@ public:
     // Gives screen i a fresh black buffer and an empty history.
     void ResetScreen(int i);
     void DeleteScreen(int i);
+    // Takes screen i (one of the set) out with its history, for a change of the list to keep.
+    ParkedScreen TakeScreen(int i);
+    // Puts a parked screen with its history back before `at` (clamped to 0..count); its index, or
+    // −1 when full.
+    int PutScreen(int at, ParkedScreen screen);
     // Moves screen `from` with its history to `to`; returns `to`, or −1 when nothing moves.
     int MoveScreen(int from, int to);
     void RemoveAll();
@@ -48,6 +54,9 @@ public:
     // The undo history of screen i, or null when there is no such screen.
     UndoRecord* Undo(int i);
     const UndoRecord* Undo(int i) const;
+    // When the undo slots of screen i were last written, or null when there is no such screen.
+    StepStamps* Stamps(int i);
+    const StepStamps* Stamps(int i) const;
     std::size_t ScreenBytes() const { return m_nScreenBytes; }
     bool IsValidIndex(int i) const { return i >= 0 && i < m_nCount; }
 
@@ -59,6 +68,7 @@ public:
         void operator()(UndoRecord* records) const { std::free(records); }
     };
     std::unique_ptr<UndoRecord[], FreeMemory> m_pUndo;
+    std::array<StepStamps, kMaxScreens> m_stamps{};
     ThumbRect m_rcThumb{0, 0, kThumbSize, kThumbSize};
     ThumbRect m_rcDisc{0, 0, kThumbSize, kThumbSize};
     ThumbRingTable m_xRing;
@@ -71,6 +81,8 @@ public:
     int m_nCurIndex = -1;
 
 private:
+    // Moves the screens from `at` on one place back, with their histories; `at` clamped.
+    int MakeRoom(int at);
     std::unique_ptr<std::uint8_t[]> NewBlackScreen() const;
     void ClearUndo(int i);
 

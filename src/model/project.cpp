@@ -48,11 +48,10 @@ int Project::InsertScreen(int at)
 {
     if (Count() >= kMaxScreens)
         return -1;
-    Changing();
-    const int index = m_screens.InsertScreen(at);
-    m_screens.m_nCurIndex = index;
-    SetChanged(ProjectChange::Kind::Inserted, index);
-    Tell(ProjectChange::Kind::Current, index);
+    const int index = std::clamp(at, 0, Count());
+    std::vector<ParkedScreen> screen;
+    screen.emplace_back(m_screens.ScreenBytes());
+    ExchangeScreens(index, 0, std::move(screen), index);
     return index;
 }
 
@@ -60,12 +59,10 @@ int Project::PasteScreen(int at, std::span<const std::uint8_t> block)
 {
     if (Count() >= kMaxScreens)
         return -1;
-    Changing();
-    const int index = m_screens.InsertScreen(at);
-    std::memcpy(m_screens.Screen(index), block.data(), std::min(block.size(), m_screens.ScreenBytes()));
-    m_screens.m_nCurIndex = index;
-    SetChanged(ProjectChange::Kind::Inserted, index);
-    Tell(ProjectChange::Kind::Current, index);
+    const int index = std::clamp(at, 0, Count());
+    std::vector<ParkedScreen> screen;
+    screen.emplace_back(m_screens.ScreenBytes(), block);
+    ExchangeScreens(index, 0, std::move(screen), index);
     return index;
 }
 
@@ -73,42 +70,42 @@ bool Project::DeleteScreen(int i)
 {
     if (Count() > 0 && !m_screens.IsValidIndex(i))
         return false;
-    Changing();
-    m_screens.DeleteScreen(i);
-    int next = std::min(i, Count() - 1);
-    const bool emptied = Count() == 0;
-    if (emptied) {
-        m_screens.SetCount(1);
-        next = 0;
+    if (Count() <= 1) {
+        Clear();
+        return true;
     }
-    m_screens.m_nCurIndex = next;
-    if (emptied)
-        SetChanged(ProjectChange::Kind::Replaced);
-    else
-        SetChanged(ProjectChange::Kind::Deleted, i);
-    Tell(ProjectChange::Kind::Current, next);
+    ExchangeScreens(i, 1, {}, std::min(i, Count() - 2));
     return true;
 }
 
 bool Project::MoveScreen(int from, int to)
 {
-    if (m_screens.MoveScreen(from, to) < 0)
+    if (!m_screens.IsValidIndex(from) || !m_screens.IsValidIndex(to) || from == to)
         return false;
+    DropRedo();
+    ListStep step{.kind = ListStep::Kind::Move, .at = from, .to = to, .parked = {}, .currentBefore = Current(),
+                  .currentAfter = to};
+    ApplyListStep(step, m_screens, true);
     // The editor still shows the same screen, now at its new place.
     m_screens.m_nCurIndex = to;
+    step.stamp = ++m_clock;
+    m_history.Record(std::move(step));
     SetChanged(ProjectChange::Kind::Moved, from, to);
     return true;
 }
 
 void Project::Clear()
 {
-    ReplaceScreens([](CCBmpData& screens) { screens.SetCount(1); });
+    std::vector<ParkedScreen> screen;
+    screen.emplace_back(m_screens.ScreenBytes());
+    ExchangeScreens(0, Count(), std::move(screen), 0);
 }
 
 void Project::ReplaceScreens(const std::function<void(CCBmpData&)>& load, int current)
 {
     Changing();
     load(m_screens);
+    m_history.Clear();
     const int edited = m_screens.IsValidIndex(current) ? current : (Count() > 0 ? 0 : -1);
     m_screens.m_nCurIndex = edited;
     SetChanged(ProjectChange::Kind::Replaced);
@@ -119,6 +116,12 @@ int Project::FillScreens(int first, int count,
                          const std::function<void(int k, std::span<COLORREF, kScreenPixels> screen)>& fill)
 {
     Changing();
+    const int before = Current();
+    const int countBefore = Count();
+    if (count > 0 && std::min(first + count, kMaxScreens) > countBefore)
+        DropRedo();
+    // The screens appended come before what is drawn on them.
+    const std::uint64_t appended = ++m_clock;
     m_screens.m_nCurIndex = first;
     std::vector<COLORREF> colours(kScreenPixels);
     int filled = 0;
@@ -129,12 +132,15 @@ int Project::FillScreens(int first, int count,
             SetChanged(ProjectChange::Kind::Inserted, index);
         }
         const std::span<std::uint8_t> packed = ScreenBytes(index);
-        ::PushUndo(*m_screens.Undo(index), packed);
+        PushScreenUndo(index);
         m_screens.UnpackPixels(packed.data(), colours.data());
         fill(filled, std::span<COLORREF, kScreenPixels>(colours.data(), kScreenPixels));
         m_screens.PackPixels(colours.data(), packed.data());
         ContentChanged(index);
     }
+    if (Count() > countBefore)
+        m_history.Record({.at = countBefore, .inSet = Count() - countBefore, .parked = {}, .currentBefore = before,
+                          .currentAfter = first, .stamp = appended});
     Tell(ProjectChange::Kind::Current, first);
     return filled;
 }
@@ -150,8 +156,38 @@ void Project::SetScreen(int i, std::span<const std::uint8_t> packed)
 
 int Project::PushUndo()
 {
+    return PushScreenUndo(Current());
+}
+
+bool Project::Undo()
+{
+    if (!ListUndoComesFirst() && TopEqualsCurrent())
+        UndoStep(false);
+    return ListUndoComesFirst() ? TakeListStepBack() : UndoStep(true);
+}
+
+bool Project::Redo()
+{
+    if (ListRedoComesFirst())
+        return MakeListStepAgain();
     UndoRecord* record = m_screens.Undo(Current());
-    return record ? ::PushUndo(*record, ScreenBytes(Current())) : 0;
+    if (!record || record->redoCount <= 0)
+        return false;
+    Changing();
+    ::Redo(*record, ScreenBytes(Current()));
+    ContentChanged(Current());
+    Tell(ProjectChange::Kind::Current, Current());
+    return true;
+}
+
+bool Project::CanUndo() const
+{
+    return UndoCount() > 0 || m_history.NextUndo();
+}
+
+bool Project::CanRedo() const
+{
+    return RedoCount() > 0 || m_history.NextRedo();
 }
 
 bool Project::UndoStep(bool apply)
@@ -163,18 +199,6 @@ bool Project::UndoStep(bool apply)
         return ::UndoStep(*record, ScreenBytes(Current()), false);
     Changing();
     ::UndoStep(*record, ScreenBytes(Current()), true);
-    ContentChanged(Current());
-    Tell(ProjectChange::Kind::Current, Current());
-    return true;
-}
-
-bool Project::Redo()
-{
-    UndoRecord* record = m_screens.Undo(Current());
-    if (!record || record->redoCount <= 0)
-        return false;
-    Changing();
-    ::Redo(*record, ScreenBytes(Current()));
     ContentChanged(Current());
     Tell(ProjectChange::Kind::Current, Current());
     return true;
@@ -244,6 +268,110 @@ void Project::MarkSavedAs(const CCBmpData& screens, bool counterClockwise, bool 
 {
     Keep(screens, counterClockwise, fileMatches);
     UpdateModified();
+}
+
+void Project::ExchangeScreens(int at, int leaving, std::vector<ParkedScreen> coming, int current)
+{
+    Changing();
+    const int comingCount = static_cast<int>(coming.size());
+    DropRedo();
+    ListStep step{.at = at, .inSet = leaving, .parked = std::move(coming), .currentBefore = Current(), .currentAfter = current};
+    if (!ApplyListStep(step, m_screens, true))
+        return;
+    m_screens.m_nCurIndex = current;
+    step.stamp = ++m_clock;
+    m_history.Record(std::move(step));
+    TellListStep(*m_history.NextUndo(), leaving, comingCount, true);
+}
+
+void Project::DropRedo()
+{
+    m_history.DropRedo();
+    for (int i = 0; i < Count(); ++i)
+        m_screens.Undo(i)->redoCount = 0;
+}
+
+void Project::TellListStep(const ListStep& step, int leaving, int coming, bool forward)
+{
+    using Kind = ProjectChange::Kind;
+    if (step.kind == ListStep::Kind::Move)
+        SetChanged(Kind::Moved, forward ? step.at : step.to, forward ? step.to : step.at);
+    else if (leaving == 0 && coming == 1)
+        SetChanged(Kind::Inserted, step.at);
+    else if (leaving == 1 && coming == 0)
+        SetChanged(Kind::Deleted, step.at);
+    else
+        SetChanged(Kind::Replaced);
+    Tell(Kind::Current, Current());
+}
+
+bool Project::TakeListStepBack()
+{
+    const ListStep* next = m_history.NextUndo();
+    const int leaving = next->inSet;
+    const int coming = static_cast<int>(next->parked.size());
+    Changing();
+    const ListStep* step = m_history.Undo(m_screens);
+    if (!step)
+        return false;
+    // A moved screen is edited at its old place again, as it was edited when it moved.
+    m_screens.m_nCurIndex = step->kind == ListStep::Kind::Move ? step->at : step->currentBefore;
+    TellListStep(*step, leaving, coming, false);
+    return true;
+}
+
+bool Project::MakeListStepAgain()
+{
+    const ListStep* next = m_history.NextRedo();
+    const int leaving = next->inSet;
+    const int coming = static_cast<int>(next->parked.size());
+    Changing();
+    const ListStep* step = m_history.Redo(m_screens);
+    if (!step)
+        return false;
+    m_screens.m_nCurIndex = step->currentAfter;
+    TellListStep(*step, leaving, coming, true);
+    return true;
+}
+
+bool Project::ListUndoComesFirst() const
+{
+    const ListStep* step = m_history.NextUndo();
+    const UndoRecord* record = m_screens.Undo(Current());
+    if (!step || !record || record->undoCount <= 0)
+        return step != nullptr;
+    return step->stamp > StampOf(record->undoOrder[std::min<int>(record->undoCount, kUndoSlots) - 1]);
+}
+
+bool Project::ListRedoComesFirst() const
+{
+    const ListStep* step = m_history.NextRedo();
+    const UndoRecord* record = m_screens.Undo(Current());
+    if (!step || !record || record->redoCount <= 0)
+        return step != nullptr;
+    return step->stamp < StampOf(record->redoStack[std::min<int>(record->redoCount, kUndoSlots) - 1]);
+}
+
+std::uint64_t Project::StampOf(std::int32_t slot) const
+{
+    const StepStamps* stamps = m_screens.Stamps(Current());
+    return stamps && slot >= 0 && slot < kUndoSlots ? (*stamps)[static_cast<std::size_t>(slot)] : 0;
+}
+
+int Project::PushScreenUndo(int i)
+{
+    UndoRecord* record = m_screens.Undo(i);
+    if (!record)
+        return 0;
+    m_history.DropRedo();
+    const int count = ::PushUndo(*record, ScreenBytes(i));
+    // The newest step, new or equal to the screen, now stands for the change about to be made.
+    if (record->undoCount > 0) {
+        const std::int32_t slot = record->undoOrder[std::min<int>(record->undoCount, kUndoSlots) - 1];
+        if (slot >= 0 && slot < kUndoSlots)
+            (*m_screens.Stamps(i))[static_cast<std::size_t>(slot)] = ++m_clock;
+    }
+    return count;
 }
 
 void Project::Changing()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ccbmp_data.h"
+#include "model/list_history.h"
 #include "model/project_observer.h"
 #include "model/screen_format.h"
 #include "model/screen_link.h"
@@ -13,10 +14,15 @@
 #include <string>
 #include <vector>
 
-// The document both programs work on: the screens with each one's undo history, the screen being
-// edited, the rotation direction, the project's file and what was last saved there. Every change
-// goes through it and is told to its observers at once; whether there are unsaved changes follows
-// from those changes and the last save.
+// The document both programs work on: the screens with each one's undo history, the history of the
+// list's changes, the screen being edited, the rotation direction, the project's file and what was
+// last saved there. Every change goes through it and is told to its observers at once; whether
+// there are unsaved changes follows from those changes and the last save.
+//
+// Undo and Redo walk one timeline: the edited screen's strokes and the list's changes (screens
+// inserted, pasted, deleted or moved, the set cleared) are taken back newest first, whichever kind
+// came last, on one clock that stamps both; strokes on other screens stay theirs, to be undone
+// there. A screen a change of the list took away comes back with its own ten steps.
 //
 // The screen being edited may name no screen (−1, or past the end): then there is nothing to draw
 // on, and the commands of that screen do nothing.
@@ -42,7 +48,8 @@ public:
     // The edited screen (or the first while none is) as 8192 colour values; empty without screens.
     std::vector<COLORREF> CurrentScreenColors() const;
 
-    // The list's commands. Each that changes the set makes the screen it names the one edited.
+    // The list's commands, each one step that Undo takes back. Each that changes the set makes the
+    // screen it names the one edited.
     // A black screen before `at` (clamped to the set); its index, or −1 when the set is full.
     int InsertScreen(int at);
     // A screen made of a clipboard block before `at`: a block shorter than a screen fills its
@@ -57,26 +64,36 @@ public:
     bool MoveScreen(int from, int to);
     // Every screen goes; one black screen is left.
     void Clear();
-    // Replaces the whole set by what `load` puts into it (a project read); the first screen is
-    // edited, or `current` where that names one of the new screens.
+    // Replaces the whole set by what `load` puts into it (a project read), with no history; the
+    // first screen is edited, or `current` where that names one of the new screens.
     void ReplaceScreens(const std::function<void(CCBmpData&)>& load, int current = 0);
     // Puts `count` whole screens (the frames of an animation) into screen `first` and the ones after
     // it, appending black screens where the set ends, as far as the limit of screens allows.
     // fill(k, screen) turns the k-th of them from what it held into what it shows. Each screen
-    // changed gets one undo step of its own; `first` is edited afterwards. Returns how many
-    // screens were filled.
+    // changed gets one undo step of its own, and the screens appended are one step of the list;
+    // `first` is edited afterwards. Returns how many screens were filled.
     int FillScreens(int first, int count,
                     const std::function<void(int k, std::span<COLORREF, kScreenPixels> screen)>& fill);
     // Screen i's packed bytes replaced by `packed` (as far as either goes), without an undo step.
     void SetScreen(int i, std::span<const std::uint8_t> packed);
 
-    // The edited screen's history and its changes, as the editor makes them.
+    // The edited screen's history and its changes, as the editor makes them. A step pushed is a
+    // change of its own: the list's changes undone can no longer be made again.
     int PushUndo() override;
-    bool UndoStep(bool apply) override;
+    // The latest change taken back: the list's newest change when it came after the edited screen's
+    // newest stroke, otherwise that stroke (a newest step equal to the screen is dropped first, as
+    // going back to it would change nothing). False when there is nothing to take back.
+    bool Undo() override;
+    // The change undone last made again, of either kind. False when there is nothing to redo.
     bool Redo() override;
-    bool TopEqualsCurrent() const override;
-    int UndoCount() const override;
-    int RedoCount() const override;
+    bool CanUndo() const override;
+    bool CanRedo() const override;
+    // The edited screen's own history: its newest step taken off, and with `apply` gone back to.
+    bool UndoStep(bool apply);
+    // Whether the newest step of the edited screen holds exactly that screen.
+    bool TopEqualsCurrent() const;
+    int UndoCount() const;
+    int RedoCount() const;
     bool HasScreen() const override { return m_screens.IsValidIndex(Current()); }
     void SetCurrentScreenPixels(const COLORREF* colours) override;
     void RenderCurrentSquare(const SquareClip& clip, Surface& picture) const override;
@@ -109,6 +126,25 @@ private:
         std::vector<std::uint8_t> bytes;
     };
 
+    // Puts `coming` in place of the `leaving` screens from `at` on, as one step of the list after
+    // which `current` is edited.
+    void ExchangeScreens(int at, int leaving, std::vector<ParkedScreen> coming, int current);
+    // Before a change of the list: every step to redo goes, of the list and of every screen.
+    void DropRedo();
+    // Tells the observers of a step of the list made or taken back, which changed `leaving`
+    // screens for `coming` ones, and of the screen edited after it.
+    void TellListStep(const ListStep& step, int leaving, int coming, bool forward);
+    bool TakeListStepBack();
+    bool MakeListStepAgain();
+    // Whether the list's newest change came after the edited screen's newest stroke.
+    bool ListUndoComesFirst() const;
+    // Whether the list's next step to redo was made before the edited screen's next stroke to redo,
+    // and so was undone after it.
+    bool ListRedoComesFirst() const;
+    // The stamp of a slot of the edited screen.
+    std::uint64_t StampOf(std::int32_t slot) const;
+    // Records screen i as its newest step, stamped now.
+    int PushScreenUndo(int i);
     void Changing();
     void Tell(ProjectChange::Kind kind, int index = -1, int to = -1);
     // Tells the change, and then whether there are unsaved changes when that flipped.
@@ -125,6 +161,9 @@ private:
     std::span<std::uint8_t> ScreenBytes(int i);
 
     CCBmpData m_screens;
+    ListHistory m_history;
+    // The clock the steps are stamped on: one tick a step.
+    std::uint64_t m_clock = 0;
     int m_nDirection = 0;
     std::u16string m_path;
     SavedState m_saved;

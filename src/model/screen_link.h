@@ -5,8 +5,8 @@
 class Surface;
 struct SquareClip;
 
-// What the editor asks of the document: the undo history of the screen it shows and taking that
-// screen back after each change. The project answers.
+// What the editor asks of the document: the undo history (the screen's strokes and the list's
+// changes) and taking the screen it shows back after each change. The project answers.
 class ScreenLink {
 public:
     virtual ~ScreenLink() = default;
@@ -15,15 +15,12 @@ public:
     // new number of undo steps, or 0 when nothing was recorded (no screen, or the newest step
     // already holds exactly this screen).
     virtual int PushUndo() = 0;
-    // Takes the newest undo step off; with `apply` the screen goes back to it (and the step keeps
-    // the screen as it was, for Redo), and the editor is reloaded.
-    virtual bool UndoStep(bool apply) = 0;
-    // Brings back the screen of the last undone step, reloading the editor.
+    // Takes back the latest change, the screen's or the list's, reloading the editor.
+    virtual bool Undo() = 0;
+    // Makes the change undone last again, reloading the editor.
     virtual bool Redo() = 0;
-    // Whether the newest undo step holds exactly the current screen.
-    virtual bool TopEqualsCurrent() const = 0;
-    virtual int UndoCount() const = 0;
-    virtual int RedoCount() const = 0;
+    virtual bool CanUndo() const = 0;
+    virtual bool CanRedo() const = 0;
     // Whether the editor's screen is one of the set. While it is not (an empty set), the editor
     // shows a black disc and draws nothing.
     virtual bool HasScreen() const = 0;

@@ -152,7 +152,8 @@ void ScreenList::OnCommand(int command)
         DeleteItem();
         break;
     case kCmdDeleteAll:
-        m_project.Clear();
+        if (m_window.ConfirmDeleteAll())
+            DeleteAll();
         break;
     case kCmdMoveUp:
         if (Count() >= 2 && m_nCur > 0)

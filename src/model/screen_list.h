@@ -24,7 +24,7 @@ enum ListCommand : int {
 };
 
 // What the screen list needs of its window: the scroll position, the client height, the content
-// size, repainting, and the one warning it gives.
+// size, repainting, the one warning it gives and the one question it asks.
 class ScreenListWindow {
 public:
     virtual ~ScreenListWindow() = default;
@@ -39,6 +39,8 @@ public:
     // Item i's cell, its marks beside the thumbnail included, wants painting again.
     virtual void RepaintItem(int) { Repaint(); }
     virtual void WarnSetFull(int maxScreens) = 0;
+    // Whether the user wants every screen deleted.
+    virtual bool ConfirmDeleteAll() = 0;
 };
 
 // The screen list without its window: the highlighted item, the scroll position and everything
@@ -80,7 +82,10 @@ public:
     bool IsMenuCommandEnabled(int command) const;
 
     // Runs one of the list's commands except Copy and Paste, which go through the clipboard.
+    // Delete All asks first.
     void OnCommand(int command);
+    // Every screen deleted, without asking; one black screen is left.
+    void DeleteAll() { m_project.Clear(); }
     // The packed current screen to copy, or null when there is none.
     const std::uint8_t* ScreenToCopy() const;
     // Inserts a screen made of a clipboard block before the current one; a block shorter than a

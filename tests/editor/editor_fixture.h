@@ -52,6 +52,7 @@ public:
     void Repaint() override {}
     void RedrawItem(int) override { ++redraws; }
     void WarnSetFull(int) override {}
+    bool ConfirmDeleteAll() override { return true; }
 };
 
 // What the frame and the view do for the project: end the editor's selection and load the screens.

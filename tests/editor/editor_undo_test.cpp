@@ -69,17 +69,23 @@ TEST_F(EditorUndo, EachScreenKeepsItsOwnHistoryWhereverItMoves)
     Stroke(kToolPencil, {PointAt(19.5, 9.5)});
     EXPECT_EQ(project.UndoCount(), 2);
 
-    // Screen 0 moves down below screen 1 and keeps its history there.
+    // Screen 0 moves down below screen 1 and keeps its history there. The move came last: Undo
+    // takes it back first, wherever the screen edited then is, and then the strokes.
     list.OnCommand(kCmdMoveDown);
     ASSERT_EQ(list.m_nCur, 1);
+    EXPECT_EQ(project.UndoCount(), 2);
+    list.LeftButtonDown(20, 20);  // the drawn red screen, now first
+    EXPECT_TRUE(SameCells(Pixels(), second));
+    EXPECT_EQ(project.UndoCount(), 1);
+    editor.Undo();
+    ASSERT_EQ(list.m_nCur, 0) << "the green screen is back at the top, edited";
     EXPECT_EQ(project.UndoCount(), 2);
     editor.Undo();
     editor.Undo();
     EXPECT_TRUE(SameCells(Pixels(), ScreenOf(kBlack)));
 
-    list.LeftButtonDown(20, 20);  // the drawn red screen, now first
+    list.LeftButtonDown(20, 96 + 20);  // the red screen, back in second place
     EXPECT_TRUE(SameCells(Pixels(), second));
-    EXPECT_EQ(project.UndoCount(), 1);
     editor.Undo();
     EXPECT_TRUE(SameCells(Pixels(), ScreenOf(kBlack)));
 }

@@ -21,6 +21,9 @@ public:
     std::vector<int> redrawn;
     std::vector<int> repaintedItems;
     std::vector<int> warnings;
+    // The answer to Delete All's question, and how often it was asked.
+    bool deleteAll = true;
+    int questions = 0;
 
     int ScrollX() const override { return 0; }
     int ScrollY() const override { return scrollY; }
@@ -35,6 +38,11 @@ public:
     void RedrawItem(int i) override { redrawn.push_back(i); }
     void RepaintItem(int i) override { repaintedItems.push_back(i); }
     void WarnSetFull(int maxScreens) override { warnings.push_back(maxScreens); }
+    bool ConfirmDeleteAll() override
+    {
+        ++questions;
+        return deleteAll;
+    }
 };
 
 // Records what the project asks of the editor (to let go of its selection, to show a screen), and
@@ -205,6 +213,16 @@ TEST_F(ListFixture, DeleteAllLeavesOneBlackScreenAtTheTop)
     EXPECT_EQ(list.m_nCur, 0);
     EXPECT_EQ(window.scrollY, 0);
     EXPECT_EQ(window.contentHeight, 96);
+}
+
+TEST_F(ListFixture, DeleteAllAsksFirstAndNoKeepsEveryScreen)
+{
+    Make(3);
+    window.deleteAll = false;
+    list.OnCommand(kCmdDeleteAll);
+    EXPECT_EQ(window.questions, 1);
+    EXPECT_EQ(Marks(), (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(project.CanUndo());
 }
 
 TEST_F(ListFixture, AClickInTheGapAboveAThumbnailSelectsNothing)

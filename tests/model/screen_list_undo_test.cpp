@@ -20,6 +20,7 @@ public:
     void Repaint() override { ++repaints; }
     void RedrawItem(int) override {}
     void WarnSetFull(int) override {}
+    bool ConfirmDeleteAll() override { return true; }
 };
 
 // Counts the screens loaded into the editor and the selections ended before.

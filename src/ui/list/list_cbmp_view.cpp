@@ -334,6 +334,11 @@ void CListCBmpView::WarnSetFull(int maxScreens)
     ShowWarning(u"最多%d个图!", {maxScreens});
 }
 
+bool CListCBmpView::ConfirmDeleteAll()
+{
+    return ShowQuestion(CVanecraftApp::Instance().Text(kMsgClearAll), MessageButtons::YesNo) == IDYES;
+}
+
 void CListCBmpView::CopyScreen()
 {
     const std::uint8_t* packed = m_list.ScreenToCopy();

@@ -67,6 +67,7 @@ private:
     void RedrawItem(int i) override;
     void RepaintItem(int i) override;
     void WarnSetFull(int maxScreens) override;
+    bool ConfirmDeleteAll() override;
 
     void CopyScreen();
     void PasteScreen();

@@ -464,7 +464,7 @@ void CVanecraftDlg::OnClear()
     if (ShowQuestion(CVanecraftApp::Instance().Text(kMsgClearAll), MessageButtons::YesNo) != IDYES)
         return;
     EndEditorOperation();
-    m_wndList.OnCommand(kCmdDeleteAll);
+    m_wndList.List().DeleteAll();
 }
 
 void CVanecraftDlg::OnLanguageChanged(int index)
