@@ -24,6 +24,7 @@ public:
     void Repaint() override {}
     void RedrawItem(int) override {}
     void WarnSetFull(int) override {}
+    bool ConfirmDeleteAll() override { return true; }
 };
 
 // The editor's side: the screen the project names to be shown, as the editor view loads it.

@@ -1,6 +1,6 @@
 // What the editor is started with: the arguments read, and the program itself started with them.
-#include "app/recovery_file.h"
 #include "app/start_arguments.h"
+#include "device/recovery_file.h"
 #include "support/recovery_fixtures.h"
 #include "support/temp_dir.h"
 
