@@ -39,8 +39,8 @@ private:
     std::future<void> m_cellMapDone;
 };
 
-// Together the maps of the zooms kept hold at most about this much memory (a map at zoom 20 holds
-// some 6 MB).
+// Together the zooms kept hold at most about this much memory (one holds from 2 MB at zoom 4 to
+// 9 MB at zoom 20, all of them 89 MB).
 constexpr std::size_t kZoomLayoutsBudget = std::size_t{64} << 20;
 
 // The layouts of the zooms visited, so that coming back to a zoom works nothing out again. Those
