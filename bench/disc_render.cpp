@@ -1,5 +1,6 @@
 // The disc's drawing work as the editor does it, beside the references it is measured against:
-// the same render done with QPainter, and one memcpy of the canvas (the floor).
+// the same render done with QPainter, and one memcpy of the canvas (the floor). The render, done
+// by the editor and run by run, gives its ratio to a memcpy of the canvas timed in the same run.
 
 #include "editor/cell_lookup.h"
 #include "editor/cell_painting.h"
@@ -13,6 +14,7 @@
 
 #include "disc_reference.h"
 #include "qt_bench_main.h"
+#include "same_run.h"
 
 #include <QGuiApplication>
 
@@ -36,16 +38,46 @@ std::array<COLORREF, kScreenPixels> RandomScreen()
     return screen;
 }
 
+// One memcpy of a canvas-size picture, the floor a render is measured against.
+class CanvasCopy {
+public:
+    explicit CanvasCopy(int zoom)
+        : m_from(CanvasBytes(zoom), 1),
+          m_to(CanvasBytes(zoom), 2)
+    {
+    }
+
+    static std::size_t CanvasBytes(int zoom)
+    {
+        return static_cast<std::size_t>(kCanvasUnits * zoom) * static_cast<std::size_t>(kCanvasUnits * zoom) * sizeof(COLORREF);
+    }
+
+    void operator()()
+    {
+        std::memcpy(m_to.data(), m_from.data(), m_from.size());
+        benchmark::DoNotOptimize(m_to.data());
+        benchmark::ClobberMemory();
+    }
+
+private:
+    std::vector<char> m_from;
+    std::vector<char> m_to;
+};
+
 void BM_DiscRender(benchmark::State& state)
 {
     const DiscGeometry geometry(static_cast<int>(state.range(0)));
     DiscCanvas disc(geometry);
     const auto screen = RandomScreen();
-    for (auto _ : state) {
-        disc.Render(screen, true);
-        benchmark::DoNotOptimize(disc.Canvas().Pixels().data());
-        benchmark::ClobberMemory();
-    }
+    CanvasCopy copy(geometry.Zoom());
+    TimeBesideReference(
+        state, [] {},
+        [&] {
+            disc.Render(screen, true);
+            benchmark::DoNotOptimize(disc.Canvas().Pixels().data());
+            benchmark::ClobberMemory();
+        },
+        copy);
 }
 
 // The same render with every run filled exactly, one fill per run: what the render's writing in
@@ -57,19 +89,23 @@ void BM_DiscRenderRunByRun(benchmark::State& state)
     Surface canvas(geometry.CanvasWidth(), geometry.CanvasWidth());
     const auto screen = RandomScreen();
     const CellColours colours = CellColoursOf(screen);
-    for (auto _ : state) {
-        COLORREF* const pixels = canvas.Pixels().data();
-        for (int y = 0; y < layout.Width(); ++y) {
-            for (const DiscLayout::Run& run : layout.RowRuns(y))
-                std::fill_n(pixels + run.offset, run.length, colours[run.cell]);
-            for (const DiscLayout::SharedPixel& shared : layout.RowSharedPixels(y))
-                pixels[shared.offset] = layout.SharedPixelColour(shared, colours);
-            for (const DiscLayout::GridPixel& line : layout.RowGrid(y))
-                pixels[line.offset] = BlendColour(line.Colour(), pixels[line.offset], kGridOpacity);
-        }
-        benchmark::DoNotOptimize(pixels);
-        benchmark::ClobberMemory();
-    }
+    CanvasCopy copy(geometry.Zoom());
+    TimeBesideReference(
+        state, [] {},
+        [&] {
+            COLORREF* const pixels = canvas.Pixels().data();
+            for (int y = 0; y < layout.Width(); ++y) {
+                for (const DiscLayout::Run& run : layout.RowRuns(y))
+                    std::fill_n(pixels + run.offset, run.length, colours[run.cell]);
+                for (const DiscLayout::SharedPixel& shared : layout.RowSharedPixels(y))
+                    pixels[shared.offset] = layout.SharedPixelColour(shared, colours);
+                for (const DiscLayout::GridPixel& line : layout.RowGrid(y))
+                    pixels[line.offset] = BlendColour(line.Colour(), pixels[line.offset], kGridOpacity);
+            }
+            benchmark::DoNotOptimize(pixels);
+            benchmark::ClobberMemory();
+        },
+        copy);
 }
 
 // The canvas of a zoom made anew, its layout worked out: what a zoom change costs where nothing
@@ -105,14 +141,9 @@ void BM_QPainterReference(benchmark::State& state)
 // The floor: one copy of a canvas-size picture.
 void BM_MemcpyCanvas(benchmark::State& state)
 {
-    const std::size_t bytes = static_cast<std::size_t>(70 * state.range(0)) * static_cast<std::size_t>(70 * state.range(0)) * sizeof(COLORREF);
-    std::vector<char> from(bytes, 1);
-    std::vector<char> to(bytes, 2);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), bytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
+    CanvasCopy copy(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        copy();
 }
 
 // Every 5th pixel of the canvas in both directions; the counter is the time per point.
@@ -149,8 +180,8 @@ void BM_BuildVertexTables(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_DiscRender)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DiscRenderRunByRun)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiscRender)->Arg(8)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiscRenderRunByRun)->Arg(8)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DiscCanvasBuild)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QPainterReference)->Args({8, 0})->Args({20, 0})->Args({8, 1})->Args({20, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemcpyCanvas)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond);

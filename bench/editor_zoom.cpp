@@ -6,11 +6,19 @@
 // costs once the memory for the larger canvas has been had from the system. The first change to
 // 20 in a process has to be given that memory as well; BM_FirstZoomTo20InProcess measures it and
 // is meant to be run alone, in a process of its own (--benchmark_filter=FirstZoom).
+//
+// The editor keeps the layouts of the zooms it has been at, so BM_ZoomChange measures a change to
+// a zoom visited before; BM_ZoomChangeFirstVisit changes the zoom of an editor just made at zoom 8
+// (and taken to 20 and back, so that the largest canvas has had its memory) to a zoom it has not
+// been at, whose layout it has to work out, in memory fresh from the system. Both give their ratio to a full render at the new zoom
+// in the same run. BM_ZoomStepsThroughAllZooms steps an editor just made from 4 up to 20 and back,
+// as Ctrl and the wheel do, and gives the longest step.
 
 #include "editor/disc_canvas.h"
 
 #include "editor_bench.h"
 #include "qt_bench_main.h"
+#include "same_run.h"
 
 #include <QGuiApplication>
 
@@ -27,17 +35,79 @@ int OtherZoom(int zoom)
     return zoom == 20 ? 8 : 20;
 }
 
+// A full render of the editor's picture at the zoom, the reference of a zoom change.
+class FullRender {
+public:
+    FullRender(const EditorBench& bench, int zoom) : m_bench(bench), m_geometry(zoom), m_canvas(m_geometry) {}
+
+    void operator()()
+    {
+        m_canvas.Render(m_bench.editor.Pixels(), true);
+        benchmark::DoNotOptimize(m_canvas.Canvas().Pixels().data());
+        benchmark::ClobberMemory();
+    }
+
+private:
+    const EditorBench& m_bench;
+    DiscGeometry m_geometry;
+    DiscCanvas m_canvas;
+};
+
 void BM_ZoomChange(benchmark::State& state)
 {
     const int zoom = static_cast<int>(state.range(0));
     EditorBench bench(OtherZoom(zoom));
+    FullRender render(bench, zoom);
+    TimeBesideReference(
+        state, [&] { bench.settings.SetZoom(OtherZoom(zoom)); },
+        [&] {
+            bench.settings.SetZoom(zoom);
+            benchmark::DoNotOptimize(bench.editor.Canvas().Pixels().data());
+        },
+        render);
+}
+
+void BM_ZoomChangeFirstVisit(benchmark::State& state)
+{
+    const int zoom = static_cast<int>(state.range(0));
+    std::unique_ptr<EditorBench> bench;
+    std::unique_ptr<FullRender> render;
+    TimeBesideReference(
+        state,
+        [&] {
+            render.reset();
+            bench.reset();
+            bench = std::make_unique<EditorBench>(kDefaultZoom);
+            bench->settings.SetZoom(kMaxZoom);
+            bench->settings.SetZoom(kDefaultZoom);
+            render = std::make_unique<FullRender>(*bench, zoom);
+        },
+        [&] {
+            bench->settings.SetZoom(zoom);
+            benchmark::DoNotOptimize(bench->editor.Canvas().Pixels().data());
+        },
+        [&] { (*render)(); });
+}
+
+void BM_ZoomStepsThroughAllZooms(benchmark::State& state)
+{
+    double longest = 0;
     for (auto _ : state) {
-        bench.settings.SetZoom(zoom);
-        benchmark::DoNotOptimize(bench.editor.Canvas().Pixels().data());
         state.PauseTiming();
-        bench.settings.SetZoom(OtherZoom(zoom));
+        auto bench = std::make_unique<EditorBench>(kMinZoom);
+        state.ResumeTiming();
+        for (const int step : {+1, -1}) {
+            for (int zoom = kMinZoom + 1; zoom <= kMaxZoom; ++zoom) {
+                const double start = ThreadSeconds();
+                bench->settings.SetZoom(step > 0 ? zoom : kMaxZoom + kMinZoom - zoom);
+                longest = std::max(longest, ThreadSeconds() - start);
+            }
+        }
+        state.PauseTiming();
+        bench.reset();
         state.ResumeTiming();
     }
+    state.counters["longest_step_ms"] = longest * 1e3;
 }
 
 void BM_FirstZoomTo20InProcess(benchmark::State& state)
@@ -114,7 +184,9 @@ void StrokeKinds(benchmark::internal::Benchmark* benchmark)
     benchmark->Args({kToolFill, 20, 1});
 }
 
-BENCHMARK(BM_ZoomChange)->Arg(20)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomChange)->Arg(20)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomChangeFirstVisit)->Arg(19)->Arg(12)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomStepsThroughAllZooms)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullRender)->Arg(20)->Arg(8)->Unit(benchmark::kMillisecond);
 // Each iteration first changes the zoom, untimed, which takes far longer than the move timed:
 // a fixed number of them keeps the run short.

@@ -6,8 +6,7 @@
 #include <vector>
 
 // Items sorted into numbered buckets (rows of the canvas, bands of rows), each bucket's items in
-// the order they were given. Filled again in place, keeping its memory, so that working out the
-// next zoom's layout asks the system for no fresh memory.
+// the order they were given.
 template <class Item>
 class Buckets {
 public:

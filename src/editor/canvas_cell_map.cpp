@@ -134,13 +134,13 @@ constexpr double kLastColumnPosition = kScreenColumns - 1e-9;
 
 class CanvasCellMap::Builder {
 public:
-    Builder(CanvasCellMap& map, const DiscGeometry& geometry, const DiscLayout& layout)
+    Builder(CanvasCellMap& map, const DiscGeometry& geometry, const DiscLayout& layout, WorkingMemory& work)
         : m_map(map),
           m_geometry(geometry),
           m_layout(layout),
           m_width(geometry.CanvasWidth()),
           m_limits(RingLimitsOf(geometry)),
-          m_work(map.m_work)
+          m_work(work)
     {
         for (int ring = 0; ring < kScreenRows; ++ring) {
             const RingSearch search = RingsToSearch(geometry, ring);
@@ -397,10 +397,14 @@ private:
     std::size_t m_rowStart = 0;
 };
 
-void CanvasCellMap::Build(const DiscGeometry& geometry, const DiscLayout& layout)
+CanvasCellMap::CanvasCellMap(const DiscGeometry& geometry, const DiscLayout& layout)
 {
-    m_rowStarts.clear();
-    m_runs.clear();
-    m_lists.clear();
-    Builder(*this, geometry, layout).Build();
+    WorkingMemory work;
+    Builder(*this, geometry, layout, work).Build();
+}
+
+std::size_t CanvasCellMap::MemoryBytes() const
+{
+    return sizeof(*this) + m_rowStarts.capacity() * sizeof(std::uint32_t) + m_runs.capacity() * sizeof(Run) +
+           m_lists.capacity() * sizeof(CellHits);
 }

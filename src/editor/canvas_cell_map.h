@@ -23,11 +23,10 @@ class DiscLayout;
 // make a plain convex quadrilateral, or that several cells paint, are looked up one by one.
 class CanvasCellMap {
 public:
-    // An empty map, for Build to fill.
-    CanvasCellMap() = default;
-    CanvasCellMap(const DiscGeometry& geometry, const DiscLayout& layout) { Build(geometry, layout); }
-    // Works the map out again for another zoom, keeping the memory it has where that is enough.
-    void Build(const DiscGeometry& geometry, const DiscLayout& layout);
+    CanvasCellMap(const DiscGeometry& geometry, const DiscLayout& layout);
+
+    // The memory the map holds.
+    std::size_t MemoryBytes() const;
 
     // The canvas's width (and height) in pixels.
     int Width() const { return m_rowStarts.empty() ? 0 : static_cast<int>(m_rowStarts.size()) - 1; }
@@ -82,7 +81,7 @@ private:
         std::array<std::uint16_t, 4> around;
     };
 
-    // What working the map out needs on the way, kept from one zoom to the next: the column
+    // What working the map out needs on the way, let go once it is done: the column
     // positions of the cells' corners, the cells looked up pixel by pixel, and the special pixels
     // of every row, sorted and merged in place (the first rowCounts[y] of row y's).
     struct WorkingMemory {
@@ -95,5 +94,4 @@ private:
     std::vector<std::uint32_t> m_rowStarts;  // one more than there are rows
     std::vector<Run> m_runs;
     std::vector<CellHits> m_lists;
-    WorkingMemory m_work;
 };

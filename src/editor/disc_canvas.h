@@ -7,7 +7,9 @@
 #include "platform/rect.h"
 #include "platform/surface.h"
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -20,11 +22,14 @@ constexpr int kGridOpacity = 160;
 // ever computed again.
 class DiscCanvas {
 public:
+    // The canvas with a layout of its own for the geometry's zoom.
     explicit DiscCanvas(const DiscGeometry& geometry);
+    // The canvas laid out by a layout worked out before (one kept for its zoom).
+    explicit DiscCanvas(std::shared_ptr<const DiscLayout> layout);
     // The canvas of another zoom, to be rendered before it is shown (until then its pixels are
     // left as they were); the memory it has is kept where that is enough, so that zooming back
     // and forth does not ask the system for fresh memory each time.
-    void Rebuild(const DiscGeometry& geometry);
+    void ShowLayout(std::shared_ptr<const DiscLayout> layout);
 
     // Repaints the canvas from the screen's colours (32 rows of 256, row 0 first) exactly as
     // painting it would: the outside colour, then every cell not of the outside colour, rows from
@@ -38,12 +43,18 @@ public:
     Rect RenderCells(std::span<const COLORREF, kScreenPixels> colours, std::span<const std::uint16_t> cells);
 
     const Surface& Canvas() const { return m_bmCanvas; }
-    const DiscLayout& Layout() const { return m_layout; }
+    const DiscLayout& Layout() const { return *m_layout; }
 
 private:
-    DiscLayout m_layout;
+    // The grid's two colours blended over the colour of every cell and the outside colour.
+    void BlendGridColours();
+
+    std::shared_ptr<const DiscLayout> m_layout;
     Surface m_bmCanvas;
     // Cells a partial render repaints, by cell number; cleared again when it is done.
     std::vector<std::uint8_t> m_dirty;
     CellColours m_cellColours{};  // the screen as rendered, then the outside colour
+    // A grid pixel's colour by the line's kind (ringLine) and the cell under it, for the render:
+    // the grid is blended once for each colour, not once for each of its pixels.
+    std::array<CellColours, 2> m_gridColours{};
 };

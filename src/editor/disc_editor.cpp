@@ -1,7 +1,6 @@
 #include "editor/disc_editor.h"
 
 #include "device/picture_import.h"
-#include "editor/canvas_cell_map.h"
 #include "editor/cell_lookup.h"
 #include "editor/disc_canvas.h"
 #include "editor/disc_mapping.h"
@@ -13,6 +12,7 @@
 #include "editor/square_map.h"
 #include "editor/stroke_tool.h"
 #include "editor/tool_table.h"
+#include "editor/zoom_layouts.h"
 #include "model/led_palette.h"
 #include "model/render_square.h"
 #include "model/screen_link.h"
@@ -55,11 +55,7 @@ public:
     void Refresh() override { m_editor.Refresh(Notify::IfChanged); }
     const DiscLayout& Layout() const override { return m_editor.m_canvas->Layout(); }
     Surface& Scratch() override { return *m_editor.m_scratch; }
-    const CanvasCellMap& CellMap() override
-    {
-        m_editor.PrepareStrokes();
-        return *m_editor.m_cellMap;
-    }
+    const CanvasCellMap& CellMap() override { return m_editor.m_zoom->CellMap(); }
 
 private:
     DiscEditor& m_editor;
@@ -68,10 +64,11 @@ private:
 DiscEditor::DiscEditor(EditorHost& host, const EditorSettings& settings)
     : m_host(host),
       m_settings(settings),
-      m_geometry(settings.Zoom()),
-      m_canvas(std::make_unique<DiscCanvas>(m_geometry)),
+      m_zoomLayouts(std::make_unique<ZoomLayouts>()),
+      m_zoom(m_zoomLayouts->At(settings.Zoom())),
+      m_geometry(m_zoom->Geometry()),
+      m_canvas(std::make_unique<DiscCanvas>(m_zoom->Layout())),
       m_scratch(std::make_unique<Surface>()),
-      m_cellMap(std::make_unique<CanvasCellMap>()),
       m_pSnapshot(std::make_unique<std::array<COLORREF, kScreenPixels>>()),
       m_bmStrip(std::make_unique<Surface>(kScreenColumns, kScreenRows)),
       m_bmSquare(std::make_unique<Surface>(kSquareSize, kSquareSize)),
@@ -99,10 +96,10 @@ const Surface& DiscEditor::Canvas() const
 
 void DiscEditor::FollowZoom()
 {
-    m_geometry.BuildVertexTables(m_settings.Zoom());
-    m_canvas->Rebuild(m_geometry);
-    m_bStrokesPrepared = false;
-    PrepareStrokes();
+    m_zoom = m_zoomLayouts->At(m_settings.Zoom());
+    m_geometry = m_zoom->Geometry();
+    m_canvas->ShowLayout(m_zoom->Layout());
+    m_zoom->PrepareCellMap();
     RenderAll();
     m_host.CanvasResized(m_geometry.CanvasWidth(), m_geometry.CanvasWidth());
     m_selection->ZoomChanged();
@@ -437,14 +434,6 @@ void DiscEditor::RenderAll()
 bool DiscEditor::HasScreen() const
 {
     return !m_pScreens || m_pScreens->HasScreen();
-}
-
-void DiscEditor::PrepareStrokes()
-{
-    if (m_bStrokesPrepared)
-        return;
-    m_cellMap->Build(m_geometry, m_canvas->Layout());
-    m_bStrokesPrepared = true;
 }
 
 void DiscEditor::PushUndo()

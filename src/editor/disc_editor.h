@@ -31,7 +31,6 @@
 
 #include <QMetaObject>
 
-class CanvasCellMap;
 class DiscCanvas;
 class EditorClipboard;
 class EditorHost;
@@ -40,6 +39,8 @@ class Selection;
 class ScreenLink;
 class StrokeTool;
 class Surface;
+class ZoomLayout;
+class ZoomLayouts;
 
 // The colour of the view around the canvas.
 constexpr COLORREF kViewBackground = RGB(210, 210, 215);
@@ -173,22 +174,23 @@ private:
     // Whether there is a screen to draw on: none while the project's set is empty. Without a
     // project the editor draws on its own screen.
     bool HasScreen() const;
-    void PrepareStrokes();
     void PushUndo();
     StrokeTool* ToolFor(int tool) const;
 
     EditorHost& m_host;
     const EditorSettings& m_settings;
     ScreenLink* m_pScreens = nullptr;
+    // The layouts of the zooms visited and the one shown. A zoom change starts working out the
+    // cells under the canvas pixels, which turn the ellipses' pixels into cells, on a thread of its
+    // own, so that neither the new picture nor, mostly, a stroke waits for them; at the first zoom
+    // they wait for the first stroke that asks, so that they do not hold up the window's first
+    // picture.
+    std::unique_ptr<ZoomLayouts> m_zoomLayouts;
+    std::shared_ptr<ZoomLayout> m_zoom;
     DiscGeometry m_geometry;
     std::unique_ptr<DiscCanvas> m_canvas;
-    // A picture for the ellipses to be drawn on, and the cells under every canvas pixel, which
-    // turn the ellipses' pixels into cells. A zoom change works the cells out at once, so that no
-    // stroke waits for them; at the first zoom they wait for the first stroke that asks, so that
-    // they do not hold up the window's first picture.
+    // A picture for the ellipses to be drawn on.
     std::unique_ptr<Surface> m_scratch;
-    std::unique_ptr<CanvasCellMap> m_cellMap;
-    bool m_bStrokesPrepared = false;
 
     std::array<COLORREF, kScreenPixels> m_Pixels{};
     // The colours the canvas shows now.

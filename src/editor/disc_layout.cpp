@@ -48,13 +48,13 @@ GridLine GridLineOf(const DiscGeometry& geometry, int line)
 
 class DiscLayout::Builder {
 public:
-    Builder(DiscLayout& layout, const DiscGeometry& geometry)
+    Builder(DiscLayout& layout, const DiscGeometry& geometry, WorkingMemory& work)
         : m_layout(layout),
           m_geometry(geometry),
           m_width(geometry.CanvasWidth()),
           m_bands((m_width + kBandRows - 1) / kBandRows),
           m_words((m_width + 63) / 64),
-          m_work(layout.m_work)
+          m_work(work)
     {
         SortIntoBands(m_work.bandCells, m_bands, kScreenPixels, [&](int cell) {
             const auto& [q0, q1, q2, q3] = geometry.Corners(PixelRow(cell), PixelColumn(cell)).q;
@@ -76,11 +76,6 @@ public:
     void Build()
     {
         m_layout.m_nWidth = m_width;
-        m_layout.m_rowStarts.clear();
-        m_layout.m_runs.clear();
-        m_layout.m_sharedPixels.clear();
-        m_layout.m_painters.clear();
-        m_layout.m_grid.clear();
         m_layout.m_cellBounds.assign(kScreenPixels, Rect{});
         ReserveForTheLayout();
         for (int band = 0; band < m_bands; ++band) {
@@ -302,9 +297,17 @@ private:
     WorkingMemory& m_work;
 };
 
-void DiscLayout::Build(const DiscGeometry& geometry)
+DiscLayout::DiscLayout(const DiscGeometry& geometry)
 {
-    Builder(*this, geometry).Build();
+    WorkingMemory work;
+    Builder(*this, geometry, work).Build();
+}
+
+std::size_t DiscLayout::MemoryBytes() const
+{
+    return sizeof(*this) + m_rowStarts.capacity() * sizeof(RowStart) + m_runs.capacity() * sizeof(Run) +
+           m_sharedPixels.capacity() * sizeof(SharedPixel) + m_painters.capacity() * sizeof(std::uint16_t) +
+           m_grid.capacity() * sizeof(GridPixel) + m_cellBounds.capacity() * sizeof(Rect);
 }
 
 COLORREF DiscLayout::SharedPixelColour(const SharedPixel& shared, const CellColours& colours) const

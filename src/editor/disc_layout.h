@@ -55,9 +55,7 @@ public:
         COLORREF Colour() const { return ringLine ? kRingGridColour : kRadialGridColour; }
     };
 
-    explicit DiscLayout(const DiscGeometry& geometry) { Build(geometry); }
-    // Works the layout out again for another zoom, keeping the memory it has where that is enough.
-    void Build(const DiscGeometry& geometry);
+    explicit DiscLayout(const DiscGeometry& geometry);
 
     int Width() const { return m_nWidth; }
     std::span<const Run> RowRuns(int y) const { return Slice(m_runs, &RowStart::run, y); }
@@ -65,6 +63,9 @@ public:
     std::span<const GridPixel> RowGrid(int y) const { return Slice(m_grid, &RowStart::grid, y); }
     // The smallest rectangle holding a cell's pixels (empty for a cell without any).
     const Rect& CellBounds(int cell) const { return m_cellBounds[static_cast<std::size_t>(cell)]; }
+
+    // The memory the layout holds.
+    std::size_t MemoryBytes() const;
 
     // The colour a pixel that several cells paint shows.
     COLORREF SharedPixelColour(const SharedPixel& shared, const CellColours& colours) const;
@@ -100,7 +101,7 @@ private:
     static constexpr std::uint8_t kRadialGrid = 1;
     static constexpr std::uint8_t kRingGrid = 2;
 
-    // What working the layout out needs on the way, kept from one zoom to the next: the cells and
+    // What working the layout out needs on the way, let go once it is done: the cells and
     // grid lines that reach each band of rows; the band's cells by pixel (the cell that begins
     // there, or, where cells paint over one another, the one painted last) and how many cells
     // paint each pixel; the grid line on each pixel; and, a bit a pixel, where cells begin, where
@@ -126,5 +127,4 @@ private:
     std::vector<std::uint16_t> m_painters;
     std::vector<GridPixel> m_grid;
     std::vector<Rect> m_cellBounds;
-    WorkingMemory m_work;
 };

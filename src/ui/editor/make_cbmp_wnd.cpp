@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -28,7 +29,6 @@ CMakeCBmpWnd::CMakeCBmpWnd(EditorSettings& settings, QWidget* parent)
     setFocusProxy(m_pView);
     for (int command : FrameCommands())
         m_actions.Action(command)->setCheckable(IsPressableFrameCommand(command));
-    m_pTextDlg = std::make_unique<CInputTextDlg>(this, settings);
     connect(&settings, &EditorSettings::ToolChanged, this, &CMakeCBmpWnd::UpdateActions);
     connect(&settings, &EditorSettings::PasteModeChanged, this, &CMakeCBmpWnd::UpdateActions);
     connect(&settings, &EditorSettings::DrawingColourChanged, this, &CMakeCBmpWnd::UpdateActions);
@@ -104,10 +104,11 @@ void CMakeCBmpWnd::OnCommand(int id)
 void CMakeCBmpWnd::SetTool(int nTool)
 {
     if (nTool == m_settings.Tool()) {
-        if (nTool == kToolText && m_pTextDlg) {
-            if (!m_pTextDlg->IsShown())
-                m_pTextDlg->Show(true);
-            m_pTextDlg->FocusInput();
+        TextDialogLink* const dialog = nTool == kToolText ? TextDialog() : nullptr;
+        if (dialog) {
+            if (!dialog->IsShown())
+                dialog->Show(true);
+            dialog->FocusInput();
         }
         return;
     }
@@ -122,23 +123,35 @@ void CMakeCBmpWnd::SetTool(int nTool)
 
 bool CMakeCBmpWnd::ShowTextDialogFor(int nTool)
 {
-    if (!m_pTextDlg)
+    const bool wanted = nTool == kToolText;
+    // Not made yet, the dialog has nothing to hide.
+    TextDialogLink* const dialog = wanted ? TextDialog() : m_pTextDlg.get();
+    if (!dialog)
         return false;
     // The frame has its place and size only once it is on the screen: a change of tool before that
     // (the first screen loaded while the window is built) leaves the dialog for a later one.
     if (!m_bTextDlgPlaced && isVisible()) {
         const QPoint topLeft = mapToGlobal(QPoint(0, 0));
-        m_pTextDlg->MoveTo({topLeft.x() + width() / 2, topLeft.y() + height() / 2});
+        dialog->MoveTo({topLeft.x() + width() / 2, topLeft.y() + height() / 2});
         m_bTextDlgPlaced = true;
     }
-    const bool wanted = nTool == kToolText;
     if (wanted)
         m_pView->StartText();
-    if (m_pTextDlg->IsShown() != wanted)
-        m_pTextDlg->Show(wanted);
+    if (dialog->IsShown() != wanted)
+        dialog->Show(wanted);
     if (wanted)
-        m_pTextDlg->FocusInput();
+        dialog->FocusInput();
     return wanted;
+}
+
+TextDialogLink* CMakeCBmpWnd::TextDialog()
+{
+    if (!m_bTextDlgMade) {
+        m_pTextDlg = std::make_unique<CInputTextDlg>(this, m_settings);
+        m_pTextDlg->LoadLabels();
+        m_bTextDlgMade = true;
+    }
+    return m_pTextDlg.get();
 }
 
 void CMakeCBmpWnd::UpdateToolBar()
@@ -196,6 +209,13 @@ void CMakeCBmpWnd::showEvent(QShowEvent* event)
     QFrame::showEvent(event);
     if (m_pTextDlg)
         m_pTextDlg->LoadLabels();
+}
+
+void CMakeCBmpWnd::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    if (!m_bTextDlgMade)
+        QTimer::singleShot(0, this, [this] { TextDialog(); });
 }
 
 void CMakeCBmpWnd::contextMenuEvent(QContextMenuEvent* event)

@@ -38,10 +38,15 @@ public:
     CStatusLine& StatusLine() { return m_wndStatus; }
     // The project whose edited screen the editor shows.
     void SetProject(Project* project);
-    // The text tool's dialog; null for none.
-    TextDialogLink* TextDialog() const { return m_pTextDlg.get(); }
+    // The text tool's dialog, made right after the frame's first paint (the picture needs none of
+    // its fonts) or at its first use before that; null for none.
+    TextDialogLink* TextDialog();
     // Replaces the text tool's dialog (null for none).
-    void SetTextDialog(std::unique_ptr<TextDialogLink> dialog) { m_pTextDlg = std::move(dialog); }
+    void SetTextDialog(std::unique_ptr<TextDialogLink> dialog)
+    {
+        m_pTextDlg = std::move(dialog);
+        m_bTextDlgMade = true;
+    }
 
     // A command of the palette or one sent to the frame; the editor view has the first go at it.
     void OnCommand(int id);
@@ -59,6 +64,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -88,7 +94,9 @@ private:
     CEditCBmpWnd m_wndEdit;
     CEditCBmpView* m_pView;
     Project* m_pProject = nullptr;
+    // Null until the dialog is made (or replaced).
     std::unique_ptr<TextDialogLink> m_pTextDlg;
+    bool m_bTextDlgMade = false;
     // Whether the dialog has been moved to the frame's centre, which its first showing waits for.
     bool m_bTextDlgPlaced = false;
 };

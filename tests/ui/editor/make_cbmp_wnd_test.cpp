@@ -6,6 +6,8 @@
 #include "frame/palette.h"
 #include "model/led_palette.h"
 
+#include <QDialog>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -196,6 +198,29 @@ TEST_F(MakeCBmpWnd, PaletteAndEditorShareTheFrame)
     EXPECT_EQ(frame.StatusLine().geometry(),
               QRect(client.left() + 56, client.top() + editorHeight, client.width() - 56, CStatusLine::kHeight));
     EXPECT_EQ(frame.View().geometry(), QRect(0, 0, host->width() + 2, host->height() + 2));
+}
+
+} // namespace
+
+namespace {
+
+// The text dialog, whose fonts the window's first picture does not need, is made only once the
+// frame has painted, and at once when the text tool is chosen before that.
+TEST(MakeCBmpWndTextDialog, IsMadeAfterTheFirstPaintOrAtTheTextToolBeforeIt)
+{
+    CVanecraftApp app;
+    {
+        CMakeCBmpWnd frame{app.m_editorSettings};
+        EXPECT_TRUE(frame.findChildren<QDialog*>().isEmpty());
+        frame.resize(630, 580);
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        QTRY_COMPARE(frame.findChildren<QDialog*>().size(), 1);
+    }
+    CMakeCBmpWnd frame{app.m_editorSettings};
+    frame.SetTool(kToolText);
+    EXPECT_EQ(frame.findChildren<QDialog*>().size(), 1);
+    frame.SetTool(kToolPencil);
 }
 
 } // namespace
