@@ -99,10 +99,16 @@ std::variant<RecoveryFolder::Slot, RecoveryProblem> RecoveryFolder::ClaimSlot() 
 {
     if (auto refused = MakePrivateFolder(m_folder))
         return std::move(*refused);
-    const std::string name = "work-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
-                             std::to_string(QDateTime::currentMSecsSinceEpoch()) + std::string(kCopyExtension);
-    Slot slot{m_folder / name, nullptr};
+    // Two claims in one millisecond (a program that opens its folder again) must not meet on one
+    // name, or the second would find its own lock taken.
+    const std::string stem = "work-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
+                             std::to_string(QDateTime::currentMSecsSinceEpoch());
+    Slot slot{m_folder / (stem + std::string(kCopyExtension)), nullptr};
     slot.lock = TryLock(LockOf(slot.file));
+    for (int again = 1; !slot.lock && again < 16; ++again) {
+        slot.file = m_folder / (stem + "-" + std::to_string(again) + std::string(kCopyExtension));
+        slot.lock = TryLock(LockOf(slot.file));
+    }
     if (!slot.lock)
         return RecoveryProblem{RecoveryProblem::Kind::FolderUnusable, m_folder,
                                FileProblem::System(QtPath(LockOf(slot.file)).toStdU16String() + u": the lock cannot be made")};
